@@ -1,0 +1,221 @@
+#include "kern/elemente.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "kern/dateien.h"
+#include "kern/fehler.h"
+
+namespace molvena {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F in Windows-1252; the five unassigned bytes map to the
+// control characters of the same value so that they survive a round trip.
+constexpr char32_t cp1252_80_9f[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void utf8_anhaengen(std::string& ziel, char32_t c) {
+    if (c < 0x80) {
+        ziel += static_cast<char>(c);
+    } else if (c < 0x800) {
+        ziel += static_cast<char>(0xC0 | (c >> 6));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xE0 | (c >> 12));
+        ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Next code point of a UTF-8 text; an invalid byte is taken as one unmappable character.
+char32_t utf8_naechstes(std::string_view text, std::size_t& pos) {
+    auto b = static_cast<unsigned char>(text[pos]);
+    int folge = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (folge < 0 || pos + static_cast<std::size_t>(folge) >= text.size() + (folge == 0 ? 1 : 0)) {
+        if (folge != 0) {
+            ++pos;
+            return 0xFFFD;
+        }
+    }
+    if (folge == 0) {
+        ++pos;
+        return b;
+    }
+    char32_t c = b & (0x3F >> folge);
+    for (int i = 1; i <= folge; ++i) {
+        auto f = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
+        if ((f & 0xC0) != 0x80) {
+            ++pos;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (f & 0x3F);
+    }
+    pos += static_cast<std::size_t>(folge) + 1;
+    return c;
+}
+
+char cp1252_zeichen(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (cp1252_80_9f[i] == c) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+constexpr std::size_t feld_symbol = 0, feld_name = 4, feld_oxi = 55, feld_bemerkung = 106, feld_gewicht = 264;
+
+std::string text_lesen(const std::uint8_t* eintrag, std::size_t offset, std::size_t maximum) {
+    std::size_t laenge = std::min<std::size_t>(eintrag[offset], maximum);
+    return cp1252_zu_utf8(std::string_view(reinterpret_cast<const char*>(eintrag + offset + 1), laenge));
+}
+
+void text_schreiben(std::uint8_t* eintrag, std::size_t offset, std::size_t maximum, const std::string& text) {
+    std::string bytes = utf8_zu_cp1252(text);
+    if (bytes.size() > maximum) bytes.resize(maximum);
+    eintrag[offset] = static_cast<std::uint8_t>(bytes.size());
+    std::memcpy(eintrag + offset + 1, bytes.data(), bytes.size());
+}
+
+} // namespace
+
+std::string cp1252_zu_utf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (char z : bytes) {
+        auto b = static_cast<unsigned char>(z);
+        utf8_anhaengen(text, b >= 0x80 && b < 0xA0 ? cp1252_80_9f[b - 0x80] : char32_t{b});
+    }
+    return text;
+}
+
+std::string utf8_zu_cp1252(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();)
+        bytes += cp1252_zeichen(utf8_naechstes(text, pos));
+    return bytes;
+}
+
+telementtabelle::telementtabelle() {
+    index_erneuern();
+}
+
+void telementtabelle::aus_bytes(const ttabellenbytes& bytes) {
+    static_assert(std::endian::native == std::endian::little, "the file stores little-endian doubles");
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        telement& e = eintraege_[i];
+        const std::uint8_t* quelle = bytes.data() + i * eintragsgroesse;
+        std::memcpy(e.roh.data(), quelle, eintragsgroesse);
+        e.symbol = text_lesen(quelle, feld_symbol, symbol_max);
+        e.elementname = text_lesen(quelle, feld_name, elementname_max);
+        e.oxidationszahlen = text_lesen(quelle, feld_oxi, oxidationszahlen_max);
+        e.bemerkung = text_lesen(quelle, feld_bemerkung, bemerkung_max);
+        std::memcpy(&e.atomgewicht, quelle + feld_gewicht, sizeof(double));
+    }
+    index_erneuern();
+}
+
+ttabellenbytes telementtabelle::als_bytes() const {
+    ttabellenbytes bytes{};
+    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+        const telement& e = eintraege_[i];
+        std::uint8_t* ziel = bytes.data() + i * eintragsgroesse;
+        std::memcpy(ziel, e.roh.data(), eintragsgroesse);
+        text_schreiben(ziel, feld_symbol, symbol_max, e.symbol);
+        text_schreiben(ziel, feld_name, elementname_max, e.elementname);
+        text_schreiben(ziel, feld_oxi, oxidationszahlen_max, e.oxidationszahlen);
+        text_schreiben(ziel, feld_bemerkung, bemerkung_max, e.bemerkung);
+        std::memcpy(ziel + feld_gewicht, &e.atomgewicht, sizeof(double));
+    }
+    return bytes;
+}
+
+void telementtabelle::index_erneuern() {
+    for (auto& liste : index_)
+        liste.clear();
+    for (int n = 1; n <= elementanzahl; ++n) {
+        const std::string& s = eintrag(n).symbol;
+        if (!s.empty())
+            index_[static_cast<unsigned char>(s[0]) & 0x7F].push_back(static_cast<std::int16_t>(n));
+    }
+}
+
+int telementtabelle::element_suchen(std::string_view symbol) const {
+    if (!symbol.empty()) {
+        for (std::int16_t n : index_[static_cast<unsigned char>(symbol[0]) & 0x7F])
+            if (eintrag(n).symbol == symbol) return n;
+    }
+    // The index may be stale after the editor changed symbols: a miss is confirmed by a full scan.
+    for (int n = 1; n <= elementanzahl; ++n)
+        if (eintrag(n).symbol == symbol) return n;
+    return 0;
+}
+
+namespace {
+// Walks a list: each token is a digit or a minus sign with the character after it. `wert` is
+// called for every readable value; returns false at the first unreadable token.
+template <typename F> bool oxiliste_lesen(std::string_view liste, F wert) {
+    for (std::size_t i = 0; i < liste.size();) {
+        char z = liste[i];
+        if (z == ',') {
+            ++i;
+            continue;
+        }
+        if (z == '-' && i + 1 < liste.size()) {
+            char ziffer = liste[i + 1];
+            if (ziffer < '0' || ziffer > '9') return false;
+            wert(-(ziffer - '0'));
+            i += 2;
+            continue;
+        }
+        if (z < '0' || z > '9') return false;
+        wert(z - '0');
+        ++i;
+    }
+    return true;
+}
+} // namespace
+
+bool oxiliste_gueltig(std::string_view liste) {
+    return oxiliste_lesen(liste, [](int) {});
+}
+
+std::vector<int> oxidationszahlen_lesen(std::string_view liste) {
+    std::vector<int> werte;
+    oxiliste_lesen(liste, [&](int w) { werte.push_back(w); });
+    return werte;
+}
+
+bool oxiliste_fuellen(const telementtabelle& tabelle) {
+    bool alle_gut = true;
+    for (int n = 1; n <= elementanzahl; ++n)
+        if (!oxiliste_gueltig(tabelle.eintrag(n).oxidationszahlen)) alle_gut = false;
+    return alle_gut;
+}
+
+void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle) {
+    std::vector<std::uint8_t> gelesen = datei_lesen(datei, tabellengroesse);
+    auto bytes = std::make_unique<ttabellenbytes>();
+    std::copy(gelesen.begin(), gelesen.end(), bytes->begin());
+    tabelle.aus_bytes(*bytes);
+}
+
+void elementtabelle_schreiben(const std::filesystem::path& datei, const telementtabelle& tabelle) {
+    auto bytes = std::make_unique<ttabellenbytes>(tabelle.als_bytes());
+    datei_ersetzen(datei, *bytes);
+}
+
+bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+    try {
+        std::vector<std::uint8_t> bytes = datei_lesen(quelle, tabellengroesse);
+        datei_ersetzen(ziel, bytes);
+        return true;
+    } catch (const dateifehler&) {
+        return false;
+    }
+}
+
+} // namespace molvena

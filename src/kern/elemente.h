@@ -1,0 +1,82 @@
+// The element table: 150 entries of 272 bytes, entry n holding the element of atomic number n.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace molvena {
+
+inline constexpr int elementanzahl = 118;     // entries that hold elements
+inline constexpr int tabelleneintraege = 150; // entries in the file
+inline constexpr std::size_t eintragsgroesse = 272;
+inline constexpr std::size_t tabellengroesse = tabelleneintraege * eintragsgroesse; // 40800
+
+// Field limits in characters (Windows-1252 bytes).
+inline constexpr std::size_t symbol_max = 3;
+inline constexpr std::size_t elementname_max = 50;
+inline constexpr std::size_t oxidationszahlen_max = 50;
+inline constexpr std::size_t bemerkung_max = 150;
+
+// One entry. The texts are UTF-8; `roh` keeps the bytes as read (reserved bytes, bytes after
+// each text) so that a save writes them back unchanged.
+struct telement {
+    std::string symbol;
+    std::string elementname;
+    std::string oxidationszahlen;
+    std::string bemerkung;
+    double atomgewicht = 0.0;
+    std::array<std::uint8_t, eintragsgroesse> roh{};
+};
+
+using ttabellenbytes = std::array<std::uint8_t, tabellengroesse>;
+
+class telementtabelle {
+public:
+    telementtabelle();
+
+    // Entry of atomic number n, 1 to 150.
+    telement& eintrag(int n) { return eintraege_.at(static_cast<std::size_t>(n - 1)); }
+    const telement& eintrag(int n) const { return eintraege_.at(static_cast<std::size_t>(n - 1)); }
+
+    // Decodes a whole record; a length byte above its field's maximum is cut to the maximum.
+    void aus_bytes(const ttabellenbytes& bytes);
+    // Encodes the table; texts longer than their field are cut, other bytes come from `roh`.
+    ttabellenbytes als_bytes() const;
+
+    // First entry among 1 to 118 whose symbol equals the text exactly; 0 when none.
+    int element_suchen(std::string_view symbol) const;
+
+    // Rebuilds the symbol index; called by aus_bytes. Call it after changing symbols by hand.
+    void index_erneuern();
+
+private:
+    std::array<telement, tabelleneintraege> eintraege_;
+    // Symbols of entries 1 to 118 by first byte (ASCII letters), atomic numbers ascending.
+    std::array<std::vector<std::int16_t>, 128> index_;
+};
+
+// Whether the oxidation-number lists of entries 1 to 118 are all well formed.
+bool oxiliste_fuellen(const telementtabelle& tabelle);
+// Whether one list is well formed: digits with an optional minus, commas as separators.
+bool oxiliste_gueltig(std::string_view liste);
+// The candidates of a list, read up to the first token that is no number.
+std::vector<int> oxidationszahlen_lesen(std::string_view liste);
+
+// Reads the first 40800 bytes of the file into the table. The table is replaced only after a
+// complete read; a missing, unreadable or short file raises dateifehler with the German text.
+void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle);
+// Writes the whole table: a temporary file in the same folder, renamed over the old one.
+void elementtabelle_schreiben(const std::filesystem::path& datei, const telementtabelle& tabelle);
+// Copies the shipped list over the data file (through a temporary file); false when it failed.
+bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+
+// Windows-1252 <-> UTF-8. Unmappable characters become "?" on the way back.
+std::string cp1252_zu_utf8(std::string_view bytes);
+std::string utf8_zu_cp1252(std::string_view text);
+
+} // namespace molvena

@@ -1,0 +1,69 @@
+// Sum formulas: expansion into element groups and the molar mass.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kern/elemente.h"
+
+namespace molvena {
+
+// Messages of the formula reader.
+inline constexpr std::string_view meldung_klammeranzahl =
+    "Fehler in der Formel: ungleiche Anzahl von Klammer \"auf\" und \"zu\".";
+inline constexpr std::string_view meldung_zeichen = "Fehler in der Formel: ungültiges Zeichen.";
+inline constexpr std::string_view meldung_klammer_zu = "Klammerausdruck: fehlende abschließende Klammer!";
+inline constexpr std::string_view meldung_kein_element = " bezeichnet kein gültiges Element!";
+inline constexpr std::string_view meldung_zahl_zu_gross =
+    "Fehler in der Formel: Zahl zu groß (höchstens 2147483647 Atome).";
+
+// One symbol-count pair of an expanded part, in the order of the part; repeated symbols are kept.
+struct tgruppe {
+    std::string symbol;
+    std::int32_t anzahl = 0;
+};
+
+// One part of a formula (the text between two "*") after expansion.
+struct tteil {
+    std::int32_t multiplikator = 1;
+    std::vector<tgruppe> gruppen; // counts of the part itself, not yet times the multiplier
+    std::string fehler;           // first error of the expansion; empty when none
+};
+
+// Splits a formula at every "*"; the text before the first, between two and after the last "*"
+// each form a part (possibly empty).
+std::vector<std::string_view> formel_teile(std::string_view formel);
+
+// Multiplier, bracket balance, characters, normal form, explicit counts, innermost-first group
+// expansion, group scan. Symbols are not looked up here. The result is written into `teil`
+// (whose storage is reused).
+void teil_expandieren(std::string_view text, tteil& teil);
+
+// One distinct element of the formula evaluated last.
+struct telementauswahl {
+    std::string symbol;
+    std::int32_t anzahl = 0;  // atoms in the whole formula
+    std::int32_t anzahl1 = 0; // atoms in the part evaluated last
+};
+
+inline constexpr int auswahl_max = 150;
+
+// `elementauswahl` with `elementauswahl_anzahl`: entries 0 to anzahl-1 in order of first appearance.
+struct telementauswahl_liste {
+    std::array<telementauswahl, auswahl_max> eintrag;
+    std::int32_t anzahl = 0;
+};
+
+struct tmolmasse {
+    double molmasse = 0.0; // mass of the parts completed before the first error
+    std::string fehler;    // message of the first error, empty when none
+};
+
+// The molar mass in g/mol; rebuilds `auswahl`.
+tmolmasse molmasse_berechnen(const telementtabelle& tabelle, std::string_view formel,
+                             telementauswahl_liste& auswahl);
+
+} // namespace molvena

@@ -1,0 +1,140 @@
+#include "kern/zahlen.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace molvena {
+
+namespace {
+bool ist_ziffer(char z) {
+    return z >= '0' && z <= '9';
+}
+
+// Adds one unit in the last place of a digit string ("0.129" -> "0.130", "9.9" -> "10.0").
+void letzte_stelle_erhoehen(std::string& ziffern) {
+    for (std::size_t i = ziffern.size(); i-- > 0;) {
+        if (ziffern[i] == '.') continue;
+        if (ziffern[i] == '9') {
+            ziffern[i] = '0';
+        } else {
+            ++ziffern[i];
+            return;
+        }
+    }
+    ziffern.insert(ziffern.begin(), '1');
+}
+
+// Fixed-point digits of |wert| with exactly `dezimalen` decimals, ties rounded away from zero.
+std::string festkomma(double betrag, int dezimalen) {
+    char puffer[1200];
+    auto schreiben = [&](int stellen) {
+        auto [ende, fehler] =
+            std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::fixed, stellen);
+        return fehler == std::errc() ? std::string(puffer, ende) : std::string();
+    };
+    std::string gerundet = schreiben(dezimalen);
+    // A tie needs the digit after the last place to be 5 followed by zeros only; check exactly.
+    std::string genauer = schreiben(dezimalen + 20);
+    std::size_t nach = genauer.size() - 20;
+    if (genauer[nach] != '5' || genauer.find_first_not_of('0', nach + 1) != std::string::npos)
+        return gerundet;
+    std::string exakt = schreiben(1100);
+    std::size_t rest = exakt.find('.') + static_cast<std::size_t>(dezimalen) + 1;
+    if (exakt.find_first_not_of('0', rest + 1) != std::string::npos) return gerundet;
+    std::string abgeschnitten = exakt.substr(0, dezimalen == 0 ? rest - 1 : rest);
+    letzte_stelle_erhoehen(abgeschnitten);
+    return abgeschnitten;
+}
+} // namespace
+
+std::optional<double> zahl_pruefen(std::string_view eingabe) {
+    std::string text(eingabe);
+    for (char& z : text)
+        if (z == ',') z = '.';
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    std::size_t anfang = i;
+    int ziffern = 0;
+    bool punkt = false;
+    for (; i < text.size(); ++i) {
+        if (ist_ziffer(text[i])) {
+            ++ziffern;
+        } else if (text[i] == '.' && !punkt) {
+            punkt = true;
+        } else {
+            break;
+        }
+    }
+    if (ziffern == 0) return std::nullopt;
+    bool exponent_negativ = false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponent_negativ = text[i++] == '-';
+        std::size_t exponent_anfang = i;
+        while (i < text.size() && ist_ziffer(text[i]))
+            ++i;
+        if (i == exponent_anfang) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    std::string zahl = text.substr(anfang, i - anfang);
+    if (zahl.front() == '.') zahl.insert(zahl.begin(), '0');
+    double wert = 0.0;
+    auto [ende, fehler] = std::from_chars(zahl.data(), zahl.data() + zahl.size(), wert);
+    if (fehler == std::errc::result_out_of_range) {
+        if (!exponent_negativ) return std::nullopt; // too large for a double
+        wert = 0.0;                                 // too small: zero
+    } else if (fehler != std::errc() || ende != zahl.data() + zahl.size()) {
+        return std::nullopt;
+    }
+    return negativ ? -wert : wert;
+}
+
+double zahl_lesen(std::string_view text) {
+    return zahl_pruefen(text).value_or(0.0);
+}
+
+std::string zahl_formatieren(double wert, int dezimalen, int breite, ttrenner trenner) {
+    std::string text;
+    if (std::isnan(wert)) {
+        text = "NAN";
+    } else if (std::isinf(wert)) {
+        text = wert < 0 ? "-INF" : "INF";
+    } else {
+        text = festkomma(std::fabs(wert), dezimalen);
+        // A value that rounds to zero shows no minus sign.
+        if (std::signbit(wert) && text.find_first_not_of("0.") != std::string::npos)
+            text.insert(text.begin(), '-');
+    }
+    if (static_cast<int>(text.size()) < breite)
+        text.insert(0, static_cast<std::size_t>(breite) - text.size(), ' ');
+    if (trenner == 0)
+        for (char& z : text)
+            if (z == '.') z = ',';
+    return text;
+}
+
+std::string zahl_anzeigen(double wert, int dezimalen, ttrenner trenner) {
+    return zahl_formatieren(wert, dezimalen, 10, trenner);
+}
+
+std::string molmasse_anzeigen(double wert, ttrenner trenner) {
+    return zahl_formatieren(wert, 5, 12, trenner);
+}
+
+std::string trenner_wandeln(std::string_view text, ttrenner trenner) {
+    std::string ergebnis(text);
+    for (char& z : ergebnis) {
+        if (trenner == 0 && z == '.')
+            z = ',';
+        else if (trenner == 1 && z == ',')
+            z = '.';
+    }
+    return ergebnis;
+}
+
+} // namespace molvena

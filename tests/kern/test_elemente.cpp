@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "kern/dateien.h"
+#include "kern/einstellungen.h"
+#include "kern/elemente.h"
+#include "kern/fehler.h"
+#include "tabelle_fixture.h"
+
+using namespace molvena;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Datenordner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner =
+            fs::temp_directory_path() / ("molvena-test-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(ordner);
+    }
+    void TearDown() override {
+        std::error_code f;
+        fs::permissions(ordner / "elemente.dat", fs::perms::owner_all, fs::perm_options::add, f);
+        fs::remove_all(ordner, f);
+    }
+    void bytes_schreiben(const fs::path& datei, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream aus(datei, std::ios::binary);
+        aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<std::uint8_t> bytes_lesen(const fs::path& datei) {
+        std::ifstream ein(datei, std::ios::binary);
+        return {std::istreambuf_iterator<char>(ein), {}};
+    }
+    static std::vector<std::uint8_t> zufallsbytes(std::size_t anzahl, unsigned saat) {
+        std::mt19937 zufall(saat);
+        std::vector<std::uint8_t> bytes(anzahl);
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>(zufall());
+        return bytes;
+    }
+    fs::path ordner;
+};
+
+TEST_F(Datenordner, SpeichernGibtAlleUngedeutetenBytesZurueck) {
+    // Random bytes everywhere: texts, reserved bytes, bytes after texts, spare entries.
+    auto roh = zufallsbytes(tabellengroesse, 1);
+    // Keep the length bytes within their fields so that decoding keeps every text whole.
+    for (std::size_t e = 0; e < tabelleneintraege; ++e) {
+        std::uint8_t* eintrag = roh.data() + e * eintragsgroesse;
+        eintrag[0] %= 4;
+        eintrag[4] %= 51;
+        eintrag[55] %= 51;
+        eintrag[106] %= 151;
+    }
+    bytes_schreiben(ordner / "elemente.dat", roh);
+    telementtabelle tabelle;
+    elementtabelle_laden(ordner / "elemente.dat", tabelle);
+    elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
+    EXPECT_EQ(bytes_lesen(ordner / "kopie.dat"), roh);
+}
+
+TEST_F(Datenordner, TexteAlsUtf8UndZurueck) {
+    telementtabelle tabelle = testhilfe::kleine_tabelle();
+    tabelle.eintrag(9).elementname = "Fluor \u2013 \u20AC \u00E4\u00F6\u00FC\u00DF";
+    tabelle.eintrag(9).bemerkung = std::string(200, 'x'); // cut to 150
+    tabelle.eintrag(9).symbol = "Abcd";                   // cut to 3
+    tabelle.eintrag(9).oxidationszahlen = "\u2192";       // not in the code page
+    elementtabelle_schreiben(ordner / "elemente.dat", tabelle);
+    auto bytes = bytes_lesen(ordner / "elemente.dat");
+    ASSERT_EQ(bytes.size(), tabellengroesse);
+    const std::uint8_t* f = bytes.data() + 8 * eintragsgroesse;
+    EXPECT_EQ(f[4], 14);
+    EXPECT_EQ(f[5 + 6], 0x96); // en dash
+    EXPECT_EQ(f[5 + 8], 0x80); // euro sign
+    EXPECT_EQ(f[5 + 10], 0xE4);
+    EXPECT_EQ(f[106], 150);
+    EXPECT_EQ(f[55], 1);
+    EXPECT_EQ(f[56], '?');
+
+    telementtabelle geladen;
+    elementtabelle_laden(ordner / "elemente.dat", geladen);
+    EXPECT_EQ(geladen.eintrag(9).elementname, tabelle.eintrag(9).elementname);
+    EXPECT_EQ(geladen.eintrag(9).symbol, "Abc");
+    EXPECT_EQ(geladen.eintrag(9).bemerkung, std::string(150, 'x'));
+    EXPECT_EQ(geladen.eintrag(8).symbol, "O");
+    EXPECT_DOUBLE_EQ(geladen.eintrag(8).atomgewicht, 16.0);
+}
+
+TEST_F(Datenordner, ZuGrosseLaengeWirdGekuerzt) {
+    std::vector<std::uint8_t> roh(tabellengroesse, 'A');
+    roh[0] = 200;   // symbol of entry 1
+    roh[4] = 255;   // name
+    roh[106] = 151; // remark
+    bytes_schreiben(ordner / "elemente.dat", roh);
+    telementtabelle tabelle;
+    elementtabelle_laden(ordner / "elemente.dat", tabelle);
+    EXPECT_EQ(tabelle.eintrag(1).symbol, "AAA");
+    EXPECT_EQ(tabelle.eintrag(1).elementname.size(), 50u);
+    EXPECT_EQ(tabelle.eintrag(1).bemerkung.size(), 150u);
+}
+
+TEST_F(Datenordner, DateilaengeEntscheidet) {
+    const fs::path datei = ordner / "elemente.dat";
+    elementtabelle_schreiben(datei, testhilfe::kleine_tabelle());
+    auto richtig = bytes_lesen(datei);
+
+    // Longer: the first 40800 bytes count.
+    auto laenger = richtig;
+    laenger.resize(tabellengroesse + 100, 0xFF);
+    bytes_schreiben(datei, laenger);
+    telementtabelle tabelle;
+    elementtabelle_laden(datei, tabelle);
+    EXPECT_EQ(tabelle.element_suchen("Na"), 11);
+
+    // Shorter by one byte: the end-of-file error, and the table is untouched.
+    auto kuerzer = zufallsbytes(tabellengroesse - 1, 2);
+    bytes_schreiben(datei, kuerzer);
+    try {
+        elementtabelle_laden(datei, tabelle);
+        FAIL() << "kurze Datei geladen";
+    } catch (const dateifehler& f) {
+        EXPECT_STREQ(f.what(), "Versuch hinter dem Dateiende zu lesen");
+    }
+    EXPECT_EQ(tabelle.element_suchen("Na"), 11);
+    EXPECT_EQ(tabelle.eintrag(11).elementname, "Natrium");
+
+    EXPECT_THROW(elementtabelle_laden(ordner / "fehlt.dat", tabelle), dateifehler);
+    EXPECT_THROW(elementtabelle_laden(ordner, tabelle), dateifehler);
+}
+
+TEST_F(Datenordner, ZufaelligeDateienStuerzenNicht) {
+    for (unsigned saat = 0; saat < 50; ++saat) {
+        bytes_schreiben(ordner / "elemente.dat", zufallsbytes(tabellengroesse, saat));
+        telementtabelle tabelle;
+        elementtabelle_laden(ordner / "elemente.dat", tabelle);
+        (void)oxiliste_fuellen(tabelle);
+        (void)tabelle.element_suchen("H");
+        elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
+    }
+}
+
+TEST_F(Datenordner, SchreibgeschuetzteDateiBleibt) {
+    const fs::path datei = ordner / "elemente.dat";
+    elementtabelle_schreiben(datei, testhilfe::kleine_tabelle());
+    auto vorher = bytes_lesen(datei);
+    fs::permissions(datei, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_THROW(elementtabelle_schreiben(datei, telementtabelle{}), dateifehler);
+    EXPECT_EQ(bytes_lesen(datei), vorher);
+    EXPECT_FALSE(fs::exists(ordner / "elemente.dat.neu"));
+}
+
+TEST_F(Datenordner, ListeWiederherstellen) {
+    telementtabelle geliefert = testhilfe::kleine_tabelle();
+    elementtabelle_schreiben(ordner / "elemente.sav", geliefert);
+    telementtabelle geaendert = geliefert;
+    geaendert.eintrag(1).elementname = "geändert";
+    elementtabelle_schreiben(ordner / "elemente.dat", geaendert);
+
+    EXPECT_TRUE(liste_kopieren(ordner / "elemente.sav", ordner / "elemente.dat"));
+    telementtabelle tabelle;
+    elementtabelle_laden(ordner / "elemente.dat", tabelle);
+    EXPECT_EQ(tabelle.eintrag(1).elementname, "Wasserstoff");
+
+    // A missing shipped copy is not reported and leaves the data file as it was.
+    EXPECT_FALSE(liste_kopieren(ordner / "fehlt.sav", ordner / "elemente.dat"));
+    elementtabelle_laden(ordner / "elemente.dat", tabelle);
+    EXPECT_EQ(tabelle.eintrag(1).elementname, "Wasserstoff");
+}
+
+TEST(Elemente, SucheGenauUndNurBis118) {
+    telementtabelle tabelle = testhilfe::kleine_tabelle();
+    EXPECT_EQ(tabelle.element_suchen("Co"), 27);
+    EXPECT_EQ(tabelle.element_suchen("CO"), 0);
+    EXPECT_EQ(tabelle.element_suchen("co"), 0);
+    tabelle.eintrag(120).symbol = "Xx";
+    tabelle.eintrag(50).symbol = "Na";
+    tabelle.index_erneuern();
+    EXPECT_EQ(tabelle.element_suchen("Xx"), 0);
+    EXPECT_EQ(tabelle.element_suchen("Na"), 11); // the lower number wins
+
+    // Changed by hand without renewing the index: still found.
+    tabelle.eintrag(2).symbol = "He";
+    EXPECT_EQ(tabelle.element_suchen("He"), 2);
+}
+
+TEST(Elemente, Oxidationszahlenlisten) {
+    for (const char* gut : {"", "0", "-1", "1,2,3", "123", "-3,-2,2,4,6", ",,1,"})
+        EXPECT_TRUE(oxiliste_gueltig(gut)) << gut;
+    for (const char* schlecht : {"1-", "+1", "1, 2", "--1", "a", "-"})
+        EXPECT_FALSE(oxiliste_gueltig(schlecht)) << schlecht;
+    EXPECT_EQ(oxidationszahlen_lesen("-3,-2,2,4,6"), (std::vector<int>{-3, -2, 2, 4, 6}));
+    EXPECT_EQ(oxidationszahlen_lesen("12"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(oxidationszahlen_lesen("1,2,a,3"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(oxidationszahlen_lesen("2,-"), (std::vector<int>{2}));
+
+    telementtabelle tabelle = testhilfe::kleine_tabelle();
+    EXPECT_TRUE(oxiliste_fuellen(tabelle));
+    tabelle.eintrag(118).oxidationszahlen = "1-";
+    EXPECT_FALSE(oxiliste_fuellen(tabelle));
+    tabelle.eintrag(118).oxidationszahlen = "";
+    tabelle.eintrag(119).oxidationszahlen = "x"; // spare entries are not checked
+    EXPECT_TRUE(oxiliste_fuellen(tabelle));
+}
+
+TEST(Elemente, MitgelieferteDaten) {
+    telementtabelle tabelle;
+    elementtabelle_laden(fs::path(MOLVENA_DATEN) / "elemente.dat", tabelle);
+    EXPECT_TRUE(oxiliste_fuellen(tabelle));
+    for (int n = 1; n <= elementanzahl; ++n) {
+        const telement& e = tabelle.eintrag(n);
+        EXPECT_FALSE(e.symbol.empty()) << n;
+        EXPECT_EQ(tabelle.element_suchen(e.symbol), n) << e.symbol;
+        EXPECT_GE(e.atomgewicht, 1.0) << e.symbol;
+        EXPECT_LE(oxidationszahlen_lesen(e.oxidationszahlen).size(), 16u) << e.symbol;
+    }
+    EXPECT_EQ(tabelle.eintrag(53).symbol, "I");
+    EXPECT_EQ(tabelle.eintrag(53).elementname, "Iod");
+    EXPECT_EQ(tabelle.eintrag(118).symbol, "Og");
+    EXPECT_DOUBLE_EQ(tabelle.eintrag(1).atomgewicht, 1.008);
+    EXPECT_DOUBLE_EQ(tabelle.eintrag(6).atomgewicht, 12.011);
+    EXPECT_TRUE(tabelle.eintrag(119).symbol.empty());
+
+    std::vector<std::uint8_t> dat(tabellengroesse), sav(tabellengroesse);
+    EXPECT_EQ(datei_lesen(fs::path(MOLVENA_DATEN) / "elemente.sav", tabellengroesse),
+              datei_lesen(fs::path(MOLVENA_DATEN) / "elemente.dat", tabellengroesse));
+}
+
+TEST_F(Datenordner, Einstellungen) {
+    teinstellungen e;
+    e.trenner_anzeige = 1;
+    e.reserviert = {0xAB, 0xCD};
+    e.hintergrundfarbe = farbe_rgb(1, 2, 3);
+    e.textfarbe = 0xFF00000Fu;
+    einstellungen_speichern(ordner / "molvena.conf", e);
+    EXPECT_EQ(bytes_lesen(ordner / "molvena.conf"),
+              (std::vector<std::uint8_t>{1, 0, 0xAB, 0xCD, 1, 2, 3, 0, 0x0F, 0, 0, 0xFF}));
+    EXPECT_EQ(einstellungen_laden(ordner / "molvena.conf"), e);
+
+    bytes_schreiben(ordner / "kurz.conf", {1, 2, 3});
+    EXPECT_THROW(einstellungen_laden(ordner / "kurz.conf"), dateifehler);
+
+    teinstellungen geliefert = einstellungen_laden(fs::path(MOLVENA_DATEN) / "molvena.sav");
+    EXPECT_EQ(geliefert.trenner_anzeige, 0);
+    EXPECT_EQ(geliefert.textfarbe, farbe_rgb(19, 114, 168));
+}
+
+} // namespace
