@@ -1,0 +1,158 @@
+#include "plattform/dienste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPointer>
+#include <QShortcut>
+#include <QVariant>
+#include <QWidget>
+
+#include <memory>
+
+#include "plattform/ereignis.h"
+
+namespace molvena {
+
+namespace {
+
+const char* const stichwort_eigenschaft = "molvena_hilfestichwort";
+
+class tmeldungen_qt : public tmeldungen {
+public:
+    explicit tmeldungen_qt(QWidget* eltern) : eltern_(eltern) {}
+    tantwort zeigen(tmeldungsart art, const QString& text, tknoepfe knoepfe) override {
+        QMessageBox::Icon symbol = QMessageBox::Critical;
+        QString titel = QStringLiteral("Fehler");
+        switch (art) {
+        case tmeldungsart::fehler:
+            break;
+        case tmeldungsart::warnung:
+            symbol = QMessageBox::Warning;
+            titel = QStringLiteral("Warnung");
+            break;
+        case tmeldungsart::information:
+            symbol = QMessageBox::Information;
+            titel = QStringLiteral("Information");
+            break;
+        case tmeldungsart::frage:
+            symbol = QMessageBox::Question;
+            titel = QStringLiteral("Bestätigung");
+            break;
+        }
+        QMessageBox box(symbol, titel, text,
+                        knoepfe == tknoepfe::ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
+                        eltern_ ? eltern_.data() : QApplication::activeWindow());
+        if (knoepfe == tknoepfe::ja_nein) {
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+            box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+            box.setEscapeButton(QMessageBox::No);
+        }
+        const int r = box.exec();
+        if (knoepfe == tknoepfe::ok) return tantwort::ok;
+        return r == QMessageBox::Yes ? tantwort::ja : tantwort::nein;
+    }
+
+private:
+    QPointer<QWidget> eltern_;
+};
+
+class tzwischenablage_qt : public tzwischenablage {
+public:
+    bool hat_text() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
+    QString text() const override { return QGuiApplication::clipboard()->text(); }
+    void setzen(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+class tverweise_qt : public tverweise {
+public:
+    void oeffnen(const QUrl& ziel) override { QDesktopServices::openUrl(ziel); }
+};
+
+} // namespace
+
+tdienste& dienste() {
+    static tdienste d;
+    return d;
+}
+
+void qt_dienste_einrichten(QWidget* eltern) {
+    static std::unique_ptr<tmeldungen_qt> meldungen;
+    static tzwischenablage_qt zwischenablage;
+    static tverweise_qt verweise;
+    meldungen = std::make_unique<tmeldungen_qt>(eltern);
+    dienste().meldungen = meldungen.get();
+    dienste().zwischenablage = &zwischenablage;
+    dienste().verweise = &verweise;
+}
+
+tantwort meldung(tmeldungsart art, const QString& text, tknoepfe knoepfe) {
+    if (!dienste().meldungen) return knoepfe == tknoepfe::ok ? tantwort::ok : tantwort::nein;
+    return dienste().meldungen->zeigen(art, text, knoepfe);
+}
+
+void fehlermeldung(const QString& text) {
+    meldung(tmeldungsart::fehler, text, tknoepfe::ok);
+}
+
+bool frage_ja(const QString& text, tmeldungsart art) {
+    return meldung(art, text, tknoepfe::ja_nein) == tantwort::ja;
+}
+
+void hilfe_zeigen(const QString& stichwort) {
+    if (dienste().hilfe) dienste().hilfe->zeigen(stichwort);
+}
+
+void verweis_oeffnen(const QUrl& ziel) {
+    if (dienste().verweise) dienste().verweise->oeffnen(ziel);
+}
+
+bool zwischenablage_hat_text() {
+    return dienste().zwischenablage && dienste().zwischenablage->hat_text();
+}
+
+QString zwischenablage_text() {
+    return dienste().zwischenablage ? dienste().zwischenablage->text() : QString();
+}
+
+void zwischenablage_setzen(const QString& text) {
+    if (dienste().zwischenablage) dienste().zwischenablage->setzen(text);
+}
+
+void hilfestichwort_setzen(QWidget* w, const QString& stichwort) {
+    w->setProperty(stichwort_eigenschaft, stichwort);
+}
+
+QString hilfestichwort(const QWidget* w) {
+    return w->property(stichwort_eigenschaft).toString();
+}
+
+QString hilfestichwort_suchen(const QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QString s = hilfestichwort(w);
+        if (!s.isEmpty()) return s;
+    }
+    return {};
+}
+
+void f1_hilfe_einrichten(QWidget* fenster) {
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F1), fenster);
+    taste->setContext(Qt::WindowShortcut);
+    verbinden(taste, &QShortcut::activated, fenster, [fenster] {
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus || fokus->window() != fenster) fokus = fenster;
+        hilfe_zeigen(hilfestichwort_suchen(fokus));
+    });
+}
+
+QString qtext(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+} // namespace molvena

@@ -1,0 +1,142 @@
+#include "plattform/steuerelemente.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+#include "plattform/ereignis.h"
+
+namespace molvena {
+
+tradiogruppe::tradiogruppe(const QString& titel, QWidget* eltern)
+    : QGroupBox(titel, eltern), gruppe_(new QButtonGroup(this)) {
+    gruppe_->setExclusive(true);
+    QObject::connect(gruppe_, &QButtonGroup::idClicked, this,
+                     [this](int i) { ereignis([this, i] { angeklickt(i); }); });
+}
+
+void tradiogruppe::elemente_setzen(const QStringList& elemente) {
+    qDeleteAll(knoepfe_);
+    knoepfe_.clear();
+    index_ = -1;
+    for (int i = 0; i < elemente.size(); ++i) {
+        auto* k = new QRadioButton(elemente[i], this);
+        gruppe_->addButton(k, i);
+        knoepfe_ << k;
+        k->show();
+    }
+    anordnen();
+}
+
+void tradiogruppe::angeklickt(int i) {
+    if (i == index_) return;
+    index_ = i;
+    if (handler_) {
+        auto kopie = handler_;
+        kopie();
+    }
+}
+
+bool tradiogruppe::index_setzen(int i) {
+    if (i < -1 || i >= anzahl()) i = -1;
+    if (i == index_) return false;
+    index_ = i;
+    {
+        const QSignalBlocker sperre(gruppe_);
+        if (i < 0) {
+            gruppe_->setExclusive(false);
+            for (auto* k : knoepfe_)
+                k->setChecked(false);
+            gruppe_->setExclusive(true);
+        } else {
+            knoepfe_[i]->setChecked(true);
+        }
+    }
+    if (handler_) {
+        auto kopie = handler_;
+        kopie();
+    }
+    return true;
+}
+
+void tradiogruppe::abstaende_setzen(int oben, int schritt) {
+    oben_ = oben;
+    schritt_ = schritt;
+    anordnen();
+}
+
+void tradiogruppe::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    anordnen();
+}
+
+void tradiogruppe::anordnen() {
+    const int n = anzahl();
+    if (n == 0) return;
+    const int hoehe = knoepfe_[0]->sizeHint().height();
+    const int schritt = schritt_ > 0 ? schritt_ : std::max(hoehe, (height() - oben_ - 4) / n);
+    for (int i = 0; i < n; ++i)
+        knoepfe_[i]->setGeometry(10, oben_ + i * schritt + (schritt - hoehe) / 2, width() - 16, hoehe);
+}
+
+tpanel::tpanel(QWidget* eltern, trand rand) : QLabel(eltern) {
+    setAlignment(Qt::AlignCenter);
+    rand_setzen(rand);
+}
+
+void tpanel::rand_setzen(trand rand) {
+    switch (rand) {
+    case trand::keiner:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case trand::erhaben:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case trand::vertieft:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    }
+    setLineWidth(1);
+}
+
+teingabefeld::teingabefeld(QWidget* eltern) : QLineEdit(eltern) {}
+
+void teingabefeld::filter_setzen(tfilter filter, bool kuerzel_sperren) {
+    filter_ = std::move(filter);
+    kuerzel_sperren_ = kuerzel_sperren;
+}
+
+void teingabefeld::keyPressEvent(QKeyEvent* e) {
+    const bool strg =
+        e->modifiers().testFlag(Qt::ControlModifier) && !e->modifiers().testFlag(Qt::AltModifier);
+    if (strg && kuerzel_sperren_) {
+        e->accept();
+        return;
+    }
+    if (!filter_ || strg) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    QChar zeichen;
+    if (e->key() == Qt::Key_Backspace)
+        zeichen = QChar(u'\b');
+    else if (e->text().size() == 1 && e->text()[0].isPrint())
+        zeichen = e->text()[0];
+    else {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const auto ergebnis = filter_(zeichen);
+    if (!ergebnis) {
+        e->accept();
+        return;
+    }
+    if (*ergebnis == zeichen) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    QKeyEvent ersatz(e->type(), e->key(), e->modifiers(), QString(*ergebnis), e->isAutoRepeat(), e->count());
+    QLineEdit::keyPressEvent(&ersatz);
+    e->setAccepted(ersatz.isAccepted());
+}
+
+} // namespace molvena

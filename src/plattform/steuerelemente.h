@@ -1,0 +1,85 @@
+// Controls the windows share: a radio group with an item index, a caption panel and an edit
+// field with a key filter.
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include "plattform/aenderung.h"
+
+namespace molvena {
+
+// A group box of radio buttons, one per item, stacked from the top. The click handler runs
+// when the user selects another item, and when the program changes the selection through
+// index_setzen; re-clicking the selected item runs nothing.
+class tradiogruppe : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit tradiogruppe(const QString& titel, QWidget* eltern = nullptr);
+
+    void elemente_setzen(const QStringList& elemente);
+    int anzahl() const { return static_cast<int>(knoepfe_.size()); }
+    QRadioButton* knopf(int i) const { return knoepfe_.value(i); }
+
+    int index() const { return index_; }
+    // Selects item i (-1: none); runs the click handler when the selection changes.
+    bool index_setzen(int i);
+
+    void bei_klick(thandler handler) { handler_ = std::move(handler); }
+
+    // Top of the first button and distance between buttons.
+    void abstaende_setzen(int oben, int schritt);
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void anordnen();
+    void angeklickt(int i);
+
+    QList<QRadioButton*> knoepfe_;
+    QButtonGroup* gruppe_;
+    int index_ = -1;
+    int oben_ = 18;
+    int schritt_ = 0; // 0: spread evenly
+    thandler handler_;
+};
+
+// A panel with a centred caption and a bevel; other controls may sit on it.
+class tpanel : public QLabel {
+    Q_OBJECT
+public:
+    enum class trand { keiner, erhaben, vertieft };
+    explicit tpanel(QWidget* eltern = nullptr, trand rand = trand::erhaben);
+    void rand_setzen(trand rand);
+};
+
+// An edit field whose typed characters pass a filter first. The filter gets each typed
+// character and returns the character to insert, or nothing to drop it. With
+// `kuerzel_sperren`, keyboard shortcuts with Ctrl (copy, cut, paste, select all, undo) do
+// nothing. Keys without text (arrows, Home, End, Delete) always pass; Backspace is handed to
+// the filter as '\b'.
+class teingabefeld : public QLineEdit {
+    Q_OBJECT
+public:
+    using tfilter = std::function<std::optional<QChar>(QChar)>;
+    explicit teingabefeld(QWidget* eltern = nullptr);
+    void filter_setzen(tfilter filter, bool kuerzel_sperren);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    tfilter filter_;
+    bool kuerzel_sperren_ = false;
+};
+
+} // namespace molvena
