@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# molvena-rechner masse: text and JSON output, batch input, exit codes.
+set -u
+rechner=$1
+fehler=0
+pruefe() { # name, expected, actual
+  if [ "$2" != "$3" ]; then echo "FEHLER $1"; echo "  erwartet: $2"; echo "  erhalten: $3"; fehler=1; fi
+}
+
+aus=$("$rechner" masse H2O); rc=$?
+pruefe "Text" "$(printf 'H2O:     18,01500 g/mol\n  H 2\n  O 1')" "$aus"
+pruefe "Text rc" 0 $rc
+
+aus=$(printf 'H2O\r\nnacl\n' | "$rechner" --json masse); rc=$?
+pruefe "JSON" '{"formel":"H2O","molmasse":18.015,"elemente":[{"symbol":"H","anzahl":2},{"symbol":"O","anzahl":1}],"fehler":null}
+{"formel":"nacl","molmasse":0.0,"elemente":[],"fehler":"nacl bezeichnet kein gültiges Element!"}' "$aus"
+pruefe "JSON rc" 1 $rc
+
+"$rechner" masse --daten /nicht/da.dat H2O >/dev/null 2>&1; pruefe "Datei fehlt" 2 $?
+"$rechner" unbekannt >/dev/null 2>&1; pruefe "Befehl unbekannt" 2 $?
+"$rechner" >/dev/null 2>&1; pruefe "ohne Befehl" 2 $?
+
+# A large batch: every line answered, in order.
+aus=$(for i in $(seq 1 2000); do echo "CuSO4*5H2O"; done | "$rechner" --json masse | wc -l)
+pruefe "Stapel" 2000 "$aus"
+exit $fehler
