@@ -1,0 +1,152 @@
+// Chemical equations: reading, balancing, checking and the correction offered to the user.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kern/elemente.h"
+#include "kern/faktor.h"
+#include "kern/zahlen.h"
+
+namespace molvena {
+
+inline constexpr std::string_view meldung_zeichen_fehlt =
+    "\"+\"- oder \"\u2192\"- bzw. \"=\"-Zeichen fehlt in der Gleichung oder steht am Ende der Gleichung.";
+inline constexpr std::string_view meldung_korrektur_frage =
+    "Bei der Überprüfung abweichende oder fehlende Koeffizienten gefunden.\n"
+    "Berechnete Koeffizienten übernehmen?";
+inline constexpr std::string_view meldung_keine_korrektur =
+    "Fehler bei der Überprüfung der Gleichung\n- keine Korrektur durch das Programm möglich!\n"
+    "Bitte überprüfen Sie Ihre Gleichung und ändern Sie gegenenfalls Ihre Eingabe.";
+
+// The eight lines of the error-code legend.
+inline constexpr std::string_view fehlercode_legende[] = {
+    " Fehlercodes:",
+    "",
+    "       0  = keine Fehler gefunden",
+    "      10  = abweichende oder fehlende Koeffizienten",
+    "    100  = unterschiedliche Koeffizientenanzahl",
+    "    200  = Fehler bei der Berechnung nach Gauß-Jordan",
+    ">1000 = Eine der Summen ist nach der Berechnung ungleich ",
+    "Null. ",
+};
+
+// The meaning of one code in one line ("" for codes without one).
+std::string_view fehlercode_text(std::int32_t fehlercode);
+
+enum class tmeldungsart : std::uint8_t {
+    fehler,      // error icon, OK
+    frage,       // question icon, Yes and No
+    frage_ok,    // question icon, OK only
+    warnung,     // warning icon, OK
+    information, // information icon, OK
+};
+
+// What an answer to a question makes the window do.
+enum class tfolge : std::uint8_t {
+    nichts,
+    korrektur_uebernehmen, // call korrektur_uebernehmen and apply its result
+};
+
+struct tmeldung {
+    tmeldungsart art = tmeldungsart::fehler;
+    std::string text;
+    tfolge bei_ja = tfolge::nichts; // questions only
+    tfolge bei_nein = tfolge::nichts;
+};
+
+struct tverbindung {
+    std::string formel;      // the compound without its leading coefficient
+    std::string koeffizient; // digits as typed ("02" stays "02"), "1" when none
+    std::string seite;       // "+" left of the first arrow, "-" right of it
+    double molmasse = 0.0;
+    std::string molmasse_text; // 4 decimals, decimal point, at least 10 characters
+};
+
+enum class tauswertungsstand : std::uint8_t {
+    abgelehnt,   // the sign check refused the text: only `ausgangsgleichung` and the message
+    abgebrochen, // a calculation error ended the evaluation (`abbruch`); fields filled before it stay
+    vollstaendig,
+};
+
+struct tgleichungsoptionen {
+    ttrenner trenner_anzeige = 0; // separator of shown numbers (ratio field, factor table)
+    char dezimaltrenner = ',';    // regional decimal separator of the computed coefficient texts
+};
+
+// Everything one evaluation produces. Matrices are [element row][compound column] of cell texts.
+struct tgleichungsauswertung {
+    tauswertungsstand stand = tauswertungsstand::abgelehnt;
+    // Non-empty when a calculation error stopped the evaluation. The window hands it to the
+    // program-wide error handling: both error codes become 200, nothing is shown, the event ends.
+    std::string abbruch;
+
+    // The cleaned text; the window writes it back into the input line (an ordinary change).
+    std::string ausgangsgleichung;
+    std::vector<tverbindung> verbindungen;
+    std::vector<std::string> gleichungselemente;
+    std::vector<std::vector<std::string>> matrix1;
+    std::vector<std::string> summen1;
+    std::vector<std::vector<std::string>> matrix2;
+    std::vector<std::string> eingabe_koeffizienten;
+    std::vector<std::string> berechnete_koeffizienten;
+    std::vector<std::vector<std::string>> matrix3;
+    std::vector<std::string> summen3;
+    // nullopt when the balancing did not run: the previous corrected equation stays.
+    std::optional<std::string> korrigierte_gleichung;
+    std::int32_t fehlercode = 0; // main window and overview alike
+    // The solver's path failed and the exact element balance gave the coefficients.
+    bool exakt_ausgeglichen = false;
+
+    // Factor panel after the compounds were read: the two amount boxes and the ratio field
+    // (nullopt: not reached or left unchanged). The conversion panel's names follow the
+    // first two compounds once `combobox2` is set.
+    std::optional<std::string> combobox1;
+    std::optional<std::string> combobox2;
+    std::optional<std::string> edit2;
+
+    // Every message box, in the order the user sees them.
+    std::vector<tmeldung> meldungen;
+
+    // The factor overview for the coefficients as typed (the answer No, or no question). When
+    // the user answers Yes, korrektur_uebernehmen gives the tables for the accepted ones.
+    std::optional<tfaktorenuebersicht> faktorenuebersicht;
+};
+
+// Reads, balances and checks the equation text (the input line) and fills the factor overview.
+// Never throws for any input: calculation errors end up in `abbruch`.
+tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::string_view eingabe,
+                                          const tgleichungsoptionen& optionen = {});
+
+// The answer Yes to the question of the evaluation.
+struct tkorrektur {
+    std::vector<std::string> koeffizienten; // new `koeffizient` of every compound (the hidden list)
+    std::string combobox1;                  // coefficient of compound 0
+    std::string combobox2;                  // coefficient of compound 1
+    tverhaeltnis verhaeltnis;               // the change handling of the first amount box
+    std::string eingabezeile;               // the corrected equation for the input line
+    tfaktorenuebersicht faktorenuebersicht; // the factor overview for the accepted coefficients
+    std::string abbruch;                    // as in tgleichungsauswertung; later fields unset
+};
+
+tkorrektur korrektur_uebernehmen(const tgleichungsauswertung& auswertung,
+                                 const tgleichungsoptionen& optionen = {});
+
+// Pieces of the evaluation, usable alone.
+
+// A real number in general format: at most 15 significant digits, whole numbers without decimals.
+std::string zahl_allgemein(long double wert, char dezimaltrenner);
+
+// Balancing of an equation already read: fills berechnete_koeffizienten, matrix3, summen3,
+// korrigierte_gleichung, fehlercode and exakt_ausgeglichen. Raises rechenfehler on a 32-bit
+// overflow of Matrix 3 or its sums that the exact balance cannot avoid.
+void matrixberechnen2(tgleichungsauswertung& auswertung, const tgleichungsoptionen& optionen);
+
+// The equation from the compound names and the given coefficient texts.
+std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindungen,
+                                     const std::vector<std::string>& koeffizienten);
+
+} // namespace molvena

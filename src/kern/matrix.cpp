@@ -1,0 +1,229 @@
+#include "kern/matrix.h"
+
+#include <cmath>
+#include <utility>
+
+namespace molvena {
+
+namespace {
+
+constexpr long double pivot_min = 1e-9L;
+
+long double geprueft(long double wert) {
+    if (!std::isfinite(wert)) throw matrixfehler();
+    return wert;
+}
+
+} // namespace
+
+void matrix_eliminieren(TMatrix& a) {
+    const std::size_t n = a.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t zeile = k;
+        long double groesste = std::fabs(a[k].at(k));
+        for (std::size_t i = k + 1; i < n; ++i) {
+            long double betrag = std::fabs(a[i].at(k));
+            if (betrag > groesste) {
+                groesste = betrag;
+                zeile = i;
+            }
+        }
+        // NaN fails here as well: the comparison below would let it pass.
+        if (!(groesste >= pivot_min) || !std::isfinite(groesste)) throw matrixfehler();
+        if (zeile != k) std::swap(a[zeile], a[k]);
+        const TVector& pivotzeile = a[k];
+        const long double pivot = pivotzeile[k];
+        for (std::size_t i = k + 1; i < n; ++i) {
+            TVector& ziel = a[i];
+            const long double f = geprueft(ziel[k] / pivot);
+            for (std::size_t j = k + 1; j < ziel.size(); ++j)
+                ziel[j] = geprueft(ziel[j] - f * pivotzeile[j]);
+        }
+    }
+}
+
+TVector gleichungssystem_loesen(TMatrix& a) {
+    const std::size_t n = a.size();
+    for (const TVector& zeile : a)
+        if (zeile.size() != n + 1) throw matrixfehler();
+    matrix_eliminieren(a);
+    TVector x(n, 0.0L);
+    for (std::size_t i = n; i-- > 0;) {
+        const TVector& zeile = a[i];
+        const long double diagonale = zeile[i];
+        if (diagonale == 0.0L) throw matrixfehler();
+        long double s = 0.0L;
+        for (std::size_t j = i + 1; j < n; ++j)
+            s = geprueft(s + geprueft(geprueft(x[j] * zeile[j]) / diagonale));
+        x[i] = geprueft(geprueft(zeile[n] / diagonale) - s);
+    }
+    return x;
+}
+
+TFraction Dec2Frac(double Decimal, double Accuracy, std::int64_t& schritte) {
+    if (!std::isfinite(Decimal) || !(Accuracy >= 0.0)) throw rechenfehler("Ungültige Gleitkommaoperation");
+    TFraction bruch;
+    const std::int32_t schritt = Decimal < 0 ? -1 : 1;
+    const long double ziel = Decimal;
+    const long double betrag_ziel = std::fabs(ziel);
+    const long double genauigkeit = Accuracy;
+    double v = 0.0;
+    // Differences and quotients in extended precision, the running value kept as a double.
+    while (std::fabs(static_cast<long double>(v) - ziel) > genauigkeit) {
+        if (--schritte < 0) throw rechenfehler("Bruchsuche ohne Ergebnis");
+        if (std::fabs(static_cast<long double>(v)) > betrag_ziel)
+            ++bruch.Denominator;
+        else
+            bruch.Numerator += schritt;
+        v = static_cast<double>(static_cast<long double>(bruch.Numerator) / bruch.Denominator);
+    }
+    return bruch;
+}
+
+TFraction Dec2Frac(double Decimal, double Accuracy) {
+    std::int64_t schritte = bruchschritte_max;
+    return Dec2Frac(Decimal, Accuracy, schritte);
+}
+
+} // namespace molvena
+
+namespace molvena {
+
+std::int32_t ganzzahl_lesen(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
+    std::int64_t wert = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        wert = wert * 10 + (text[i] - '0');
+        if (wert > std::int64_t{INT32_MAX} + 1) throw rechenfehler("Integerüberlauf");
+    }
+    if (negativ) wert = -wert;
+    if (wert > INT32_MAX || wert < INT32_MIN) throw rechenfehler("Integerüberlauf");
+    return static_cast<std::int32_t>(wert);
+}
+
+namespace {
+
+struct tueberlauf {};
+
+std::int64_t mal(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) throw tueberlauf{};
+    return r;
+}
+
+std::int64_t minus(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (__builtin_sub_overflow(a, b, &r)) throw tueberlauf{};
+    return r;
+}
+
+std::int64_t betrag(std::int64_t a) {
+    if (a == INT64_MIN) throw tueberlauf{};
+    return a < 0 ? -a : a;
+}
+
+std::int64_t ggt(std::int64_t a, std::int64_t b) {
+    a = betrag(a);
+    b = betrag(b);
+    while (b != 0) {
+        std::int64_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+void kuerzen(std::vector<std::int64_t>& zeile) {
+    std::int64_t g = 0;
+    for (std::int64_t w : zeile)
+        g = ggt(g, w);
+    if (g > 1)
+        for (std::int64_t& w : zeile)
+            w /= g;
+}
+
+} // namespace
+
+std::optional<std::vector<std::int32_t>> ausgleich_exakt(const std::vector<std::vector<std::int32_t>>& matrix,
+                                                         std::size_t spalten) {
+    try {
+        std::vector<std::vector<std::int64_t>> a;
+        a.reserve(matrix.size());
+        for (const auto& zeile : matrix) {
+            if (zeile.size() != spalten) return std::nullopt;
+            a.emplace_back(zeile.begin(), zeile.end());
+        }
+        // Reduced row echelon form in whole numbers, each row kept divided by its gcd.
+        std::vector<std::size_t> pivotspalten;
+        std::size_t rang = 0;
+        std::size_t frei = spalten;
+        for (std::size_t s = 0; s < spalten; ++s) {
+            std::size_t p = rang;
+            while (p < a.size() && a[p][s] == 0)
+                ++p;
+            if (p == a.size()) {
+                if (frei != spalten) return std::nullopt; // a second free column
+                frei = s;
+                continue;
+            }
+            std::swap(a[p], a[rang]);
+            std::vector<std::int64_t>& pz = a[rang];
+            if (pz[s] < 0)
+                for (std::int64_t& w : pz)
+                    w = -w;
+            kuerzen(pz);
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (i == rang || a[i][s] == 0) continue;
+                std::int64_t g = ggt(pz[s], a[i][s]);
+                std::int64_t fp = pz[s] / g, fi = a[i][s] / g;
+                for (std::size_t j = 0; j < spalten; ++j)
+                    a[i][j] = minus(mal(a[i][j], fp), mal(pz[j], fi));
+                kuerzen(a[i]);
+            }
+            pivotspalten.push_back(s);
+            ++rang;
+        }
+        if (frei == spalten || rang + 1 != spalten) return std::nullopt;
+
+        // x_frei = lcm of the pivots; every pivot row then gives its pivot variable exactly.
+        std::int64_t t = 1;
+        for (std::size_t k = 0; k < rang; ++k) {
+            std::int64_t p = a[k][pivotspalten[k]];
+            t = mal(t / ggt(t, p), p);
+        }
+        std::vector<std::int64_t> x(spalten, 0);
+        x[frei] = t;
+        for (std::size_t k = 0; k < rang; ++k) {
+            std::int64_t p = a[k][pivotspalten[k]];
+            x[pivotspalten[k]] = -mal(a[k][frei], t / p);
+        }
+        kuerzen(x);
+        if (x[0] < 0)
+            for (std::int64_t& w : x)
+                w = -w;
+        std::vector<std::int32_t> ergebnis;
+        ergebnis.reserve(spalten);
+        for (std::int64_t w : x) {
+            if (w <= 0 || w > INT32_MAX) return std::nullopt;
+            ergebnis.push_back(static_cast<std::int32_t>(w));
+        }
+        for (const auto& zeile : matrix) {
+            std::int64_t summe = 0;
+            for (std::size_t j = 0; j < spalten; ++j) {
+                std::int64_t produkt = std::int64_t{zeile[j]} * ergebnis[j];
+                summe += produkt;
+                if (produkt > INT32_MAX || produkt < INT32_MIN || summe > INT32_MAX || summe < INT32_MIN)
+                    return std::nullopt;
+            }
+        }
+        return ergebnis;
+    } catch (const tueberlauf&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace molvena

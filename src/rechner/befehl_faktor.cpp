@@ -1,0 +1,80 @@
+// molvena-rechner faktor F1 F2 [A B]: the stoichiometric factor between two compounds.
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "kern/faktor.h"
+#include "kern/fehler.h"
+#include "kern/formel.h"
+#include "kern/zahlen.h"
+#include "rechner/rechner.h"
+
+namespace molvena::rechner {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr ttrenner trenner = 0;
+
+int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
+    if (argumente.size() != 2 && argumente.size() != 4) {
+        k.fehler << "molvena-rechner faktor: zwei Formeln und wahlweise die Mengen A und B angeben.\n";
+        return ende_aufruf;
+    }
+    telementauswahl_liste auswahl;
+    std::vector<std::string> meldungen;
+    std::string molmasse[2];
+    for (int i = 0; i < 2; ++i) {
+        tmolmasse m = molmasse_berechnen(k.tabelle, argumente[static_cast<std::size_t>(i)], auswahl);
+        if (!m.fehler.empty()) meldungen.push_back(std::move(m.fehler));
+        molmasse[i] = zahl_formatieren(m.molmasse, 5, 12, 1);
+    }
+    // The amounts are typed into the two boxes one after the other, starting from 1 : 1.
+    std::string menge1 = "1", menge2 = "1", verhaeltnis = "1";
+    std::optional<std::string> faktor_text;
+    std::string abbruch;
+    try {
+        for (int box = 1; box <= 2 && argumente.size() == 4; ++box) {
+            (box == 1 ? menge1 : menge2) = argumente[static_cast<std::size_t>(box + 1)];
+            tverhaeltnis v = verhaeltnis_bilden(menge1, menge2, box, trenner);
+            if (v.zahlenfehler) {
+                meldungen.emplace_back(meldung_nur_zahlen);
+                (box == 1 ? menge1 : menge2) = "1";
+            }
+            if (v.edit2) verhaeltnis = *v.edit2;
+        }
+        faktor_text = faktor_berechnen(molmasse[0], molmasse[1], verhaeltnis, trenner);
+    } catch (const rechenfehler& f) {
+        abbruch = f.what();
+    }
+    if (k.json) {
+        json o;
+        o["formel1"] = argumente[0];
+        o["formel2"] = argumente[1];
+        o["molmasse1"] = molmasse[0];
+        o["molmasse2"] = molmasse[1];
+        o["menge1"] = menge1;
+        o["menge2"] = menge2;
+        o["verhaeltnis"] = verhaeltnis;
+        o["faktor"] = faktor_text ? json(*faktor_text) : json(nullptr);
+        o["meldungen"] = meldungen;
+        o["abbruch"] = abbruch.empty() ? json(nullptr) : json(abbruch);
+        k.aus << o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else {
+        k.aus << "Verbindung 1 (gefunden): " << argumente[0] << "  molare Masse: " << molmasse[0] << '\n';
+        k.aus << "Verbindung 2 (gesucht):  " << argumente[1] << "  molare Masse: " << molmasse[1] << '\n';
+        k.aus << "Verhältnis: " << menge1 << " : " << menge2 << " = " << verhaeltnis << '\n';
+        if (faktor_text) k.aus << "stöchiometrischer Faktor: " << *faktor_text << '\n';
+        for (const std::string& m : meldungen)
+            k.aus << "  Meldung: " << m << '\n';
+        if (!abbruch.empty()) k.aus << "  Abbruch: " << abbruch << '\n';
+    }
+    return meldungen.empty() && abbruch.empty() ? ende_ok : ende_eingabefehler;
+}
+
+befehl_eintrag eintrag{{"faktor", "FORMEL1 FORMEL2 [A B]",
+                        "stöchiometrischer Faktor von Verbindung 1 (gefunden) zu Verbindung 2 (gesucht), "
+                        "Verhältnis A : B",
+                        faktor_befehl}};
+
+} // namespace
+} // namespace molvena::rechner
