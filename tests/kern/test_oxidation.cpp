@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+
+#include "kern/formel.h"
+#include "kern/oxidation.h"
+
+namespace molvena {
+namespace {
+
+// Candidate lists chosen for the cases below; Xe has more than 16, Ne none.
+telementtabelle oxitabelle() {
+    static const struct {
+        int nummer;
+        const char* symbol;
+        const char* liste;
+    } vorgaben[] = {
+        {1, "H", "-1,1"},
+        {3, "Li", "1"},
+        {6, "C", "-4,-3,-2,-1,1,2,3,4"},
+        {7, "N", "-3,3,5"},
+        {8, "O", "-2,-1,2"},
+        {10, "Ne", ""},
+        {11, "Na", "-1,1"},
+        {16, "S", "-2,2,4,6"},
+        {17, "Cl", "-1,1,5,7"},
+        {19, "K", "1,2"},
+        {26, "Fe", "2,3"},
+        {27, "Co", "2,3"},
+        {29, "Cu", "1,2"},
+        {54, "Xe", "0,1,2,3,4,5,6,7,8,9,-1,-2,-3,-4,-5,-6,-7,-8"},
+        {25, "Mn", "2,2,3"}, // a duplicate candidate counts twice
+    };
+    telementtabelle tabelle;
+    for (const auto& v : vorgaben) {
+        tabelle.eintrag(v.nummer).symbol = v.symbol;
+        tabelle.eintrag(v.nummer).oxidationszahlen = v.liste;
+    }
+    tabelle.index_erneuern();
+    return tabelle;
+}
+
+std::string gruppen_text(const tgefundene_elemente& g) {
+    std::string text;
+    for (const auto& e : g.liste)
+        text += e.symbol + std::to_string(e.anzahl) + " ";
+    return text;
+}
+
+TEST(Oxidation, GruppenUndFehler) {
+    const telementtabelle tabelle = oxitabelle();
+    struct tfall {
+        const char* formel;
+        const char* gruppen; // or the error message
+    } faelle[] = {
+        {"H2O", "H2 O1 "},
+        {"CH3COOH", "C1 H3 C1 O1 O1 H1 "},
+        {"CuSO4*5H2O", "Cu1 S1 O4 H10 O5 "},
+        {"K4[Fe(CN)6]", "K4 Fe1 C6 N6 "},
+        {"2H2O*H2O", "H4 O2 H2 O1 "},
+        {"H2O**", "H2 O1 "}, // empty parts add nothing
+        {"", ""},
+        {"CuSO4*5", "5 bezeichnet kein g\u00fcltiges Element!"},
+        {"co", "co bezeichnet kein g\u00fcltiges Element!"},
+        {"H2O*Zz", "Zz bezeichnet kein g\u00fcltiges Element!"},
+        {"H2(O", "Fehler in der Formel: ungleiche Anzahl von Klammer \"auf\" und \"zu\"."},
+        {"H2O!", "Fehler in der Formel: ung\u00fcltiges Zeichen."},
+        {")H2O(", "Klammerausdruck: fehlende abschlie\u00dfende Klammer!"},
+        {"3C1000000000", "Fehler in der Formel: Zahl zu gro\u00df (h\u00f6chstens 2147483647 Atome)."},
+    };
+    for (const tfall& f : faelle) {
+        tgefundene_elemente g;
+        tanalyse a = string_auswerten(tabelle, f.formel, g);
+        EXPECT_EQ(a.ok() ? gruppen_text(g) : a.fehler, f.gruppen) << f.formel;
+        if (a.ok()) {
+            EXPECT_EQ(g.anzahl, static_cast<std::int32_t>(g.liste.size()));
+        }
+    }
+}
+
+TEST(Oxidation, FehlerLaesstGruppenStehen) {
+    const telementtabelle tabelle = oxitabelle();
+    tgefundene_elemente g;
+    ASSERT_TRUE(string_auswerten(tabelle, "NaCl", g).ok());
+    EXPECT_FALSE(string_auswerten(tabelle, "H2O*Qq", g).ok());
+    EXPECT_EQ(gruppen_text(g), "Na1 Cl1 ");
+
+    std::string lang;
+    for (int i = 0; i < 150; ++i)
+        lang += "Li";
+    ASSERT_TRUE(string_auswerten(tabelle, lang, g).ok());
+    EXPECT_EQ(g.anzahl, 150);
+    tanalyse a = string_auswerten(tabelle, lang + "Li", g);
+    EXPECT_EQ(a.fehler, meldung_zu_viele_gruppen);
+    EXPECT_EQ(g.anzahl, 150);
+
+    // 8^22 * 2^22 combinations do not fit into 64 bits.
+    std::string gross;
+    for (int i = 0; i < 22; ++i)
+        gross += "CH";
+    EXPECT_EQ(string_auswerten(tabelle, gross, g).fehler, meldung_zu_viele_kombinationen);
+    // ... unless a group without candidates makes them 0.
+    EXPECT_TRUE(string_auswerten(tabelle, gross + "Ne", g).ok());
+    EXPECT_EQ(string2_fuellen(g, {}).anzahl(), 0u);
+}
+
+TEST(Oxidation, KandidatenUndElementtabelle) {
+    const telementtabelle tabelle = oxitabelle();
+    tgefundene_elemente g;
+    tanalyse a = string_auswerten(tabelle, "XeO3Xe", g);
+    ASSERT_TRUE(a.ok());
+    ASSERT_EQ(g.anzahl, 3);
+    EXPECT_EQ(g.liste[0].oxi_anzahl, 16);
+    EXPECT_TRUE(g.liste[0].gekuerzt);
+    EXPECT_EQ(g.liste[0].oxizahlen[15], -6);
+    EXPECT_EQ(g.liste[1].oxi_anzahl, 3);
+    EXPECT_FALSE(g.liste[1].gekuerzt);
+    ASSERT_EQ(a.hinweise.size(), 1u); // once per symbol
+    EXPECT_EQ(a.hinweise[0], "Xe: nur die ersten 16 Oxidationszahlen werden verwendet.");
+
+    EXPECT_EQ(elementzelle(g, 0, 0), "Element");
+    EXPECT_EQ(elementzelle(g, 0, 1), "\u03a3");
+    EXPECT_EQ(elementzelle(g, 0, 2), "Oxidationszahlen");
+    EXPECT_EQ(elementzelle(g, 2, 0), "O");
+    EXPECT_EQ(elementzelle(g, 2, 1), "3");
+    EXPECT_EQ(elementzelle(g, 2, 2), "-2,-1,2");
+    EXPECT_EQ(elementzelle(g, 1, 2), "0,1,2,3,4,5,6,7,8,9,-1,-2,-3,-4,-5,-6,-7,-8");
+    EXPECT_EQ(elementzelle(g, 4, 0), "");
+}
+
+TEST(Oxidation, WasserZeileFuerZeile) {
+    const telementtabelle tabelle = oxitabelle();
+    tgefundene_elemente g;
+    ASSERT_TRUE(string_auswerten(tabelle, "H2O", g).ok());
+    tkombinationen k = string2_fuellen(g, {});
+    EXPECT_EQ(k.anzahl(), 6u);
+    EXPECT_EQ(k.durchsucht(), 6u);
+    EXPECT_EQ(k.zeilen(), 7u);
+    ASSERT_EQ(k.spalten(), 11);
+    const std::vector<std::vector<std::string>> soll = {
+        {"", "", "OXZ", "\u03a3", "Produkt", "", "OXZ", "\u03a3", "Produkt", "Ergebnis", "Regelversto\u00df"},
+        {"", "H", "-1", "2", "-2", "O", "-2", "1", "-2", "-4", "H"},
+        {"", "H", "-1", "2", "-2", "O", "-1", "1", "-1", "-3", "H"},
+        {"", "H", "-1", "2", "-2", "O", "2", "1", "2", "0", "H,O"},
+        {"", "H", "1", "2", "2", "O", "-2", "1", "-2", "0", "OK"},
+        {"", "H", "1", "2", "2", "O", "-1", "1", "-1", "1", "OK"},
+        {"", "H", "1", "2", "2", "O", "2", "1", "2", "4", "O"},
+    };
+    for (std::uint64_t r = 0; r < soll.size(); ++r)
+        for (int c = 0; c < k.spalten(); ++c)
+            EXPECT_EQ(k.zelle(r, c), soll[r][static_cast<std::size_t>(c)]) << r << ',' << c;
+    EXPECT_EQ(k.zelle(7, 1), "");
+    EXPECT_EQ(k.zelle(1, 11), "");
+
+    tpassende p = string3_fuellen(k, "0");
+    EXPECT_EQ(p.anzahl(), 1u);
+    EXPECT_EQ(p.urteil(), "ja");
+    EXPECT_EQ(p.kombinationszeile(1), 4u);
+    ASSERT_EQ(p.spalten(), 9);
+    EXPECT_EQ(p.zeilen(), 2u);
+    const std::vector<std::string> kopf{"",    "OXZ",    "\u03a3",  "Produkt", "",
+                                        "OXZ", "\u03a3", "Produkt", "Ergebnis"};
+    const std::vector<std::string> zeile{"H", "1", "2", "2", "O", "-2", "1", "-2", "0"};
+    for (int c = 0; c < 9; ++c) {
+        EXPECT_EQ(p.zelle(0, c), kopf[static_cast<std::size_t>(c)]);
+        EXPECT_EQ(p.zelle(1, c), zeile[static_cast<std::size_t>(c)]);
+    }
+    EXPECT_EQ(p.oxidationszahlen(1), (std::vector<std::int32_t>{1, -2}));
+}
+
+TEST(Oxidation, LadungRegelnUndUrteil) {
+    const telementtabelle tabelle = oxitabelle();
+    struct tfall {
+        const char* formel;
+        const char* ladung;
+        tregeln regeln;
+        std::uint64_t passend;
+        const char* erste_verletzung; // rule cell of row 1
+    } faelle[] = {
+        {"H2O", "0", {}, 1, "H"},
+        {"H2O", "02", {}, 0, "H"},
+        {"H2O", "-0", {}, 0, "H"},
+        {"H2O", "+1", {}, 0, "H"},
+        {"H2O", " 1", {}, 0, "H"},
+        {"H2O", "", {}, 0, "H"},
+        {"H2O", "-", {}, 0, "H"},
+        {"H2O", "1", {}, 1, "H"},
+        {"H2O", "-4", {}, 0, "H"},
+        {"H2O", "-4", {false, false, false}, 1, "OK"},
+        {"H2O", "0", {false, false, false}, 2, "OK"},
+        {"H2O", "0", {true, false, true}, 1, "H"},
+        {"H2O", "0", {false, true, false}, 1, "OK"},
+        {"HOH", "0", {}, 1, "H,H"},
+        {"NaOH", "0", {}, 1, "Na,H"},
+        {"NaOH", "0", {false, false, false}, 2, "OK"},
+        {"Li2O", "0", {}, 1, "OK"},
+        {"K2O", "0", {}, 1, "OK"},
+        {"CH3COOH", "0", {}, 25, "H,H"},
+        {"MnO", "0", {}, 2, "OK"}, // Mn 2 twice in the list
+        {"NeO", "0", {}, 0, ""},   // no candidates for Ne
+        {"", "0", {}, 1, "OK"},
+        {"", "1", {}, 0, "OK"},
+    };
+    for (const tfall& f : faelle) {
+        tgefundene_elemente g;
+        ASSERT_TRUE(string_auswerten(tabelle, f.formel, g).ok()) << f.formel;
+        tkombinationen k = string2_fuellen(g, f.regeln);
+        tpassende p = string3_fuellen(k, f.ladung);
+        EXPECT_EQ(p.anzahl(), f.passend) << f.formel << " / " << f.ladung;
+        EXPECT_EQ(p.urteil(), f.passend > 0 ? "ja" : "nein") << f.formel;
+        EXPECT_EQ(p.zeilen(), std::max<std::uint64_t>(f.passend, 1) + 1) << f.formel;
+        EXPECT_EQ(k.zelle(1, k.spalten() - 1), f.erste_verletzung) << f.formel;
+        for (int c = 0; f.passend == 0 && c < p.spalten(); ++c)
+            EXPECT_EQ(p.zelle(1, c), "");
+    }
+}
+
+TEST(Oxidation, LeereListeUndKeineGruppen) {
+    const telementtabelle tabelle = oxitabelle();
+    tgefundene_elemente g;
+    ASSERT_TRUE(string_auswerten(tabelle, "NeO", g).ok());
+    tkombinationen k = string2_fuellen(g, {});
+    EXPECT_EQ(k.anzahl(), 0u);
+    EXPECT_EQ(k.durchsucht(), 0u);
+    EXPECT_EQ(k.zeilen(), 1u);
+    EXPECT_EQ(k.zelle(0, 2), "OXZ");
+    EXPECT_EQ(k.zelle(1, 1), "");
+
+    ASSERT_TRUE(string_auswerten(tabelle, "", g).ok());
+    k = string2_fuellen(g, {});
+    EXPECT_EQ(k.anzahl(), 1u);     // one empty combination ...
+    EXPECT_EQ(k.durchsucht(), 0u); // ... but the counter stays at 0
+    EXPECT_EQ(k.spalten(), 3);
+    EXPECT_EQ(k.zelle(0, 1), "Ergebnis");
+    EXPECT_EQ(k.zelle(1, 1), "0");
+    EXPECT_EQ(k.zelle(1, 2), "OK");
+    tpassende p = string3_fuellen(k, "0");
+    EXPECT_EQ(p.spalten(), 1);
+    EXPECT_EQ(p.zelle(0, 0), "Ergebnis");
+    EXPECT_EQ(p.zelle(1, 0), "0");
+}
+
+TEST(Oxidation, LadungLesen) {
+    const std::pair<const char*, std::optional<std::int64_t>> faelle[] = {
+        {"0", 0},
+        {"12", 12},
+        {"-3", -3},
+        {"02", std::nullopt},
+        {"-0", std::nullopt},
+        {"0x", std::nullopt},
+        {"+1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"--1", std::nullopt},
+        {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", std::nullopt},
+    };
+    for (const auto& [text, wert] : faelle)
+        EXPECT_EQ(ladung_lesen(text), wert) << text;
+}
+
+// An independent enumeration: every combination in counter order with its sum and verdict.
+struct tvoll {
+    std::vector<std::uint64_t> passende_zeilen;
+    std::vector<std::int64_t> summen;
+    std::vector<std::string> regeln;
+};
+
+tvoll aufzaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::string_view ladung) {
+    tvoll v;
+    std::vector<int> idx(g.liste.size(), 0);
+    for (const auto& e : g.liste)
+        if (e.oxi_anzahl == 0) return v;
+    for (std::uint64_t zeile = 1;; ++zeile) {
+        std::int64_t summe = 0;
+        std::string verstoss;
+        for (std::size_t i = 0; i < idx.size(); ++i) {
+            const auto& e = g.liste[i];
+            int oxz = e.oxizahlen[static_cast<std::size_t>(idx[i])];
+            summe += std::int64_t{oxz} * e.anzahl;
+            bool verletzt = (regeln.wasserstoff && e.symbol == "H" && oxz != 1) ||
+                            (regeln.sauerstoff && e.symbol == "O" && oxz != -1 && oxz != -2) ||
+                            (regeln.alkalimetalle &&
+                             (e.symbol == "Na" || e.symbol == "K" || e.symbol == "Li") && oxz != 1);
+            if (verletzt) verstoss += (verstoss.empty() ? "" : ",") + e.symbol;
+        }
+        if (verstoss.empty()) verstoss = "OK";
+        v.summen.push_back(summe);
+        v.regeln.push_back(verstoss);
+        if (std::to_string(summe) == ladung && verstoss == "OK") v.passende_zeilen.push_back(zeile);
+        std::size_t i = idx.size();
+        while (i > 0 && ++idx[i - 1] == g.liste[i - 1].oxi_anzahl)
+            idx[--i] = 0;
+        if (i == 0) return v;
+    }
+}
+
+TEST(Oxidation, BedarfsrechnungGleichVollerAufzaehlung) {
+    const telementtabelle tabelle = oxitabelle();
+    const char* formeln[] = {"H2O",        "CH3COOH",   "CuSO4*5H2O", "NaClO4", "K4[Fe(CN)6]",
+                             "NH4NO3",     "Fe2(SO4)3", "C2H5OH",     "MnO4",   "Na2S2O3*5H2O",
+                             "CoCl2*6H2O", "HOOCCOOH",  "XeO3",       "SCN"};
+    const tregeln regelsaetze[] = {{}, {false, false, false}, {true, false, false}, {false, true, true}};
+    std::mt19937 zufall(7);
+    for (const char* formel : formeln) {
+        tgefundene_elemente g;
+        ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok()) << formel;
+        for (const tregeln& regeln : regelsaetze) {
+            tkombinationen k = string2_fuellen(g, regeln);
+            for (const char* ladung : {"0", "-1", "2", "-3", "1"}) {
+                tvoll v = aufzaehlen(g, regeln, ladung);
+                ASSERT_EQ(k.anzahl(), v.summen.size()) << formel;
+                tpassende p = string3_fuellen(k, ladung);
+                ASSERT_EQ(p.anzahl(), v.passende_zeilen.size()) << formel << " / " << ladung;
+                for (std::uint64_t i = 0; i < v.passende_zeilen.size(); ++i)
+                    ASSERT_EQ(p.kombinationszeile(i + 1), v.passende_zeilen[i])
+                        << formel << " Treffer " << i + 1;
+                // Rows of the all-combinations view against the enumeration.
+                std::uniform_int_distribution<std::uint64_t> zeile(1, k.anzahl());
+                for (int n = 0; n < 20; ++n) {
+                    std::uint64_t r = zeile(zufall);
+                    ASSERT_EQ(k.ergebnis(r), v.summen[r - 1]) << formel << " Zeile " << r;
+                    ASSERT_EQ(k.regelverstoss(r), v.regeln[r - 1]) << formel << " Zeile " << r;
+                }
+            }
+        }
+    }
+}
+
+// Matches counted independently through a map of sums, for formulas far beyond enumeration.
+std::uint64_t summen_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
+    std::map<std::int64_t, std::uint64_t> summen{{0, 1}};
+    for (const auto& e : g.liste) {
+        std::map<std::int64_t, std::uint64_t> neu;
+        for (const auto& [s, n] : summen)
+            for (int i = 0; i < e.oxi_anzahl; ++i)
+                if (!regel_verletzt(e.symbol, e.oxizahlen[static_cast<std::size_t>(i)], regeln))
+                    neu[s + std::int64_t{e.oxizahlen[static_cast<std::size_t>(i)]} * e.anzahl] += n;
+        summen.swap(neu);
+    }
+    return summen[ziel];
+}
+
+TEST(Oxidation, GrosseFormelOhneAufzaehlung) {
+    const telementtabelle tabelle = oxitabelle();
+    std::string dekan = "CH3";
+    for (int i = 0; i < 8; ++i)
+        dekan += "CH2";
+    dekan += "CH3";
+    tgefundene_elemente g;
+    ASSERT_TRUE(string_auswerten(tabelle, dekan, g).ok());
+    ASSERT_EQ(g.anzahl, 20);
+    for (const tregeln& regeln : {tregeln{}, tregeln{false, false, false}}) {
+        tkombinationen k = string2_fuellen(g, regeln);
+        EXPECT_EQ(k.anzahl(), std::uint64_t{1} << 40); // 8^10 * 2^10, exact
+        tpassende p = string3_fuellen(k, "0");
+        EXPECT_EQ(p.anzahl(), summen_zaehlen(g, regeln, 0));
+        ASSERT_GT(p.anzahl(), 1000u);
+        // Matches come in the order of the all-combinations rows, and each is one.
+        std::uint64_t vorher = 0;
+        for (std::uint64_t i : {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}, p.anzahl() / 2,
+                                p.anzahl() - 1, p.anzahl()}) {
+            std::uint64_t r = p.kombinationszeile(i);
+            EXPECT_GT(r, vorher);
+            vorher = r;
+            EXPECT_EQ(k.ergebnis(r), 0);
+            EXPECT_EQ(k.regelverstoss(r), "OK");
+            EXPECT_EQ(p.zelle(i, p.spalten() - 1), "0");
+        }
+        EXPECT_EQ(k.zelle(k.anzahl(), 2), "4"); // the last row: every group on its last candidate
+        EXPECT_EQ(k.zelle(k.anzahl(), k.spalten() - 2), "62"); // 10 * 4 + 22 * 1
+        EXPECT_THROW(p.kombinationszeile(p.anzahl() + 1), std::out_of_range);
+    }
+}
+
+TEST(Oxidation, GrosseAnzahlenBleibenExakt) {
+    const telementtabelle tabelle = oxitabelle();
+    tgefundene_elemente g;
+    ASSERT_TRUE(string_auswerten(tabelle, "C2147483647H2147483647O2147483647", g).ok());
+    tkombinationen k = string2_fuellen(g, {false, false, false});
+    EXPECT_EQ(k.zelle(k.anzahl(), 4), "8589934588"); // 4 * 2147483647, beyond 32 bits
+    EXPECT_EQ(k.ergebnis(1), (-4 - 1 - 2) * std::int64_t{2147483647});
+    tpassende p = string3_fuellen(k, std::to_string(std::int64_t{2147483647} * 7));
+    EXPECT_EQ(p.anzahl(), 1u); // C 4, H 1, O 2
+}
+
+} // namespace
+} // namespace molvena
