@@ -327,7 +327,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
     auto teile = text_zerlegen(e.ausgangsgleichung);
     if (!teile) {
         e.stand = tauswertungsstand::abgelehnt;
-        e.meldungen.push_back({tmeldungsart::fehler, std::string(meldung_zeichen_fehlt)});
+        e.meldungen.push_back({tmeldungstyp::fehler, std::string(meldung_zeichen_fehlt)});
         return e;
     }
 
@@ -343,7 +343,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
     for (std::size_t i = 0; i < e.verbindungen.size(); ++i) {
         tverbindung& v = e.verbindungen[i];
         tmolmasse m = molmasse_berechnen(tabelle, v.formel, auswahl);
-        if (!m.fehler.empty()) e.meldungen.push_back({tmeldungsart::fehler, std::move(m.fehler)});
+        if (!m.fehler.empty()) e.meldungen.push_back({tmeldungstyp::fehler, std::move(m.fehler)});
         v.molmasse = m.molmasse;
         v.molmasse_text = zahl_formatieren(m.molmasse, 4, 10, 1);
         matrixspalte_fuellen(e, auswahl, i);
@@ -356,7 +356,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         tverhaeltnis verhaeltnis =
             verhaeltnis_bilden(*e.combobox1, *e.combobox2, 1, optionen.trenner_anzeige);
         if (verhaeltnis.zahlenfehler) {
-            e.meldungen.push_back({tmeldungsart::fehler, std::string(meldung_nur_zahlen)});
+            e.meldungen.push_back({tmeldungstyp::fehler, std::string(meldung_nur_zahlen)});
             e.combobox1 = "1";
         }
         e.edit2 = std::move(verhaeltnis.edit2);
@@ -379,10 +379,10 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         matrixberechnen2(e, optionen);
 
         if (e.fehlercode >= 1 && e.fehlercode <= 100)
-            e.meldungen.push_back({tmeldungsart::frage, std::string(meldung_korrektur_frage),
+            e.meldungen.push_back({tmeldungstyp::frage, std::string(meldung_korrektur_frage),
                                    tfolge::korrektur_uebernehmen, tfolge::nichts});
         else if (e.fehlercode >= 101 && e.fehlercode <= 9999)
-            e.meldungen.push_back({tmeldungsart::frage_ok, std::string(meldung_keine_korrektur)});
+            e.meldungen.push_back({tmeldungstyp::frage_ok, std::string(meldung_keine_korrektur)});
 
         e.faktorenuebersicht.emplace();
         faktorenuebersicht_fuellen(*e.faktorenuebersicht, formeln_von(e.verbindungen),

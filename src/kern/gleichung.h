@@ -37,7 +37,7 @@ inline constexpr std::string_view fehlercode_legende[] = {
 // The meaning of one code in one line ("" for codes without one).
 std::string_view fehlercode_text(std::int32_t fehlercode);
 
-enum class tmeldungsart : std::uint8_t {
+enum class tmeldungstyp : std::uint8_t {
     fehler,      // error icon, OK
     frage,       // question icon, Yes and No
     frage_ok,    // question icon, OK only
@@ -52,7 +52,7 @@ enum class tfolge : std::uint8_t {
 };
 
 struct tmeldung {
-    tmeldungsart art = tmeldungsart::fehler;
+    tmeldungstyp art = tmeldungstyp::fehler;
     std::string text;
     tfolge bei_ja = tfolge::nichts; // questions only
     tfolge bei_nein = tfolge::nichts;

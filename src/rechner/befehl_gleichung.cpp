@@ -11,17 +11,17 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-std::string_view art_name(tmeldungsart art) {
+std::string_view art_name(tmeldungstyp art) {
     switch (art) {
-    case tmeldungsart::fehler:
+    case tmeldungstyp::fehler:
         return "fehler";
-    case tmeldungsart::frage:
+    case tmeldungstyp::frage:
         return "frage";
-    case tmeldungsart::frage_ok:
+    case tmeldungstyp::frage_ok:
         return "frage_ok";
-    case tmeldungsart::warnung:
+    case tmeldungstyp::warnung:
         return "warnung";
-    case tmeldungsart::information:
+    case tmeldungstyp::information:
         return "information";
     }
     return "";
@@ -51,7 +51,7 @@ json meldungen_als_json(const std::vector<tmeldung>& meldungen) {
     json liste = json::array();
     for (const tmeldung& m : meldungen) {
         json o{{"art", art_name(m.art)}, {"text", m.text}};
-        if (m.art == tmeldungsart::frage) {
+        if (m.art == tmeldungstyp::frage) {
             o["bei_ja"] = folge_name(m.bei_ja);
             o["bei_nein"] = folge_name(m.bei_nein);
         }
@@ -112,7 +112,7 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
         const tgleichungsauswertung e = gleichung_auswerten(k.tabelle, pfeil_normalisieren(eingabe));
         bool gut = e.stand == tauswertungsstand::vollstaendig && (e.fehlercode == 0 || e.fehlercode == 10);
         for (const tmeldung& m : e.meldungen)
-            gut = gut && m.art != tmeldungsart::fehler;
+            gut = gut && m.art != tmeldungstyp::fehler;
         if (k.json) {
             k.aus << als_json(eingabe, e).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
                   << '\n';
