@@ -1,0 +1,141 @@
+// molvena-rechner oxidation FORMEL LADUNG [--regeln H,O,A] [--zeilen N]: the formula check.
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "kern/oxidation.h"
+#include "rechner/rechner.h"
+
+namespace molvena::rechner {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr std::uint64_t zeilen_vorgabe = 10;
+
+// "H,O,A" or any part of it; "" switches all rules off.
+bool regeln_lesen(std::string_view text, tregeln& regeln) {
+    regeln = {false, false, false};
+    while (!text.empty()) {
+        std::size_t komma = text.find(',');
+        std::string_view teil = text.substr(0, komma);
+        if (teil == "H")
+            regeln.wasserstoff = true;
+        else if (teil == "O")
+            regeln.sauerstoff = true;
+        else if (teil == "A")
+            regeln.alkalimetalle = true;
+        else
+            return false;
+        if (komma == std::string_view::npos) break;
+        text.remove_prefix(komma + 1);
+    }
+    return true;
+}
+
+int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
+    std::vector<std::string> positionen;
+    tregeln regeln;
+    std::uint64_t zeilen = zeilen_vorgabe;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if ((a == "--regeln" || a == "--zeilen") && i + 1 < argumente.size()) {
+            const std::string& wert = argumente[++i];
+            if (a == "--regeln" && !regeln_lesen(wert, regeln)) {
+                k.fehler
+                    << "molvena-rechner oxidation: --regeln erwartet H, O und A durch Kommas getrennt.\n";
+                return ende_aufruf;
+            }
+            if (a == "--zeilen") {
+                auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zeilen);
+                if (fehler != std::errc() || ende != wert.data() + wert.size()) {
+                    k.fehler << "molvena-rechner oxidation: --zeilen erwartet eine Anzahl.\n";
+                    return ende_aufruf;
+                }
+            }
+        } else {
+            positionen.push_back(a);
+        }
+    }
+    if (positionen.size() != 2) {
+        k.fehler << "molvena-rechner oxidation: FORMEL und LADUNG angeben.\n";
+        return ende_aufruf;
+    }
+    const std::string& formel = positionen[0];
+    const std::string& ladung = positionen[1];
+
+    tgefundene_elemente gefunden;
+    tanalyse analyse = string_auswerten(k.tabelle, formel, gefunden);
+    std::string fehler = analyse.fehler;
+    tkombinationen kombinationen;
+    tpassende passende;
+    if (analyse.ok()) {
+        kombinationen = string2_fuellen(gefunden, regeln);
+        passende = string3_fuellen(kombinationen, ladung);
+        fehler = passende.fehler();
+    }
+    const std::uint64_t gezeigt = std::min(zeilen, passende.anzahl());
+
+    if (k.json) {
+        json o;
+        o["formel"] = formel;
+        o["ladung"] = ladung;
+        if (!analyse.ok()) {
+            o["fehler"] = fehler;
+        } else {
+            json gruppen = json::array();
+            for (const tgruppeneintrag& g : gefunden.liste)
+                gruppen.push_back(
+                    {{"symbol", g.symbol},
+                     {"anzahl", g.anzahl},
+                     {"oxidationszahlen",
+                      std::vector<std::int32_t>(g.oxizahlen.begin(), g.oxizahlen.begin() + g.oxi_anzahl)}});
+            o["gruppen"] = std::move(gruppen);
+            o["kombinationen"] = kombinationen.anzahl();
+            o["passend"] = passende.anzahl();
+            o["urteil"] = fehler.empty() ? json(passende.urteil()) : json(nullptr);
+            json zeilen_json = json::array();
+            for (std::uint64_t i = 1; i <= gezeigt; ++i)
+                zeilen_json.push_back(passende.oxidationszahlen(i));
+            o["passende"] = std::move(zeilen_json);
+            if (!fehler.empty()) o["fehler"] = fehler;
+        }
+        k.aus << o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else {
+        k.aus << "Formel: " << formel << "  Gesamtladung: " << ladung << '\n';
+        if (!analyse.ok()) {
+            k.aus << "  Fehler: " << fehler << '\n';
+            return ende_eingabefehler;
+        }
+        for (const std::string& h : analyse.hinweise)
+            k.aus << "  Hinweis: " << h << '\n';
+        k.aus << "gefundene Elemente: " << gefunden.anzahl << '\n';
+        for (int z = 1; z <= gefunden.anzahl; ++z)
+            k.aus << "  " << elementzelle(gefunden, z, 0) << '\t' << elementzelle(gefunden, z, 1) << '\t'
+                  << elementzelle(gefunden, z, 2) << '\n';
+        k.aus << "Durchsuchte Kombinationen: " << kombinationen.durchsucht() << '\n';
+        if (!fehler.empty()) {
+            k.aus << "  Fehler: " << fehler << '\n';
+            return ende_eingabefehler;
+        }
+        k.aus << "Passende Kombinationen: " << passende.anzahl() << '\n';
+        k.aus << "passende Oxidationszahlen gefunden: " << passende.urteil() << '\n';
+        for (std::uint64_t i = 1; i <= gezeigt; ++i) {
+            k.aus << "  Kombination " << passende.kombinationszeile(i) << ':';
+            std::vector<std::int32_t> werte = passende.oxidationszahlen(i);
+            for (std::size_t g = 0; g < werte.size(); ++g)
+                k.aus << ' ' << gefunden.liste[g].symbol << ' ' << werte[g];
+            k.aus << '\n';
+        }
+        if (gezeigt < passende.anzahl()) k.aus << "  ...\n";
+    }
+    return fehler.empty() ? ende_ok : ende_eingabefehler;
+}
+
+befehl_eintrag eintrag{{"oxidation", "FORMEL LADUNG [--regeln H,O,A] [--zeilen N]",
+                        "Formelcheck: Oxidationszahlen, die die Gesamtladung ergeben (Regeln H: nur +1, "
+                        "O: nur -2,-1, A: Alkalimetalle nur +1; ohne --regeln alle drei)",
+                        oxidation}};
+
+} // namespace
+} // namespace molvena::rechner
