@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -81,6 +82,7 @@ THilfeanzeige::THilfeanzeige(const QString& ordner, QWidget* eltern)
     // the platform's link opening.
     browser_->setOpenLinks(false);
     browser_->setSearchPaths({ordner_});
+    browser_->document()->setDocumentMargin(12);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
