@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kern/gleichung.h"
+#include "tabelle_fixture.h"
+
+namespace molvena {
+namespace {
+
+using tliste = std::vector<std::string>;
+using tgitter = std::vector<tliste>;
+
+class Gleichung : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        tabelle_ = new telementtabelle(testhilfe::kleine_tabelle());
+        const std::pair<int, const char*> weitere[] = {
+            {24, "Cr"}, {25, "Mn"}, {53, "I"}, {56, "Ba"}, {82, "Pb"}};
+        for (const auto& [nummer, symbol] : weitere) {
+            tabelle_->eintrag(nummer).symbol = symbol;
+            tabelle_->eintrag(nummer).atomgewicht = 2.0 * nummer;
+        }
+        tabelle_->index_erneuern();
+    }
+    static void TearDownTestSuite() { delete tabelle_; }
+
+    static tgleichungsauswertung auswerten(std::string_view text, ttrenner trenner = 0) {
+        return gleichung_auswerten(*tabelle_, text, {trenner, ','});
+    }
+
+    static tliste formeln(const tgleichungsauswertung& e) {
+        tliste l;
+        for (const auto& v : e.verbindungen)
+            l.push_back(v.formel);
+        return l;
+    }
+    static tliste koeffizienten(const tgleichungsauswertung& e) {
+        tliste l;
+        for (const auto& v : e.verbindungen)
+            l.push_back(v.koeffizient);
+        return l;
+    }
+    static std::string seiten(const tgleichungsauswertung& e) {
+        std::string s;
+        for (const auto& v : e.verbindungen)
+            s += v.seite;
+        return s;
+    }
+
+    static inline telementtabelle* tabelle_ = nullptr;
+};
+
+TEST_F(Gleichung, ReadsCompoundsCoefficientsAndSides) {
+    struct tfall {
+        const char* eingabe;
+        const char* bereinigt;
+        tliste formeln;
+        tliste koeffizienten;
+        const char* seiten;
+    };
+    const tfall faelle[] = {
+        {"2 H2 + O2 → 2 H2O", "2*H2 + O2 → 2*H2O", {"H2", "O2", "H2O"}, {"2", "1", "2"}, "++-"},
+        {"H2 + O2 = H2O", "H2 + O2 = H2O", {"H2", "O2", "H2O"}, {"1", "1", "1"}, "++-"},
+        {"H2 + O2 → H2O   ", "H2 + O2 → H2O", {"H2", "O2", "H2O"}, {"1", "1", "1"}, "++-"},
+        {"2H2O → 2H2 + O2", "2H2O → 2H2 + O2", {"H2O", "H2", "O2"}, {"2", "2", "1"}, "+--"},
+        {"CuSO4 5H2O → CuSO4 + 5 H2O",
+         "CuSO4*5H2O → CuSO4 + 5*H2O",
+         {"CuSO4*5H2O", "CuSO4", "H2O"},
+         {"1", "1", "5"},
+         "+--"},
+        {"2CuSO4*5H2O + H2 → Cu",
+         "2CuSO4*5H2O + H2 → Cu",
+         {"2CuSO4*5H2O", "H2", "Cu"},
+         {"1", "1", "1"},
+         "++-"},
+        {"2*CuSO4*5H2O + H2 → Cu",
+         "2*CuSO4*5H2O + H2 → Cu",
+         {"CuSO4*5H2O", "H2", "Cu"},
+         {"2", "1", "1"},
+         "++-"},
+        {"02 H2 + O2 → 2 H2O", "02*H2 + O2 → 2*H2O", {"H2", "O2", "H2O"}, {"02", "1", "2"}, "++-"},
+        {"12CO2 + H2O → C + O2",
+         "12CO2 + H2O → C + O2",
+         {"CO2", "H2O", "C", "O2"},
+         {"12", "1", "1", "1"},
+         "++--"},
+        {"2 (NH4)2SO4 + O2 → N2", "2*(NH4)2SO4 + O2 → N2", {"(NH4)2SO4", "O2", "N2"}, {"2", "1", "1"}, "++-"},
+        // Every arrow switches to the right side.
+        {"Na + Cl2 → NaCl → NaCl",
+         "Na + Cl2 → NaCl → NaCl",
+         {"Na", "Cl2", "NaCl", "NaCl"},
+         {"1", "1", "1", "1"},
+         "++--"},
+        // "-" and ">" belong to the compound texts once an arrow is there.
+        {"A->B + C → D", "A->B + C → D", {"A->B", "C", "D"}, {"1", "1", "1"}, "++-"},
+        // Inside a compound too; a blank between a digit and "+", "=", "→" or a blank stays.
+        {"H2 2 + O2  → H2O", "H2*2 + O2  → H2O", {"H2*2", "O2", "H2O"}, {"1", "1", "1"}, "++-"},
+    };
+    for (const tfall& f : faelle) {
+        const tgleichungsauswertung e = auswerten(f.eingabe);
+        EXPECT_EQ(e.ausgangsgleichung, f.bereinigt) << f.eingabe;
+        EXPECT_EQ(formeln(e), f.formeln) << f.eingabe;
+        EXPECT_EQ(koeffizienten(e), f.koeffizienten) << f.eingabe;
+        EXPECT_EQ(e.eingabe_koeffizienten, f.koeffizienten) << f.eingabe;
+        EXPECT_EQ(seiten(e), f.seiten) << f.eingabe;
+    }
+}
+
+TEST_F(Gleichung, RefusesMissingOrMisplacedSigns) {
+    for (const char* text :
+         {"H2 + O2 -> H2O", "O3 → O2", "H2 + O2 →", "H2 + O2 →   ", "H2 + O2 =", "H2 → O2 +", "", "   ",
+          "A → B → C", "+H2 → H2O", "H2 ++ O2 → H2O", "H2 + → O2", "H2 + O2 → → H2O"}) {
+        const tgleichungsauswertung e = auswerten(text);
+        EXPECT_EQ(e.stand, tauswertungsstand::abgelehnt) << text;
+        ASSERT_EQ(e.meldungen.size(), 1u) << text;
+        EXPECT_EQ(e.meldungen[0].art, tmeldungstyp::fehler);
+        EXPECT_EQ(e.meldungen[0].text, meldung_zeichen_fehlt);
+        EXPECT_TRUE(e.verbindungen.empty()) << text;
+        EXPECT_TRUE(e.matrix1.empty()) << text;
+        EXPECT_FALSE(e.korrigierte_gleichung) << text;
+        EXPECT_FALSE(e.faktorenuebersicht) << text;
+        EXPECT_EQ(e.fehlercode, 0) << text;
+    }
+    EXPECT_EQ(auswerten("H2 + O2 →   ").ausgangsgleichung, "H2 + O2 →");
+}
+
+TEST_F(Gleichung, BuildsTheMatricesOfTheWorkedExample) {
+    const tgleichungsauswertung e = auswerten("2 H2 + O2 → 2 H2O");
+    EXPECT_EQ(e.stand, tauswertungsstand::vollstaendig);
+    EXPECT_EQ(e.gleichungselemente, (tliste{"H", "O"}));
+    EXPECT_EQ(e.matrix1, (tgitter{{"2", "0", "-2"}, {"0", "2", "-1"}}));
+    EXPECT_EQ(e.summen1, (tliste{"    0", "    1"}));
+    EXPECT_EQ(e.matrix2, (tgitter{{"2", "0", "    2"}, {"0", "2", "    1"}}));
+    EXPECT_EQ(e.berechnete_koeffizienten, (tliste{"2", "1", "2"}));
+    EXPECT_EQ(e.matrix3, (tgitter{{"4", "0", "-4"}, {"0", "2", "-2"}}));
+    EXPECT_EQ(e.summen3, (tliste{"    0", "    0"}));
+    EXPECT_EQ(e.korrigierte_gleichung, "2*H2 + O2 → 2*H2O");
+    EXPECT_EQ(e.fehlercode, 0);
+    EXPECT_FALSE(e.exakt_ausgeglichen);
+    EXPECT_TRUE(e.meldungen.empty());
+    EXPECT_EQ(e.verbindungen[2].molmasse, 18.0);
+    EXPECT_EQ(e.verbindungen[2].molmasse_text, "   18.0000");
+}
+
+TEST_F(Gleichung, ElementRowsFollowFirstAppearanceAndLateRowsAreFilledWithZero) {
+    const tgleichungsauswertung e = auswerten("NaOH + HCl → NaCl + H2O");
+    EXPECT_EQ(e.gleichungselemente, (tliste{"Na", "O", "H", "Cl"}));
+    EXPECT_EQ(
+        e.matrix1,
+        (tgitter{
+            {"1", "0", "-1", "0"}, {"1", "0", "0", "-1"}, {"1", "1", "0", "-2"}, {"0", "1", "-1", "0"}}));
+    EXPECT_EQ(e.matrix2.back().back(), "    0");
+    // The Cl row is left out of the system but checked in Matrix 3.
+    EXPECT_EQ(e.summen3, (tliste{"    0", "    0", "    0", "    0"}));
+    EXPECT_EQ(e.fehlercode, 0);
+    EXPECT_FALSE(e.exakt_ausgeglichen);
+}
+
+TEST_F(Gleichung, BalancesAndChecks) {
+    struct tfall {
+        const char* eingabe;
+        tliste berechnet;
+        std::int32_t code;
+        const char* korrigiert;
+        bool exakt;
+    };
+    const tfall faelle[] = {
+        {"2 H2 + O2 → 2 H2O", {"2", "1", "2"}, 0, "2*H2 + O2 → 2*H2O", false},
+        {"H2 + O2 → H2O", {"2", "1", "2"}, 10, "2*H2 + O2 → 2*H2O", false},
+        {"02 H2 + O2 → 2 H2O", {"2", "1", "2"}, 10, "2*H2 + O2 → 2*H2O", false},
+        {"CH4 + O2 → CO2 + H2O", {"1", "2", "1", "2"}, 10, "CH4 + 2*O2 → CO2 + 2*H2O", false},
+        {"NaOH + HCl → NaCl + H2O", {"1", "1", "1", "1"}, 0, "NaOH + HCl → NaCl + H2O", false},
+        {"KMnO4 + HCl → KCl + MnCl2 + Cl2 + H2O",
+         {"2", "16", "2", "2", "5", "8"},
+         10,
+         "2*KMnO4 + 16*HCl → 2*KCl + 2*MnCl2 + 5*Cl2 + 8*H2O",
+         false},
+        // A compound on the wrong side: absolute values, the H row does not sum to zero.
+        {"H2O + H2 → O2", {"2", "2", "1"}, 1000, "2*H2O + 2*H2 → O2", false},
+        // Proportional compounds: the solver fails and no single balance exists.
+        {"CO + C2O2 → CO2", {"1", "", ""}, 200, "CO + *C2O2 → *CO2", false},
+        {"C + O2 → CO + CO2", {"1", "", "", ""}, 200, "C + *O2 → *CO + *CO2", false},
+        // More elements than compounds, or two proportional rows: the exact balance steps in.
+        {"NaCl + AgNO3 → AgCl + NaNO3", {"1", "1", "1", "1"}, 0, "NaCl + AgNO3 → AgCl + NaNO3", true},
+        {"BaCl2 + Na2SO4 → BaSO4 + 2 NaCl", {"1", "1", "1", "2"}, 0, "BaCl2 + Na2SO4 → BaSO4 + 2*NaCl", true},
+        {"Pb(NO3)2 + KI → PbI2 + KNO3", {"1", "2", "1", "2"}, 10, "Pb(NO3)2 + 2*KI → PbI2 + 2*KNO3", true},
+        {"2 KClO3 → 2 KCl + 3 O2", {"2", "2", "3"}, 0, "2*KClO3 → 2*KCl + 3*O2", true},
+        // Coefficients beyond the reach of the fraction walk.
+        {"[Cr(N2H4CO)6]4[Cr(CN)6]3 + KMnO4 + H2SO4 → K2Cr2O7 + MnSO4 + CO2 + KNO3 + K2SO4 + H2O",
+         {"10", "1176", "1399", "35", "1176", "420", "660", "223", "1879"},
+         10,
+         "10*[Cr(N2H4CO)6]4[Cr(CN)6]3 + 1176*KMnO4 + 1399*H2SO4 → 35*K2Cr2O7 + 1176*MnSO4 + 420*CO2 + "
+         "660*KNO3 + 223*K2SO4 + 1879*H2O",
+         true},
+    };
+    for (const tfall& f : faelle) {
+        const tgleichungsauswertung e = auswerten(f.eingabe);
+        EXPECT_EQ(e.stand, tauswertungsstand::vollstaendig) << f.eingabe;
+        EXPECT_EQ(e.berechnete_koeffizienten, f.berechnet) << f.eingabe;
+        EXPECT_EQ(e.fehlercode, f.code) << f.eingabe;
+        EXPECT_EQ(e.korrigierte_gleichung, f.korrigiert) << f.eingabe;
+        EXPECT_EQ(e.exakt_ausgeglichen, f.exakt) << f.eingabe;
+        // Matrix 3 verifies every element row, and a balance that was found sums to zero.
+        ASSERT_EQ(e.summen3.size(), e.gleichungselemente.size()) << f.eingabe;
+        if (f.code < 100) {
+            for (const std::string& s : e.summen3)
+                EXPECT_EQ(s, "    0") << f.eingabe;
+        }
+        // The box of the code.
+        if (f.code == 0) {
+            EXPECT_TRUE(e.meldungen.empty()) << f.eingabe;
+        } else {
+            ASSERT_EQ(e.meldungen.size(), 1u) << f.eingabe;
+            const tmeldung& m = e.meldungen[0];
+            if (f.code == 10) {
+                EXPECT_EQ(m.art, tmeldungstyp::frage);
+                EXPECT_EQ(m.text, meldung_korrektur_frage);
+                EXPECT_EQ(m.bei_ja, tfolge::korrektur_uebernehmen);
+                EXPECT_EQ(m.bei_nein, tfolge::nichts);
+            } else {
+                EXPECT_EQ(m.art, tmeldungstyp::frage_ok);
+                EXPECT_EQ(m.text, meldung_keine_korrektur);
+            }
+        }
+    }
+}
+
+TEST_F(Gleichung, SumsOfMatrix3NameTheLastFaultyRow) {
+    // H2O + H2 → O2 with the solution 2, 2, 1: H sums to 8, O to 0.
+    const tgleichungsauswertung e = auswerten("H2O + H2 → O2");
+    EXPECT_EQ(e.matrix3, (tgitter{{"4", "4", "0"}, {"2", "0", "-2"}}));
+    EXPECT_EQ(e.summen3, (tliste{"    8", "    0"}));
+}
+
+TEST_F(Gleichung, SetsTheRatioOfTheFirstTwoCompounds) {
+    const tgleichungsauswertung e = auswerten("3 H2 + 2 O2 → H2O");
+    EXPECT_EQ(e.combobox1, "3");
+    EXPECT_EQ(e.combobox2, "2");
+    EXPECT_EQ(e.edit2, "   1,50000");
+    EXPECT_EQ(auswerten("3 H2 + 2 O2 → H2O", 1).edit2, "   1.50000");
+}
+
+TEST_F(Gleichung, ZeroAmountOfTheSecondCompoundEndsTheEvaluation) {
+    const tgleichungsauswertung e = auswerten("H2 + 0*O2 → H2O");
+    EXPECT_EQ(e.stand, tauswertungsstand::abgebrochen);
+    EXPECT_FALSE(e.abbruch.empty());
+    EXPECT_EQ(e.fehlercode, 200);
+    EXPECT_EQ(e.combobox2, "0");
+    EXPECT_FALSE(e.edit2);
+    // What came before the ratio stays; what comes after it never ran.
+    EXPECT_EQ(e.verbindungen.size(), 3u);
+    EXPECT_EQ(e.matrix1.size(), 2u);
+    EXPECT_TRUE(e.summen1.empty());
+    EXPECT_FALSE(e.korrigierte_gleichung);
+    EXPECT_FALSE(e.faktorenuebersicht);
+    EXPECT_TRUE(e.meldungen.empty());
+}
+
+TEST_F(Gleichung, FormulaMessagesComeFirstAndTheReadingGoesOn) {
+    const tgleichungsauswertung e = auswerten("H2 + Xx → H2O*Yy");
+    ASSERT_EQ(e.meldungen.size(), 3u);
+    EXPECT_EQ(e.meldungen[0].text, "Xx bezeichnet kein gültiges Element!");
+    EXPECT_EQ(e.meldungen[1].text, "Yy bezeichnet kein gültiges Element!");
+    EXPECT_EQ(e.meldungen[2].art, tmeldungstyp::frage_ok);
+    EXPECT_EQ(e.verbindungen[1].molmasse_text, "    0.0000");
+    EXPECT_EQ(e.verbindungen[2].molmasse_text, "   18.0000");
+    EXPECT_EQ(e.gleichungselemente, (tliste{"H", "O"}));
+    EXPECT_EQ(e.matrix1, (tgitter{{"2", "0", "-2"}, {"0", "0", "-1"}}));
+}
+
+TEST_F(Gleichung, FactorOverviewUsesTheTypedCoefficientsAndTheInputLine) {
+    const tgleichungsauswertung e = auswerten("H2 + O2 → H2O");
+    ASSERT_TRUE(e.faktorenuebersicht);
+    EXPECT_EQ(e.faktorenuebersicht->ueberschrift, "Reaktionsgleichung: H2 + O2 → H2O");
+    EXPECT_EQ(e.faktorenuebersicht->verbindungstabelle[1], (tliste{"H2", "    2.0000", "         1"}));
+    // H2 -> H2O with 1 : 1.
+    EXPECT_EQ(e.faktorenuebersicht->faktortabelle[1][3], "    9,0000");
+}
+
+TEST_F(Gleichung, AcceptingTheCorrection) {
+    const tgleichungsauswertung e = auswerten("H2 + O2 → H2O");
+    ASSERT_EQ(e.fehlercode, 10);
+    const tkorrektur k = korrektur_uebernehmen(e, {0, ','});
+    EXPECT_TRUE(k.abbruch.empty());
+    EXPECT_EQ(k.koeffizienten, (tliste{"2", "1", "2"}));
+    EXPECT_EQ(k.combobox1, "2");
+    EXPECT_EQ(k.combobox2, "1");
+    EXPECT_FALSE(k.verhaeltnis.zahlenfehler);
+    EXPECT_EQ(k.verhaeltnis.edit2, "   2,00000");
+    EXPECT_EQ(k.eingabezeile, "2*H2 + O2 → 2*H2O");
+    EXPECT_EQ(k.faktorenuebersicht.ueberschrift, "Reaktionsgleichung: 2*H2 + O2 → 2*H2O");
+    EXPECT_EQ(k.faktorenuebersicht.verbindungstabelle[3][2], "         2");
+    // H2 -> H2O with 2 : 2: 18 / 2; O2 -> H2O with 1 : 2: 2 * 18 / 32.
+    EXPECT_EQ(k.faktorenuebersicht.faktortabelle[1][3], "    9,0000");
+    EXPECT_EQ(k.faktorenuebersicht.faktortabelle[2][3], "    1,1250");
+}
+
+TEST_F(Gleichung, GeneralFormatOfCoefficients) {
+    struct tfall {
+        long double wert;
+        char trenner;
+        const char* text;
+    };
+    const tfall faelle[] = {
+        {2.0L, ',', "2"},
+        {0.0L, ',', "0"},
+        {-0.0L, ',', "0"},
+        {0.5L, ',', "0,5"},
+        {0.5L, '.', "0.5"},
+        {1.0L / 3, ',', "0,333333333333333"},
+        {1234.5L, ',', "1234,5"},
+        {1e-5L, ',', "0,00001"},
+        {1.5e-6L, ',', "1,5E-6"},
+        {1e15L, ',', "1E15"},
+        {123456789012345.0L, ',', "123456789012345"},
+        {2.0000000000000001L, ',', "2"},
+        {-2.25L, ',', "-2,25"},
+    };
+    for (const tfall& f : faelle)
+        EXPECT_EQ(zahl_allgemein(f.wert, f.trenner), f.text) << f.text;
+}
+
+TEST_F(Gleichung, AnyInputEndsQuickly) {
+    // Entries that would make the fraction walk or the 32-bit product run away.
+    for (const char* text : {"H2 + O99999 → H2O", "H2 + O1999999999 → H2O7", "H3 + O7 → H2147483647O",
+                             "H2147483647 + H2147483647 → H2", "H0 + O0 → H0O0", "2* + O2 → H2O",
+                             "C12345H6789 + O2 → CO2 + H2O", "99999999999*H2 + O2 → H2O"}) {
+        const tgleichungsauswertung e = auswerten(text);
+        EXPECT_NE(e.stand, tauswertungsstand::abgelehnt) << text;
+        EXPECT_TRUE(e.fehlercode == 0 || e.fehlercode == 10 || e.fehlercode == 200 || e.fehlercode >= 1000)
+            << text;
+    }
+    EXPECT_EQ(auswerten("H2 + O99999 → H2O").berechnete_koeffizienten, (tliste{"99999", "1", "99999"}));
+    EXPECT_EQ(auswerten("C12345H6789 + O2 → CO2 + H2O").berechnete_koeffizienten,
+              (tliste{"4", "56169", "49380", "13578"}));
+}
+
+TEST(GleichungDaten, BalancesWithTheShippedTable) {
+    telementtabelle tabelle;
+    elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", tabelle);
+    const tgleichungsauswertung e = gleichung_auswerten(tabelle, "NaCl + AgNO3 → AgCl + NaNO3");
+    EXPECT_TRUE(e.meldungen.empty());
+    EXPECT_EQ(e.fehlercode, 0);
+    EXPECT_EQ(e.berechnete_koeffizienten, (tliste{"1", "1", "1", "1"}));
+}
+
+} // namespace
+} // namespace molvena

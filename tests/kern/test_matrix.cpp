@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "kern/matrix.h"
+
+namespace molvena {
+namespace {
+
+TEST(Dec2Frac, WalksToTheFirstFractionWithinTheAccuracy) {
+    struct tfall {
+        double wert;
+        std::int32_t zaehler, nenner;
+    };
+    const tfall faelle[] = {
+        {0.0, 0, 1},       {0.5, 1, 2},     {1.0 / 3, 1, 3},   {2.0 / 3, 2, 3}, {-0.5, -1, 2},
+        {0.99995, 1, 1},   {1.00009, 1, 1}, {2.5, 5, 2},       {-1.25, -5, 4},  {7.0, 7, 1},
+        {0.12345, 10, 81}, {1e-5, 0, 1},    {1879.0, 1879, 1}, {0.3333, 1, 3},
+    };
+    for (const tfall& f : faelle) {
+        TFraction b = Dec2Frac(f.wert, 0.0001);
+        EXPECT_EQ(b.Numerator, f.zaehler) << f.wert;
+        EXPECT_EQ(b.Denominator, f.nenner) << f.wert;
+    }
+}
+
+TEST(Dec2Frac, UnboundedWalksFail) {
+    for (double wert : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity(), 1e9, 1e300, 12345.678})
+        EXPECT_THROW(Dec2Frac(wert, 0.0001), rechenfehler) << wert;
+    // The budget is shared: a walk that alone would fit fails once the budget is spent.
+    std::int64_t schritte = 100;
+    EXPECT_EQ(Dec2Frac(50.0, 0.0001, schritte).Numerator, 50);
+    EXPECT_EQ(schritte, 50);
+    EXPECT_THROW(Dec2Frac(60.0, 0.0001, schritte), rechenfehler);
+}
+
+TEST(Solver, SolvesTheHydrogenSystem) {
+    // H row 2*x0 = 2, O row 2*x1 = 1 (last column: negated counts of water).
+    TMatrix a{{2, 0, 2}, {0, 2, 1}};
+    TVector x = gleichungssystem_loesen(a);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_EQ(x[0], 1.0L);
+    EXPECT_EQ(x[1], 0.5L);
+}
+
+TEST(Solver, PivotingSwapsWholeRowsAndPrefersTheUpperRowOnTies) {
+    TMatrix a{{1, 1, 0, 2}, {-4, 2, 1, -1}, {4, 1, 1, 6}};
+    const long double* zeile1 = a[1].data();
+    TVector x = gleichungssystem_loesen(a);
+    // Rows 1 and 2 tie at |4|: row 1 wins and is swapped into place as the same object.
+    EXPECT_EQ(a[0].data(), zeile1);
+    EXPECT_EQ(a[0][0], -4.0L);
+    ASSERT_EQ(x.size(), 3u);
+    for (long double w : x)
+        EXPECT_NEAR(static_cast<double>(w), 1.0, 1e-15);
+}
+
+TEST(Solver, FailsWithMatrixFehler) {
+    struct tfall {
+        const char* name;
+        TMatrix a;
+    };
+    const tfall faelle[] = {
+        {"too many rows", {{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}},
+        {"too few rows", {{1, 0, 1}}},
+        {"proportional rows", {{1, 2, 1}, {1, 2, 2}}},
+        {"pivot just below 1e-9", {{9.999e-10L, 1}}},
+        {"no finite values", {{std::numeric_limits<long double>::infinity(), 1}}},
+        {"NaN", {{std::numeric_limits<long double>::quiet_NaN(), 1}}},
+    };
+    for (const tfall& f : faelle) {
+        TMatrix a = f.a;
+        try {
+            gleichungssystem_loesen(a);
+            ADD_FAILURE() << f.name;
+        } catch (const matrixfehler& e) {
+            EXPECT_STREQ(e.what(), "Matrix-Fehler") << f.name;
+        }
+    }
+    TMatrix grenze{{1e-9L, 1}};
+    EXPECT_NEAR(static_cast<double>(gleichungssystem_loesen(grenze)[0]), 1e9, 1e-3);
+    TMatrix leer;
+    EXPECT_TRUE(gleichungssystem_loesen(leer).empty());
+}
+
+TEST(Ganzzahl, ReadsLikeTheMatrixCells) {
+    struct tfall {
+        const char* text;
+        std::int32_t wert;
+    };
+    const tfall faelle[] = {{"    2", 2},
+                            {"   -3", -3},
+                            {"", 0},
+                            {"-", 0},
+                            {"12abc", 12},
+                            {"+7", 7},
+                            {" 0", 0},
+                            {"2,5", 2},
+                            {"02", 2},
+                            {"x1", 0},
+                            {"-2147483648", INT32_MIN},
+                            {"2147483647", INT32_MAX}};
+    for (const tfall& f : faelle)
+        EXPECT_EQ(ganzzahl_lesen(f.text), f.wert) << f.text;
+    EXPECT_THROW(ganzzahl_lesen("2147483648"), rechenfehler);
+    EXPECT_THROW(ganzzahl_lesen("-99999999999999999999999"), rechenfehler);
+}
+
+TEST(AusgleichExakt, FindsTheOneBalanceOfPositiveWholeNumbers) {
+    using tm = std::vector<std::vector<std::int32_t>>;
+    struct tfall {
+        const char* name;
+        tm matrix;
+        std::size_t spalten;
+        std::optional<std::vector<std::int32_t>> erwartet;
+    };
+    const tfall faelle[] = {
+        // NaCl + AgNO3 -> AgCl + NaNO3: rows Na, Cl, Ag, N, O.
+        {"double displacement",
+         {{1, 0, 0, -1}, {1, 0, -1, 0}, {0, 1, -1, 0}, {0, 1, 0, -1}, {0, 3, 0, -3}},
+         4,
+         std::vector<std::int32_t>{1, 1, 1, 1}},
+        // KClO3 -> KCl + O2: K and Cl rows proportional.
+        {"proportional rows", {{1, -1, 0}, {1, -1, 0}, {3, 0, -2}}, 3, std::vector<std::int32_t>{2, 2, 3}},
+        // C + O2 -> CO + CO2: two independent balances.
+        {"two balances", {{1, 0, -1, -1}, {0, 2, -1, -2}}, 4, std::nullopt},
+        // H2O + H2 -> O2: the balance needs a negative coefficient.
+        {"negative entry", {{2, 2, 0}, {1, 0, -2}}, 3, std::nullopt},
+        // CO + C2O2 -> CO2: the balance has a zero.
+        {"zero entry", {{1, 2, -1}, {1, 2, -2}}, 3, std::nullopt},
+        {"no balance", {{1, 0}, {0, 1}}, 2, std::nullopt},
+        {"no rows", {}, 3, std::nullopt},
+        {"coefficient beyond 32 bits", {{2147483647, -2}}, 2, std::nullopt},
+        {"product beyond 32 bits", {{2147483647, -1}, {3, -3}}, 2, std::nullopt},
+        {"large exact", {{65536, -1}}, 2, std::vector<std::int32_t>{1, 65536}},
+    };
+    for (const tfall& f : faelle)
+        EXPECT_EQ(ausgleich_exakt(f.matrix, f.spalten), f.erwartet) << f.name;
+}
+
+TEST(AusgleichExakt, SurvivesHugeEntriesWithoutOverflow) {
+    std::vector<std::vector<std::int32_t>> m{{INT32_MAX, INT32_MAX - 1, -INT32_MAX, 5},
+                                             {INT32_MAX - 2, 7, INT32_MIN + 1, -INT32_MAX},
+                                             {3, -INT32_MAX, INT32_MAX, INT32_MAX - 3}};
+    // Whatever the answer, it is a verified one or none.
+    auto x = ausgleich_exakt(m, 4);
+    if (x) {
+        for (const auto& zeile : m) {
+            std::int64_t summe = 0;
+            for (std::size_t j = 0; j < 4; ++j)
+                summe += std::int64_t{zeile[j]} * (*x)[j];
+            EXPECT_EQ(summe, 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace molvena
