@@ -3,10 +3,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "kern/dateien.h"
 #include "oberflaeche/hauptfenster.h"
 #include "plattform/dienste.h"
+#if __has_include("plattform/hilfeanzeige.h")
+#include "plattform/hilfeanzeige.h"
+#define MOLVENA_MIT_HILFE 1
+#endif
 
 namespace {
 
@@ -21,11 +26,11 @@ bool anzeige_vorhanden() {
     return (x && *x) || (w && *w);
 }
 
-void ohne_anzeige_beenden() {
+[[noreturn]] void ohne_anzeige_beenden() {
     std::fputs("Molvena braucht eine grafische Oberfläche: keine Anzeige gefunden "
                "(DISPLAY ist nicht gesetzt oder nicht erreichbar).\n",
                stderr);
-    std::exit(1);
+    std::_Exit(1);
 }
 
 // Qt's own messages while the window system is connected: a failure there ends in one clear line.
@@ -40,8 +45,14 @@ int main(int argc, char* argv[]) {
     const QtMessageHandler vorher = qInstallMessageHandler(startmeldungen);
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
+    QApplication::setApplicationName(QStringLiteral("Molvena"));
+    // The style of the window system; the program's own look comes from its palettes.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
     molvena::qt_dienste_einrichten();
+#ifdef MOLVENA_MIT_HILFE
+    const auto hilfe = molvena::hilfe_einrichten();
+#endif
 
     // The windows, created once in this order; only the main window is shown.
     molvena::THauptfenster hauptfenster(molvena::datenverzeichnis());

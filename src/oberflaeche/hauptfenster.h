@@ -1,16 +1,195 @@
-// The main window: input line, element buttons, keypad, calculation modes and bottom panels.
+// The main window: input line, element buttons, keypad, calculation modes and the factor and
+// conversion panels at its bottom.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+
+#include "plattform/steuerelemente.h"
+
+class QCheckBox;
+class QLineEdit;
 
 namespace molvena {
+
+class TTastatur;
+
+// Size of an edit history: index 0 stays empty, recorded texts go to 1 to 1000.
+inline constexpr int verlauf_groesse = 1000;
+using tverlaufsarray = std::array<QString, verlauf_groesse + 1>;
 
 class THauptfenster : public QWidget {
     Q_OBJECT
 public:
+    // Designed heights of the areas.
+    static constexpr int fensterbreite = 1019;
+    static constexpr int werkzeugleistenhoehe = 44;
+    static constexpr int eingabebereichhoehe = 402;
+    static constexpr int faktorpanelhoehe = 135;
+    static constexpr int umrechnungspanelhoehe = 143;
+    static constexpr int designhoehe =
+        werkzeugleistenhoehe + eingabebereichhoehe + faktorpanelhoehe + umrechnungspanelhoehe; // 724
+
+    // Creates the window (steps 1 to 6 of its creation); the element table is loaded from
+    // `datenordner`/elemente.dat and the settings later, at the first show, from the same folder.
     explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
+
+    // Windows created after the main window that it opens. Null: the button does nothing.
+    void tastatur_setzen(TTastatur* tastatur) { tastatur_ = tastatur; }
+    void infofenster_setzen(QWidget* fenster) { infofenster_ = fenster; }
+
+    // Loads the element table and labels the element buttons; raises dateifehler.
+    void daten_laden();
+    // The molar mass of a formula; engine messages appear as error boxes.
+    double molmasse_berechnen(const QString& formel);
+    // Clears the window's fields (input line, factor and conversion panels).
+    void blank();
+
+    // Factor and conversion of the bottom panels; their calculations come with the panels'
+    // routines and do nothing yet.
+    void faktor_berechnen();
+    void mengen_umrechnen();
+
+    // Edit histories of Edit1, Edit3, Edit4 and Edit5 (no-op for other fields).
+    void verlauf_merken(QLineEdit* feld);
+    void verlauf_zurueck(QLineEdit* feld);
+    // Key filter of the number fields Edit2 to Edit5: the character to insert, or nothing.
+    std::optional<QChar> zahlentaste_pruefen(QChar zeichen, const QLineEdit* feld) const;
+    // The clipboard text as a number text for a number field.
+    QString daten_einfuegen();
+    // Puts a number text on the clipboard with the copy separator.
+    void daten_kopieren(const QString& ks);
+
+    // The number field of a pad receiver code (0 Edit3, 1 Edit4, 2 Edit5), else null.
+    QLineEdit* empfaengerfeld(int empfaenger) const;
+    // Runs the change handling of the field that the receiver code names.
+    void changeedit(int empfaenger);
+
+    // Calculation mode: the item of RadioGroup1 (0 molar mass, 1 factor, 2 equation).
+    int modus() const { return RadioGroup1->index(); }
+
+    // Applies the colours of the settings to this window (background, text, tool bar).
+    void farben_anwenden();
+    // The end colour of the tool bar's gradient (it starts white).
+    void werkzeugleiste_faerben(const QColor& ende);
+
+    // Fields of the window.
+    std::int32_t d_alt = 0, t_alt = 0;
+    double gfaktor1 = 1.0, gfaktor2 = 1.0;
+    std::int32_t fehlercode = 0;
+    std::int32_t edit1_zaehler = 0, edit3_zaehler = 0, edit4_zaehler = 0, edit5_zaehler = 0;
+    tverlaufsarray edit1_alterstring_array, edit3_alterstring_array, edit4_alterstring_array,
+        edit5_alterstring_array;
+    bool undo = false, undo3 = false, undo4 = false, undo5 = false;
+    QString eingabe;
+    // Whether the element table of the creation loaded (false: the mode set-up was skipped).
+    bool daten_geladen = false;
+
+    // Tool bar.
+    QToolBar* ToolBar1;
+    QToolButton *ToolButton1, *ToolButton6, *ToolButton2, *ToolButton7, *ToolButton3, *ToolButton4,
+        *ToolButton5;
+
+    // Input area.
+    tpanel* molmasse_panel;
+    tpanel* Panel1;
+    QLabel *Label9, *Label10;
+    teingabefeld* Edit1;
+    QPushButton *BitBtn7, *BitBtn8, *BitBtn9;
+    tpanel* Panel2;
+    QPushButton *Button140, *Button141, *Button145;
+    std::array<QPushButton*, 119> element_knoepfe{}; // index = atomic number, [0] unused
+    QPushButton *Button119, *Button120, *Button121, *Button122, *Button123, *Button124, *Button125,
+        *Button126, *Button127, *Button128, *Button129, *Button130, *Button131, *Button132, *Button133,
+        *Button134, *Button135, *Button136, *Button137, *Button138, *Button139;
+    QPushButton *BitBtn1, *BitBtn4;
+    tpanel* Panel5;
+    tradiogruppe* RadioGroup1;
+    QCheckBox* CheckBox1;
+    QLabel* Image1;
+    QLineEdit* Edit6;
+
+    // Factor panel.
+    tpanel* faktor_panel;
+    QLabel *Label1, *Label18, *Label2, *Label19, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QComboBox *ComboBox3, *ComboBox4, *ComboBox9, *ComboBox10, *ComboBox1, *ComboBox2;
+    teingabefeld* Edit2;
+    tpanel* Panel7;
+    QPushButton *BitBtn6, *Button142;
+    QListWidget* ListBox1;
+
+    // Conversion panel.
+    tpanel* umrechnungspanel;
+    QLabel *Label11, *Label12, *Label13, *Label14, *Label15, *Label20, *Label21, *Label16, *Label17;
+    tpanel *Panel3, *Panel4, *Panel6, *Panel10, *Panel9;
+    teingabefeld *Edit3, *Edit4, *Edit5;
+    QComboBox *ComboBox5, *ComboBox6, *ComboBox7, *ComboBox8;
+    QPushButton *BitBtn5, *BitBtn13, *BitBtn14, *BitBtn15, *BitBtn16, *BitBtn17, *BitBtn18, *Button143;
+    tradiogruppe* RadioGroup2;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // Construction of the controls (hauptfenster_aufbau.cpp).
+    void aufbauen();
+    void werkzeugleiste_aufbauen();
+    void eingabebereich_aufbauen();
+    void faktorpanel_aufbauen();
+    void umrechnungspanel_aufbauen();
+    void handler_verbinden();
+    // Places the areas from top to bottom by their visibility.
+    void anordnen();
+
+    // Behaviour (hauptfenster.cpp).
+    void molmassenmodus_einrichten();
+    void erstes_zeigen();
+    void groesse_aendern(int um);
+    void verschieben(int um);
+
+    void anhaengen(QPushButton* knopf);
+    void Button133Click();
+    void Button135Click();
+    void RadioGroup1Click();
+    void CheckBox1Click();
+    void RadioGroup2Click();
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void einfuegen_in(QLineEdit* feld);
+    void tastatur_oeffnen(int empfaenger, int links);
+    void zeige_modal(QWidget* fenster);
+
+    void Edit1Change();
+    void Edit2Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+
+    struct tverlauf {
+        tverlaufsarray* eintraege;
+        std::int32_t* zaehler;
+        bool* undo;
+    };
+    std::optional<tverlauf> verlauf_von(const QLineEdit* feld);
+
+    std::filesystem::path datenordner_;
+    TTastatur* tastatur_ = nullptr;
+    QWidget* infofenster_ = nullptr;
+    bool gezeigt_ = false;
 };
 
 } // namespace molvena

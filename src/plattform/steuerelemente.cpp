@@ -1,7 +1,9 @@
 #include "plattform/steuerelemente.h"
 
 #include <QKeyEvent>
+
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "plattform/ereignis.h"
 
@@ -69,13 +71,23 @@ void tradiogruppe::resizeEvent(QResizeEvent* e) {
     anordnen();
 }
 
+void tradiogruppe::spalten_setzen(int spalten) {
+    spalten_ = std::max(1, spalten);
+    anordnen();
+}
+
 void tradiogruppe::anordnen() {
     const int n = anzahl();
     if (n == 0) return;
+    const int zeilen = (n + spalten_ - 1) / spalten_;
     const int hoehe = knoepfe_[0]->sizeHint().height();
-    const int schritt = schritt_ > 0 ? schritt_ : std::max(hoehe, (height() - oben_ - 4) / n);
-    for (int i = 0; i < n; ++i)
-        knoepfe_[i]->setGeometry(10, oben_ + i * schritt + (schritt - hoehe) / 2, width() - 16, hoehe);
+    const int schritt = schritt_ > 0 ? schritt_ : std::max(hoehe, (height() - oben_ - 4) / zeilen);
+    const int spaltenbreite = (width() - 16) / spalten_;
+    for (int i = 0; i < n; ++i) {
+        const int spalte = i / zeilen, zeile = i % zeilen;
+        knoepfe_[i]->setGeometry(10 + spalte * spaltenbreite, oben_ + zeile * schritt + (schritt - hoehe) / 2,
+                                 spaltenbreite - 2, hoehe);
+    }
 }
 
 tpanel::tpanel(QWidget* eltern, trand rand) : QLabel(eltern) {

@@ -35,8 +35,10 @@ public:
 
     void bei_klick(thandler handler) { handler_ = std::move(handler); }
 
-    // Top of the first button and distance between buttons.
+    // Top of the first button and distance between buttons (0: spread evenly).
     void abstaende_setzen(int oben, int schritt);
+    // Items fill the columns from top to bottom, column by column.
+    void spalten_setzen(int spalten);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
@@ -49,7 +51,8 @@ private:
     QButtonGroup* gruppe_;
     int index_ = -1;
     int oben_ = 18;
-    int schritt_ = 0; // 0: spread evenly
+    int schritt_ = 0;
+    int spalten_ = 1;
     thandler handler_;
 };
 
