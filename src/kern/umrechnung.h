@@ -32,6 +32,8 @@ inline constexpr int einheit_hpa = 0;
 // Texts of the condition fields at normal conditions.
 inline constexpr std::string_view normaltemperatur_text = "273,15";
 inline constexpr std::string_view normaldruck_text = "1013,25";
+// Choosing "Normalbedingungen" writes the temperature with a point, whatever the separator.
+inline constexpr std::string_view normaltemperatur_zuruecksetzen_text = "273.15";
 
 // A unit index names a gas volume exactly when it is 5 or more; no selection (-1) is a mass.
 constexpr bool ist_gaseinheit(int einheit) {
