@@ -35,14 +35,10 @@ tverhaeltnis verhaeltnis_bilden(std::string_view menge1, std::string_view menge2
     return ergebnis;
 }
 
-std::string faktor_zelle_berechnen(const tfaktorenuebersicht& uebersicht, std::size_t r, std::size_t c,
-                                   ttrenner trenner) {
-    const auto& zeile_r = uebersicht.verbindungstabelle.at(r);
-    const auto& zeile_c = uebersicht.verbindungstabelle.at(c);
-    const double a_r = ganzzahl_lesen(zeile_r.at(2));
-    const double a_c = ganzzahl_lesen(zeile_c.at(2));
-    const double m_r = zahl_lesen(zeile_r.at(1));
-    const double m_c = zahl_lesen(zeile_c.at(1));
+namespace {
+
+// The factor of one cell from the values of its two rows; empty where a division gives none.
+std::string zelle(double a_r, double a_c, double m_r, double m_c, ttrenner trenner) {
     double f = 0.0;
     if (m_c != 0.0) {
         if (a_r == 0.0 || a_c == 0.0 || m_r == 0.0) return {};
@@ -50,6 +46,16 @@ std::string faktor_zelle_berechnen(const tfaktorenuebersicht& uebersicht, std::s
         if (!std::isfinite(f)) return {};
     }
     return zahl_anzeigen(f, 4, trenner);
+}
+
+} // namespace
+
+std::string faktor_zelle_berechnen(const tfaktorenuebersicht& uebersicht, std::size_t r, std::size_t c,
+                                   ttrenner trenner) {
+    const auto& zeile_r = uebersicht.verbindungstabelle.at(r);
+    const auto& zeile_c = uebersicht.verbindungstabelle.at(c);
+    return zelle(ganzzahl_lesen(zeile_r.at(2)), ganzzahl_lesen(zeile_c.at(2)), zahl_lesen(zeile_r.at(1)),
+                 zahl_lesen(zeile_c.at(1)), trenner);
 }
 
 void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<std::string>& formeln,
@@ -79,9 +85,23 @@ void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vect
         faktoren[0][i + 1] = formeln[i];
         faktoren[i + 1][0] = formeln[i];
     }
+    // The cells as faktor_zelle_berechnen gives them, each row's texts read once.
+    std::vector<double> anzahl(n + 1), masse(n + 1);
+    for (std::size_t i = 1; i <= n; ++i) {
+        anzahl[i] = ganzzahl_lesen(verbindungen[i][2]);
+        masse[i] = zahl_lesen(verbindungen[i][1]);
+    }
+    std::string eins;
     for (std::size_t r = 1; r <= n; ++r)
-        for (std::size_t c = 1; c <= n; ++c)
-            faktoren[r][c] = faktor_zelle_berechnen(uebersicht, r, c, trenner);
+        for (std::size_t c = 1; c <= n; ++c) {
+            const bool diagonal = r == c && masse[c] != 0.0 && masse[r] != 0.0 && anzahl[r] != 0.0;
+            if (diagonal && !eins.empty()) {
+                faktoren[r][c] = eins;
+                continue;
+            }
+            faktoren[r][c] = zelle(anzahl[r], anzahl[c], masse[r], masse[c], trenner);
+            if (diagonal) eins = faktoren[r][c];
+        }
 }
 
 } // namespace molvena

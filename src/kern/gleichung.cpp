@@ -339,7 +339,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         e.eingabe_koeffizienten.push_back(v.koeffizient);
     }
 
-    telementauswahl_liste auswahl;
+    thread_local telementauswahl_liste auswahl; // 150 entries: built once per thread
     for (std::size_t i = 0; i < e.verbindungen.size(); ++i) {
         tverbindung& v = e.verbindungen[i];
         tmolmasse m = molmasse_berechnen(tabelle, v.formel, auswahl);

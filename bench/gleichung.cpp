@@ -1,0 +1,49 @@
+// Whole evaluations of typical equations, the solver and the fraction walk.
+#include <benchmark/benchmark.h>
+
+#include "kern/elemente.h"
+#include "kern/gleichung.h"
+#include "kern/matrix.h"
+
+namespace {
+
+const molvena::telementtabelle& tabelle() {
+    static molvena::telementtabelle t = [] {
+        molvena::telementtabelle geladen;
+        molvena::elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", geladen);
+        return geladen;
+    }();
+    return t;
+}
+
+void auswerten(benchmark::State& state, const char* gleichung) {
+    for (auto _ : state) {
+        auto e = molvena::gleichung_auswerten(tabelle(), gleichung);
+        benchmark::DoNotOptimize(e.fehlercode);
+    }
+}
+BENCHMARK_CAPTURE(auswerten, wasser, "2 H2 + O2 → 2 H2O");
+BENCHMARK_CAPTURE(auswerten, methan, "CH4 + O2 → CO2 + H2O");
+BENCHMARK_CAPTURE(auswerten, permanganat, "KMnO4 + HCl → KCl + MnCl2 + Cl2 + H2O");
+// The solver fails; the exact balance gives the coefficients.
+BENCHMARK_CAPTURE(auswerten, doppelte_umsetzung, "NaCl + AgNO3 → AgCl + NaNO3");
+// The fraction walk runs out of steps before the exact balance takes over.
+BENCHMARK_CAPTURE(auswerten, grosse_koeffizienten,
+                  "[Cr(N2H4CO)6]4[Cr(CN)6]3 + KMnO4 + H2SO4 → K2Cr2O7 + MnSO4 + CO2 + KNO3 + K2SO4 + H2O");
+// Worst cases for the bounds: walks that use up the whole step budget.
+BENCHMARK_CAPTURE(auswerten, laufender_bruch, "C12345H6789 + O2 → CO2 + H2O");
+BENCHMARK_CAPTURE(auswerten, abgelehnt, "O3 → O2");
+
+void dec2frac(benchmark::State& state, double wert) {
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(molvena::Dec2Frac(wert, 0.0001));
+        } catch (const molvena::rechenfehler&) {
+        }
+    }
+}
+BENCHMARK_CAPTURE(dec2frac, halb, 0.5);
+BENCHMARK_CAPTURE(dec2frac, drittel, 1.0 / 3);
+BENCHMARK_CAPTURE(dec2frac, budget_erschoepft, 12345.678);
+
+} // namespace

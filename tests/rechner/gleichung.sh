@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# molvena-rechner gleichung and faktor: text and JSON output, arrows typed in a terminal, exit codes.
+set -u
+rechner=$1
+fehler=0
+pruefe() { # name, expected, actual
+  if [ "$2" != "$3" ]; then echo "FEHLER $1"; echo "  erwartet: $2"; echo "  erhalten: $3"; fehler=1; fi
+}
+
+aus=$("$rechner" gleichung "H2 + O2 -> H2O"); rc=$?
+pruefe "Text" "$(printf 'H2 + O2 → H2O\n  Meldung: Bei der Überprüfung abweichende oder fehlende Koeffizienten gefunden. Berechnete Koeffizienten übernehmen?\n  korrigiert: 2*H2 + O2 → 2*H2O\n  Fehlercode: 10 (abweichende oder fehlende Koeffizienten)\n  Koeffizienten: 2 1 2')" "$aus"
+pruefe "Text rc" 0 $rc
+
+# One equation per line; every arrow spelling; the refused one sets the exit code.
+roh=$(printf '2 H2 + O2 = 2 H2O\r\nNaCl + AgNO3 --> AgCl + NaNO3\nCO + C2O2 > CO2\nO3 -> O2\n' |
+  "$rechner" --json gleichung); rc=$?
+aus=$(echo "$roh" | jq -c '[.ausgangsgleichung, .stand, .fehlercode, .berechnete_koeffizienten, .exakt_ausgeglichen]')
+pruefe "Stapel" '["2*H2 + O2 → 2*H2O","vollstaendig",0,["2","1","2"],false]
+["NaCl + AgNO3 → AgCl + NaNO3","vollstaendig",0,["1","1","1","1"],true]
+["CO + C2O2 → CO2","vollstaendig",200,["1","",""],false]
+["O3 → O2","abgelehnt",0,[],false]' "$aus"
+pruefe "Stapel rc" 1 "$rc"
+
+# The whole evaluation as JSON.
+aus=$("$rechner" --json gleichung "2 H2 + O2 -> 2 H2O" | jq -c '[.verbindungen[2], .gleichungselemente, .matrix1, .summen1, .matrix2, .matrix3, .summen3, .korrigierte_gleichung, .verhaeltnis, .meldungen, .faktorenuebersicht.faktortabelle[0][0], (.faktorenuebersicht.faktortabelle | length)]')
+pruefe "JSON" '[{"formel":"H2O","koeffizient":"2","seite":"-","molmasse":18.015,"molmasse_text":"   18.0150"},["H","O"],[["2","0","-2"],["0","2","-1"]],["    0","    1"],[["2","0","    2"],["0","2","    1"]],[["4","0","-4"],["0","2","-2"]],["    0","    0"],"2*H2 + O2 → 2*H2O",{"menge1":"2","menge2":"1","verhaeltnis":"   2,00000"},[],"gefunden ↓ gesucht → ",4]' "$aus"
+
+aus=$("$rechner" --json gleichung "H2O + H2 -> O2" | jq -c '[.fehlercode, .fehlercode_text, .meldungen[0].art, .summen3]')
+pruefe "Code 1000" '[1000,"Eine der Summen ist nach der Berechnung ungleich Null.","frage_ok",["    8","    0"]]' "$aus"
+
+aus=$("$rechner" --json gleichung "H2 + 0*O2 -> H2O" | jq -c '[.stand, .fehlercode, .abbruch != null]')
+pruefe "Abbruch" '["abgebrochen",200,true]' "$aus"
+
+aus=$("$rechner" faktor H2 H2O 2 1); rc=$?
+pruefe "Faktor" "$(printf 'Verbindung 1 (gefunden): H2  molare Masse:      2.01600\nVerbindung 2 (gesucht):  H2O  molare Masse:     18.01500\nVerhältnis: 2 : 1 =    2,00000\nstöchiometrischer Faktor:     4,4680')" "$aus"
+pruefe "Faktor rc" 0 $rc
+
+aus=$("$rechner" --json faktor H2 H2O x 2 | jq -c '[.menge1, .verhaeltnis, .faktor, .meldungen]')
+pruefe "Faktor Zahlenfehler" '["1","   0,50000","   17,8720",["Bitte nur Zahlen eingeben"]]' "$aus"
+aus=$("$rechner" --json faktor H2 H2O 1 0); rc=$?
+pruefe "Faktor durch Null" '[null,"   1,00000"]' "$(echo "$aus" | jq -c '[.faktor, .verhaeltnis]')"
+pruefe "Faktor durch Null rc" 1 $rc
+"$rechner" faktor H2 >/dev/null 2>&1; pruefe "Faktor Aufruf" 2 $?
+exit $fehler
