@@ -1,6 +1,5 @@
 // molvena-rechner masse FORMEL...: molar mass and element list.
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "kern/formel.h"
 #include "kern/zahlen.h"
@@ -14,18 +13,18 @@ int masse(tkontext& k, const std::vector<std::string>& argumente) {
     return je_eingabe(k, argumente, [&](const std::string& formel) {
         tmolmasse m = molmasse_berechnen(k.tabelle, formel, auswahl);
         if (k.json) {
-            nlohmann::ordered_json o;
-            o["formel"] = formel;
-            o["molmasse"] = m.molmasse;
-            nlohmann::ordered_json elemente = nlohmann::ordered_json::array();
+            // Written field by field: a batch of 100 000 formulas must not build a tree per line.
+            std::string zeile = "{\"formel\":" + json_wert(formel) +
+                                ",\"molmasse\":" + json_wert(m.molmasse) + ",\"elemente\":[";
             for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
                 const auto& e = auswahl.eintrag[static_cast<std::size_t>(i)];
-                elemente.push_back({{"symbol", e.symbol}, {"anzahl", e.anzahl}});
+                if (i > 0) zeile += ',';
+                zeile +=
+                    "{\"symbol\":" + json_wert(e.symbol) + ",\"anzahl\":" + std::to_string(e.anzahl) + '}';
             }
-            o["elemente"] = std::move(elemente);
-            o["fehler"] =
-                m.fehler.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(m.fehler);
-            k.aus << o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+            zeile += "],\"fehler\":";
+            zeile += m.fehler.empty() ? "null" : json_wert(m.fehler);
+            k.aus << zeile << "}\n";
         } else {
             k.aus << formel << ": " << molmasse_anzeigen(m.molmasse, 0) << " g/mol\n";
             for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {

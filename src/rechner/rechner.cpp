@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "kern/dateien.h"
 #include "kern/fehler.h"
@@ -35,6 +36,18 @@ befehl_eintrag::befehl_eintrag(tbefehl befehl) {
 
 const std::vector<tbefehl>& befehle() {
     return tabelle_der_befehle();
+}
+
+std::string json_wert(std::string_view text) {
+    // Plain printable ASCII needs no escaping; everything else goes through the library.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char z) { return z >= ' ' && z <= '~' && z != '"' && z != '\\'; }))
+        return '"' + std::string(text) + '"';
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string json_wert(double zahl) {
+    return nlohmann::json(zahl).dump();
 }
 
 int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,

@@ -38,6 +38,10 @@ struct befehl_eintrag {
 
 const std::vector<tbefehl>& befehle();
 
+// One JSON value as text (strings escaped by the JSON library, invalid UTF-8 replaced).
+std::string json_wert(std::string_view text);
+std::string json_wert(double zahl);
+
 // Runs `zeile_auswerten` for every argument, or for every line of standard input when there is
 // none (a trailing "\r" is dropped). Returns ende_eingabefehler when any call returned false.
 int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
