@@ -1,0 +1,71 @@
+#include "oberflaeche/faktorenuebersicht_daten.h"
+
+#include <utility>
+
+#include "kern/matrix.h"
+
+namespace molvena {
+
+tfaktorenuebersicht_daten::tfaktorenuebersicht_daten() {
+    tabellen_.verbindungstabelle = {{"Verbindung", "Molmasse", "Anzahl"}};
+    tabellen_.faktortabelle = {{std::string()}};
+}
+
+void tfaktorenuebersicht_daten::faktorenuebersicht_fuellen(const std::vector<std::string>& formeln,
+                                                           const std::vector<std::string>& molmasse_texte,
+                                                           const std::vector<std::string>& koeffizienten,
+                                                           std::string_view eingabezeile, ttrenner trenner) {
+    try {
+        molvena::faktorenuebersicht_fuellen(tabellen_, formeln, molmasse_texte, koeffizienten, eingabezeile,
+                                            trenner);
+    } catch (...) {
+        melden();
+        throw;
+    }
+    melden();
+}
+
+void tfaktorenuebersicht_daten::uebernehmen(const tfaktorenuebersicht& tabellen) {
+    tabellen_ = tabellen;
+    melden();
+}
+
+std::size_t tfaktorenuebersicht_daten::anzahl() const {
+    return tabellen_.verbindungstabelle.empty() ? 0 : tabellen_.verbindungstabelle.size() - 1;
+}
+
+std::vector<std::string> tfaktorenuebersicht_daten::spalte(std::size_t c) const {
+    std::vector<std::string> werte;
+    for (std::size_t r = 1; r < tabellen_.verbindungstabelle.size(); ++r) {
+        const auto& zeile = tabellen_.verbindungstabelle[r];
+        werte.push_back(c < zeile.size() ? zeile[c] : std::string());
+    }
+    return werte;
+}
+
+std::vector<std::string> tfaktorenuebersicht_daten::formeln() const {
+    return spalte(0);
+}
+
+std::vector<std::string> tfaktorenuebersicht_daten::molmassen() const {
+    return spalte(1);
+}
+
+tfaktorquelle tfaktorenuebersicht_daten::faktorquelle() const {
+    tfaktorquelle quelle;
+    for (const std::string& anzahl : spalte(2))
+        quelle.koeffizienten.push_back(ganzzahl_lesen(anzahl));
+    const std::size_t n = anzahl();
+    const auto& tabelle = tabellen_.faktortabelle;
+    quelle.faktoren.assign(n, std::vector<std::string>(n));
+    for (std::size_t r = 0; r < n && r + 1 < tabelle.size(); ++r)
+        for (std::size_t c = 0; c < n && c + 1 < tabelle[r + 1].size(); ++c)
+            quelle.faktoren[r][c] = tabelle[r + 1][c + 1];
+    return quelle;
+}
+
+void tfaktorenuebersicht_daten::melden() const {
+    if (geaendert_) geaendert_();
+}
+
+} // namespace molvena
