@@ -1,0 +1,161 @@
+// The platform layer: explicit change handling, the event entry and the services.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "kern/fehler.h"
+#include "plattform/aenderung.h"
+#include "plattform/dienste.h"
+#include "plattform/ereignis.h"
+#include "plattform/steuerelemente.h"
+#include "plattform/testdoppel.h"
+
+using namespace molvena;
+
+class test_plattform : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Program-set texts run the handler only when the text changes; typing runs it per edit.
+    void textfeld() {
+        QLineEdit feld;
+        QStringList gesehen;
+        bei_aenderung(&feld, [&] { gesehen << feld.text(); });
+        QVERIFY(text_setzen(&feld, QStringLiteral("a")));
+        QVERIFY(!text_setzen(&feld, QStringLiteral("a")));
+        QCOMPARE(gesehen, QStringList{QStringLiteral("a")});
+        feld.setFocus();
+        QTest::keyClicks(&feld, QStringLiteral("bc"));
+        QCOMPARE(gesehen, (QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")}));
+        // A plain setText (no helper) is not a change the program handles.
+        feld.setText(QStringLiteral("x"));
+        QCOMPARE(gesehen.size(), 3);
+    }
+
+    // Errors raised in a handler run by text_setzen travel to the caller, not into Qt.
+    void fehler_im_handler() {
+        ttestdienste d;
+        QLineEdit feld;
+        bei_aenderung(&feld, [] { throw rechenfehler("Division durch Null"); });
+        QVERIFY_THROWS_EXCEPTION(rechenfehler, text_setzen(&feld, QStringLiteral("1")));
+        QCOMPARE(feld.text(), QStringLiteral("1"));
+        // Typed: the event entry catches it and shows the error box (no handler installed).
+        QTest::keyClicks(&feld, QStringLiteral("2"));
+        QCOMPARE(d.meldungen.texte(), QStringList{QStringLiteral("Division durch Null")});
+        QCOMPARE(d.meldungen.gezeigt[0].art, tmeldungsart::fehler);
+    }
+
+    // With a handler installed the error goes there, silently; the event stops where it failed.
+    void fehlerbehandlung() {
+        ttestdienste d;
+        int gemeldet = 0;
+        fehlerbehandlung_installieren([&](const programmfehler&) { ++gemeldet; });
+        QStringList schritte;
+        ereignis([&] {
+            schritte << QStringLiteral("vorher");
+            throw rechenfehler("x");
+        });
+        ereignis([&] { throw std::out_of_range("y"); });
+        QCOMPARE(gemeldet, 2);
+        QCOMPARE(schritte, QStringList{QStringLiteral("vorher")});
+        QVERIFY(d.meldungen.gezeigt.isEmpty());
+    }
+
+    // Check boxes set by the program run their click handling on a change; drop-downs set by the
+    // program run nothing.
+    void haken_und_listen() {
+        QCheckBox box;
+        int klicks = 0;
+        bei_klick(&box, [&] { ++klicks; });
+        QVERIFY(haken_setzen(&box, true));
+        QVERIFY(!haken_setzen(&box, true));
+        QCOMPARE(klicks, 1);
+        box.click();
+        QCOMPARE(klicks, 2);
+        QVERIFY(!box.isChecked());
+
+        QComboBox liste;
+        liste.addItems({QStringLiteral("a"), QStringLiteral("b")});
+        int auswahlen = 0;
+        bei_aenderung(&liste, [&] { ++auswahlen; });
+        auswahl_setzen(&liste, 1);
+        QCOMPARE(liste.currentIndex(), 1);
+        QCOMPARE(auswahlen, 0);
+        emit liste.activated(0);
+        QCOMPARE(auswahlen, 1);
+    }
+
+    // Radio group: program changes run the click handling on a change; re-clicking the selected
+    // item runs nothing.
+    void radiogruppe() {
+        tradiogruppe gruppe(QStringLiteral("Berechnung"));
+        gruppe.elemente_setzen({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        QList<int> gesehen;
+        gruppe.bei_klick([&] { gesehen << gruppe.index(); });
+        QVERIFY(gruppe.index_setzen(0));
+        QVERIFY(!gruppe.index_setzen(0));
+        gruppe.knopf(2)->click();
+        gruppe.knopf(2)->click();
+        QCOMPARE(gesehen, (QList<int>{0, 2}));
+        QVERIFY(gruppe.knopf(2)->isChecked());
+        QVERIFY(gruppe.index_setzen(-1));
+        QVERIFY(!gruppe.knopf(2)->isChecked());
+    }
+
+    // Key filter: replaced, dropped and passed characters; Ctrl shortcuts blocked on request.
+    void eingabefilter() {
+        ttestdienste d;
+        teingabefeld feld;
+        feld.filter_setzen(
+            [](QChar z) -> std::optional<QChar> {
+                if (z == u'x') return std::nullopt;
+                return z == u'.' ? QChar(u',') : z;
+            },
+            true);
+        QTest::keyClicks(&feld, QStringLiteral("1x.5"));
+        QCOMPARE(feld.text(), QStringLiteral("1,5"));
+        QTest::keyClick(&feld, Qt::Key_Backspace);
+        QCOMPARE(feld.text(), QStringLiteral("1,"));
+        QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&feld, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(feld.text(), QStringLiteral("1,"));
+        QTest::keyClick(&feld, Qt::Key_Left);
+        QTest::keyClicks(&feld, QStringLiteral("2"));
+        QCOMPARE(feld.text(), QStringLiteral("12,"));
+    }
+
+    // Help keywords: the focused control's, else the nearest enclosing one's, else the window's.
+    void hilfestichwoerter() {
+        ttestdienste d;
+        QWidget fenster;
+        auto* rahmen = new QWidget(&fenster);
+        auto* feld = new QLineEdit(rahmen);
+        auto* anderes = new QLineEdit(&fenster);
+        hilfestichwort_setzen(&fenster, QStringLiteral("Fenster"));
+        hilfestichwort_setzen(rahmen, QStringLiteral("Rahmen"));
+        f1_hilfe_einrichten(&fenster);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_F1);
+        anderes->setFocus();
+        QTest::keyClick(anderes, Qt::Key_F1);
+        QCOMPARE(d.hilfe.stichwoerter, (QStringList{QStringLiteral("Rahmen"), QStringLiteral("Fenster")}));
+    }
+
+    // The doubles answer questions from their script, then with the default.
+    void meldungsdoppel() {
+        ttestdienste d;
+        d.meldungen.antworten = {tantwort::ja};
+        QVERIFY(frage_ja(QStringLiteral("1?")));
+        QVERIFY(!frage_ja(QStringLiteral("2?")));
+        zwischenablage_setzen(QStringLiteral("abc"));
+        QVERIFY(zwischenablage_hat_text());
+        QCOMPARE(zwischenablage_text(), QStringLiteral("abc"));
+    }
+};
+
+QTEST_MAIN(test_plattform)
+#include "test_plattform.moc"
