@@ -71,6 +71,8 @@ THauptfenster::THauptfenster(const std::filesystem::path& datenordner, QWidget* 
     // 6. The molar-mass mode.
     if (daten_geladen) molmassenmodus_einrichten();
 
+    // The designed active control; the first show moves the focus on once the settings are read.
+    RadioGroup1->knopf(0)->setFocus();
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = schirm->availableGeometry();
         move(flaeche.center() - QPoint(width() / 2, height() / 2));
@@ -81,6 +83,7 @@ void THauptfenster::handler_verbinden() {
     // Tool bar.
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
+    bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 
     // Input line, keypad and element buttons.
@@ -558,11 +561,14 @@ void THauptfenster::erstes_zeigen() {
 }
 
 void THauptfenster::werkzeugleiste_faerben(const QColor& ende) {
-    ToolBar1->setStyleSheet(
-        QStringLiteral("QToolBar#ToolBar1 { border: none; border-bottom: 1px solid #a0a8b4;"
-                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white,"
-                       " stop:1 %1); }")
-            .arg(ende.name()));
+    QLinearGradient verlauf(0, 0, 0, werkzeugleistenhoehe);
+    verlauf.setColorAt(0, Qt::white);
+    verlauf.setColorAt(1, ende);
+    QPalette pal = ToolBar1->palette();
+    pal.setBrush(QPalette::Window, QBrush(verlauf));
+    pal.setBrush(QPalette::Button, QBrush(verlauf));
+    ToolBar1->setPalette(pal);
+    ToolBar1->setAutoFillBackground(true);
 }
 
 void THauptfenster::farben_anwenden() {

@@ -44,9 +44,11 @@ public:
     // `datenordner`/elemente.dat and the settings later, at the first show, from the same folder.
     explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
 
-    // Windows created after the main window that it opens. Null: the button does nothing.
+    // Windows created after the main window that it opens (modal ones through QDialog::exec when
+    // they are dialogs). Null: the button does nothing.
     void tastatur_setzen(TTastatur* tastatur) { tastatur_ = tastatur; }
     void infofenster_setzen(QWidget* fenster) { infofenster_ = fenster; }
+    void uebersicht_setzen(QWidget* fenster) { uebersicht_ = fenster; }
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -189,6 +191,7 @@ private:
     std::filesystem::path datenordner_;
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
+    QWidget* uebersicht_ = nullptr;
     bool gezeigt_ = false;
 };
 

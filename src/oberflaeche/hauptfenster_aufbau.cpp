@@ -77,7 +77,7 @@ QPushButton* bildknopf(QWidget* eltern, const char* name, const QIcon& bild, con
 }
 
 tpanel* ergebnispanel(QWidget* eltern, const char* name, QRect ort) {
-    auto* p = new tpanel(eltern, tpanel::trand::vertieft);
+    auto* p = new tpanel(eltern, tpanel::trand::keiner);
     p->setObjectName(QString::fromLatin1(name));
     p->setGeometry(ort);
     p->setAutoFillBackground(true);
@@ -86,6 +86,7 @@ tpanel* ergebnispanel(QWidget* eltern, const char* name, QRect ort) {
     pal.setColor(QPalette::WindowText, Qt::white);
     p->setPalette(pal);
     p->setFont(fett(p->font(), 10));
+    p->setContentsMargins(6, 0, 6, 0);
     return p;
 }
 
@@ -325,19 +326,26 @@ void THauptfenster::faktorpanel_aufbauen() {
 
     ComboBox3 = liste(f, "ComboBox3", QRect(150, 30, 270, 28), false);
     ComboBox4 = liste(f, "ComboBox4", QRect(150, 80, 270, 28), false);
-    ComboBox9 = liste(f, "ComboBox9", QRect(430, 30, 135, 28), true);
-    ComboBox10 = liste(f, "ComboBox10", QRect(430, 80, 135, 28), true);
+    ComboBox9 = new tlistenfeld(f);
+    ComboBox10 = new tlistenfeld(f);
+    ComboBox9->setObjectName(QStringLiteral("ComboBox9"));
+    ComboBox10->setObjectName(QStringLiteral("ComboBox10"));
+    ComboBox9->setGeometry(430, 30, 135, 28);
+    ComboBox10->setGeometry(430, 80, 135, 28);
     ComboBox1 = liste(f, "ComboBox1", QRect(578, 30, 70, 28), true);
     ComboBox2 = liste(f, "ComboBox2", QRect(578, 80, 70, 28), true);
     for (auto* c : {ComboBox3, ComboBox4})
         c->setCursor(Qt::PointingHandCursor);
     // Molar masses: an edit field with an attached list, no drop-down button.
     for (auto* c : {ComboBox9, ComboBox10}) {
-        c->setStyleSheet(
-            QStringLiteral("QComboBox { background: rgb(64,128,128); color: white; font-weight: bold;"
-                           " border: 1px solid rgb(40,80,80); padding-left: 4px; }"
-                           "QComboBox::drop-down { width: 0px; border: none; }"
-                           "QComboBox::down-arrow { image: none; width: 0px; }"));
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::Base, QColor(64, 128, 128));
+        pal.setColor(QPalette::Text, Qt::white);
+        pal.setColor(QPalette::Dark, QColor(40, 80, 80));
+        c->setPalette(pal);
+        c->setFont(fett(c->font()));
+        c->lineEdit()->setPalette(pal);
+        c->lineEdit()->setAlignment(Qt::AlignCenter);
     }
     for (auto* c : {ComboBox1, ComboBox2}) {
         c->setFont(fett(c->font()));
@@ -349,6 +357,7 @@ void THauptfenster::faktorpanel_aufbauen() {
         l->setFont(fett(l->font(), 12));
     Edit2 = feld(f, "Edit2", QRect(678, 55, 104, 28));
     Edit2->setFont(fett(Edit2->font()));
+    Edit2->setAlignment(Qt::AlignRight);
     Edit2->setText(QStringLiteral("1"));
     Label8 = beschriftung(f, "Label8", QStringLiteral("stöchiometrischer Faktor"), QRect(800, 30, 180, 22));
     Label8->setFont(fett(Label8->font()));
@@ -393,7 +402,6 @@ void THauptfenster::umrechnungspanel_aufbauen() {
     Label21 = beschriftung(u, "Label21", QStringLiteral("mol \u2192"), QRect(638, 46, 46, 28));
     Panel9 = ergebnispanel(u, "Panel9", QRect(686, 46, 120, 28));
     Panel9->setAlignment(rechts);
-    Panel9->setContentsMargins(4, 0, 6, 0);
     BitBtn15 = bildknopf(u, "BitBtn15", symbol_kopieren(), hinweis_kopieren, QRect(810, 46, 28, 28));
     ComboBox6 = liste(u, "ComboBox6", QRect(842, 46, 84, 28), false);
     const QStringList mengeneinheiten = {

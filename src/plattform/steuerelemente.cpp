@@ -1,6 +1,7 @@
 #include "plattform/steuerelemente.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -108,6 +109,33 @@ void tpanel::rand_setzen(trand rand) {
         break;
     }
     setLineWidth(1);
+}
+
+tlistenfeld::tlistenfeld(QWidget* eltern) : QComboBox(eltern) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setFrame(false);
+}
+
+void tlistenfeld::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void tlistenfeld::feld_anpassen() {
+    lineEdit()->setGeometry(rect().adjusted(3, 2, -3, -2));
+}
+
+void tlistenfeld::resizeEvent(QResizeEvent* e) {
+    QComboBox::resizeEvent(e);
+    feld_anpassen();
+}
+
+void tlistenfeld::showEvent(QShowEvent* e) {
+    QComboBox::showEvent(e);
+    feld_anpassen();
 }
 
 teingabefeld::teingabefeld(QWidget* eltern) : QLineEdit(eltern) {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,22 @@ public:
     enum class trand { keiner, erhaben, vertieft };
     explicit tpanel(QWidget* eltern = nullptr, trand rand = trand::erhaben);
     void rand_setzen(trand rand);
+};
+
+// An editable drop-down drawn as a plain edit field, without a drop-down button: its item list
+// is kept for the program, the user sees and edits only the text.
+class tlistenfeld : public QComboBox {
+    Q_OBJECT
+public:
+    explicit tlistenfeld(QWidget* eltern = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void feld_anpassen();
 };
 
 // An edit field whose typed characters pass a filter first. The filter gets each typed

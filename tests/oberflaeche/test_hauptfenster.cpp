@@ -1,10 +1,12 @@
 // The main window: start-up, modes and geometry, input, histories, clipboard and molar mass.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -170,6 +172,50 @@ private slots:
         QCOMPARE(f.BitBtn1->text(), QStringLiteral("Berechnen (Verbindung 1)"));
         for (auto* w : {f.BitBtn4, f.Button138, f.Button139})
             QVERIFY(!w->isHidden());
+    }
+
+    // Missing settings file: the first show stops at the failed read (an error box while no
+    // program-wide handler is installed); the focus stays on the mode group, the mode buttons
+    // keep their designed font. With the settings read, the focus goes to BitBtn1.
+    void einstellungen_fehlen() {
+        QTemporaryDir dir;
+        const auto ordner = datenkopie(dir);
+        std::filesystem::remove(ordner / "molvena.conf");
+        auto& f = neu(ordner);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(dienste_->meldungen.texte().size(), 1);
+        QCOMPARE(f.focusWidget(), f.RadioGroup1->knopf(0));
+        QVERIFY(!f.RadioGroup1->knopf(0)->font().bold());
+        QCOMPARE(einstellungen(), teinstellungen{});
+
+        auto& g = gezeigt();
+        QCOMPARE(g.focusWidget(), g.BitBtn1);
+        QVERIFY(g.RadioGroup1->knopf(2)->font().bold());
+        QCOMPARE(g.RadioGroup1->knopf(2)->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(g.CheckBox1->font().bold());
+    }
+
+    // Windows opened from the main window: "Info" and the equation overview, modal.
+    void fenster_oeffnen() {
+        auto& f = gezeigt();
+        QDialog info, uebersicht;
+        f.infofenster_setzen(&info);
+        f.uebersicht_setzen(&uebersicht);
+        QStringList geoeffnet;
+        for (auto* d : {&info, &uebersicht})
+            connect(d, &QDialog::finished, this,
+                    [&geoeffnet, &info, d] { geoeffnet << QString::number(d == &info); });
+        QTimer::singleShot(0, &info, [&] {
+            QVERIFY(info.isModal());
+            info.accept();
+        });
+        QTest::mouseClick(f.ToolButton4, Qt::LeftButton);
+        modus(2);
+        f.BitBtn1->click();
+        QTimer::singleShot(0, &uebersicht, &QDialog::accept);
+        klick(QStringLiteral("Button141"));
+        QCOMPARE(geoeffnet, (QStringList{"1", "0"}));
     }
 
     // A faulty oxidation-number list is reported and the load goes on; a changed symbol shows
