@@ -1,4 +1,12 @@
 // Chemical equations: reading, balancing, checking and the correction offered to the user.
+//
+// A window uses it like this: e = gleichung_auswerten(tabelle, input line); write
+// e.ausgangsgleichung back into the input line; fill the compound lists from e.verbindungen and
+// the amount boxes and ratio field from combobox1/combobox2/edit2; show e.meldungen in order.
+// For a question, Yes (bei_ja == korrektur_uebernehmen) applies korrektur_uebernehmen(e) and
+// takes its factor overview; otherwise e.faktorenuebersicht. A non-empty `abbruch` goes to the
+// program-wide error handling after the fields filled so far have been copied. When `stand` is
+// vollstaendig the window shows "alle Faktoren" and recomputes the factor of the panel.
 #pragma once
 
 #include <cstdint>
