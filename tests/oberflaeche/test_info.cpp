@@ -1,0 +1,90 @@
+// The information window: its texts and the three link labels with their build-time targets.
+#include <QDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QtTest>
+
+#include "oberflaeche/info_fenster.h"
+#include "plattform/testdoppel.h"
+
+using namespace molvena;
+
+class test_info : public QObject {
+    Q_OBJECT
+
+    static QLabel* label(const QWidget& w, const char* name) {
+        return w.findChild<QLabel*>(QLatin1String(name));
+    }
+    static void klicken(QLabel* l) { QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center()); }
+
+private slots:
+    void fenster() {
+        Tinfo_fenster info;
+        QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
+        QCOMPARE(info.objectName(), QStringLiteral("info_fenster"));
+        QCOMPARE(info.minimumSize(), info.maximumSize());
+        QCOMPARE(info.palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(!label(info, "Image1")->pixmap().isNull());
+        QVERIFY(!label(info, "Image2")->pixmap().isNull());
+        QCOMPARE(label(info, "Label2")->text(), QStringLiteral("Version 1.2"));
+    }
+
+    // Without build settings the web links open the help's start page and licence page beside
+    // the program, and the mail link stays hidden.
+    void standardziele() {
+        ttestdienste d;
+        Tinfo_fenster info(nullptr, tinfo_verweise{});
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        klicken(label(info, "Label5"));
+        klicken(label(info, "Label6"));
+        QCOMPARE(d.verweise.ziele.size(), 2);
+        const QUrl start = d.verweise.ziele[0], lizenz = d.verweise.ziele[1];
+        QVERIFY(start.isLocalFile());
+        QCOMPARE(QFileInfo(start.toLocalFile()).fileName(), QStringLiteral("start.html"));
+        QCOMPARE(QFileInfo(lizenz.toLocalFile()).fileName(), QStringLiteral("lizenz.html"));
+        QVERIFY2(QFileInfo::exists(start.toLocalFile()), qPrintable(start.toLocalFile()));
+        QVERIFY2(QFileInfo::exists(lizenz.toLocalFile()), qPrintable(lizenz.toLocalFile()));
+        QVERIFY(!label(info, "Label7")->isVisible());
+        QVERIFY(info.ziel_mail().isEmpty());
+    }
+
+    // Configured targets open as given; the mail label shows the address and opens mailto:.
+    void gesetzte_ziele() {
+        ttestdienste d;
+        tinfo_verweise v;
+        v.web1 = QUrl(QStringLiteral("https://molvena.example/"));
+        v.web2 = QUrl(QStringLiteral("https://molvena.example/lizenz.html"));
+        v.mail = QStringLiteral(" autor@molvena.example ");
+        Tinfo_fenster info(nullptr, v);
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QLabel* mail = label(info, "Label7");
+        QVERIFY(mail->isVisible());
+        QCOMPARE(mail->text(), QStringLiteral("autor@molvena.example"));
+        QCOMPARE(label(info, "Label5")->text(), QStringLiteral("molvena.example"));
+        for (const char* name : {"Label5", "Label6", "Label7"}) {
+            QLabel* l = label(info, name);
+            QVERIFY(l->font().bold() && l->font().underline());
+            QCOMPARE(l->cursor().shape(), Qt::PointingHandCursor);
+            klicken(l);
+        }
+        const QList<QUrl> erwartet{v.web1, v.web2, QUrl(QStringLiteral("mailto:autor@molvena.example"))};
+        QCOMPARE(d.verweise.ziele, erwartet);
+    }
+
+    // A click that ends outside the label (dragged away) opens nothing.
+    void weggezogener_klick_oeffnet_nichts() {
+        ttestdienste d;
+        Tinfo_fenster info(nullptr, tinfo_verweise{});
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QLabel* l = label(info, "Label5");
+        QTest::mousePress(l, Qt::LeftButton, {}, l->rect().center());
+        QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(-20, -20));
+        QVERIFY(d.verweise.ziele.isEmpty());
+    }
+};
+
+QTEST_MAIN(test_info)
+#include "test_info.moc"
