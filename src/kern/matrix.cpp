@@ -18,11 +18,13 @@ long double geprueft(long double wert) {
 
 void matrix_eliminieren(TMatrix& a) {
     const std::size_t n = a.size();
+    for (const TVector& zeile : a)
+        if (zeile.size() < n || zeile.size() != a[0].size()) throw matrixfehler();
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t zeile = k;
-        long double groesste = std::fabs(a[k].at(k));
+        long double groesste = std::fabs(a[k][k]);
         for (std::size_t i = k + 1; i < n; ++i) {
-            long double betrag = std::fabs(a[i].at(k));
+            long double betrag = std::fabs(a[i][k]);
             if (betrag > groesste) {
                 groesste = betrag;
                 zeile = i;

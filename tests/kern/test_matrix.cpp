@@ -83,6 +83,8 @@ TEST(Solver, FailsWithMatrixFehler) {
     EXPECT_NEAR(static_cast<double>(gleichungssystem_loesen(grenze)[0]), 1e9, 1e-3);
     TMatrix leer;
     EXPECT_TRUE(gleichungssystem_loesen(leer).empty());
+    TMatrix schmal{{1}, {1}};
+    EXPECT_THROW(matrix_eliminieren(schmal), matrixfehler);
 }
 
 TEST(Ganzzahl, ReadsLikeTheMatrixCells) {
