@@ -94,6 +94,7 @@ Tinfo_fenster::Tinfo_fenster(QWidget* eltern, const tinfo_verweise& verweise)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("info_fenster"));
     setWindowTitle(QStringLiteral("Info"));
+    setWindowIcon(programmsymbol());
     setFixedSize(460, 330);
     setAutoFillBackground(true);
     QPalette p = palette();

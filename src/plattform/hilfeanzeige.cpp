@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -75,6 +76,9 @@ THilfeanzeige::THilfeanzeige(const QString& ordner, QWidget* eltern)
         leiste->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Inhalt"));
     inhalt->setObjectName(QStringLiteral("Inhalt"));
     inhalt->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Browser"));
