@@ -1,5 +1,6 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
+#include <QEvent>
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,11 +8,11 @@
 
 #include "kern/dateien.h"
 #include "oberflaeche/hauptfenster.h"
+#include "oberflaeche/info_fenster.h"
+#include "oberflaeche/tastatur.h"
+#include "oberflaeche/uebersicht.h"
 #include "plattform/dienste.h"
-#if __has_include("plattform/hilfeanzeige.h")
 #include "plattform/hilfeanzeige.h"
-#define MOLVENA_MIT_HILFE 1
-#endif
 
 namespace {
 
@@ -38,6 +39,32 @@ void startmeldungen(QtMsgType art, const QMessageLogContext&, const QString&) {
     if (art == QtFatalMsg) ohne_anzeige_beenden();
 }
 
+// Closing the main window ends the program, whatever other windows are still open.
+class tprogrammende : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Close && ereignis->isAccepted()) QCoreApplication::quit();
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
+// The windows of the program, created once in this order and destroyed in reverse.
+struct tfenster {
+    molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
+    molvena::Tinfo_fenster info_fenster;
+    molvena::TTastatur tastatur{hauptfenster};
+    // Creating the equation overview installs the program-wide error handler.
+    molvena::TUebersicht uebersicht;
+
+    tfenster() {
+        uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
+        hauptfenster.infofenster_setzen(&info_fenster);
+        hauptfenster.tastatur_setzen(&tastatur);
+        hauptfenster.uebersicht_setzen(&uebersicht);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,13 +77,12 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
 
     molvena::qt_dienste_einrichten();
-#ifdef MOLVENA_MIT_HILFE
     const auto hilfe = molvena::hilfe_einrichten();
-#endif
 
-    // The windows, created once in this order; only the main window is shown.
-    molvena::THauptfenster hauptfenster(molvena::datenverzeichnis());
-
-    hauptfenster.show();
+    // Only the main window is shown; closing it ends the program.
+    tfenster fenster;
+    tprogrammende ende;
+    fenster.hauptfenster.installEventFilter(&ende);
+    fenster.hauptfenster.show();
     return app.exec();
 }

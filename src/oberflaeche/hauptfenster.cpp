@@ -14,14 +14,10 @@
 #include "kern/fehler.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam.h"
+#include "oberflaeche/tastatur.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
-
-#if __has_include("oberflaeche/tastatur.h")
-#include "oberflaeche/tastatur.h"
-#define MOLVENA_MIT_TASTATUR 1
-#endif
 
 namespace molvena {
 
@@ -502,15 +498,10 @@ void THauptfenster::changeedit(int empfaenger) {
 }
 
 void THauptfenster::tastatur_oeffnen(int empfaenger, int links) {
-#ifdef MOLVENA_MIT_TASTATUR
     if (!tastatur_) return;
     tastatur_->move(pos().x() + links, pos().y() + 570);
     tastatur_->empfaenger = static_cast<std::uint8_t>(empfaenger);
     if (!tastatur_->isVisible()) tastatur_->show();
-#else
-    (void)empfaenger;
-    (void)links;
-#endif
 }
 
 // --- Other windows -------------------------------------------------------------------------
