@@ -9,6 +9,7 @@
 #include "kern/dateien.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
 #include "plattform/dienste.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
+    QApplication::setWindowIcon(molvena::programmsymbol());
     // The style of the window system; the program's own look comes from its palettes.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

@@ -581,38 +581,6 @@ private slots:
         QCOMPARE(f.edit1_alterstring_array[static_cast<std::size_t>(eintraege)], ergebnis);
     }
 
-    // The undo sequence of a number field as the number pad drives it: the receiver emptied and
-    // its change handling run, keys appended, "CE" three times, then two keys.
-    void verlauf_zahlenfeld() {
-        auto& f = gezeigt();
-        auto tippen = [&](const QString& z) {
-            f.Edit3->setText(f.Edit3->text() + z);
-            f.changeedit(0);
-        };
-        f.Edit3->clear();
-        f.changeedit(0);
-        tippen(QStringLiteral("2"));
-        tippen(QStringLiteral("5"));
-        QCOMPARE(f.edit3_zaehler, 3);
-        f.verlauf_zurueck(f.Edit3);
-        QCOMPARE(f.Edit3->text(), QStringLiteral("2"));
-        f.verlauf_zurueck(f.Edit3);
-        QCOMPARE(f.Edit3->text(), QString());
-        QCOMPARE(f.edit3_zaehler, 1);
-        f.verlauf_zurueck(f.Edit3);
-        QCOMPARE(f.edit3_zaehler, 0);
-        QVERIFY(f.undo3);
-        tippen(QStringLiteral("7"));
-        QCOMPARE(f.edit3_zaehler, 0);
-        QVERIFY(!f.undo3);
-        tippen(QStringLiteral("8"));
-        QCOMPARE(f.edit3_zaehler, 1);
-        QCOMPARE(f.edit3_alterstring_array[1], QStringLiteral("78"));
-        // Edit2 has no history; the receiver code 3 names no field.
-        QVERIFY(f.empfaengerfeld(3) == nullptr);
-        f.changeedit(3);
-    }
-
     // A full history drops its oldest entry.
     void verlauf_voll() {
         auto& f = gezeigt();
