@@ -1,18 +1,14 @@
 // Molar mass of typical formulas and loading the element table.
 #include <benchmark/benchmark.h>
 
+#include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/formel.h"
 
 namespace {
 
 const molvena::telementtabelle& tabelle() {
-    static molvena::telementtabelle t = [] {
-        molvena::telementtabelle geladen;
-        molvena::elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", geladen);
-        return geladen;
-    }();
-    return t;
+    return molvena::testhilfe::mitgelieferte_tabelle();
 }
 
 void molmasse(benchmark::State& state, const char* formel) {

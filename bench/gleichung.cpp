@@ -1,6 +1,7 @@
 // Whole evaluations of typical equations, the solver and the fraction walk.
 #include <benchmark/benchmark.h>
 
+#include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/gleichung.h"
 #include "kern/matrix.h"
@@ -8,12 +9,7 @@
 namespace {
 
 const molvena::telementtabelle& tabelle() {
-    static molvena::telementtabelle t = [] {
-        molvena::telementtabelle geladen;
-        molvena::elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", geladen);
-        return geladen;
-    }();
-    return t;
+    return molvena::testhilfe::mitgelieferte_tabelle();
 }
 
 void auswerten(benchmark::State& state, const char* gleichung) {

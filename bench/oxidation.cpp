@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/oxidation.h"
 
@@ -12,13 +13,8 @@ namespace {
 
 using namespace molvena;
 
-const telementtabelle& tabelle() {
-    static telementtabelle t = [] {
-        telementtabelle geladen;
-        elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", geladen);
-        return geladen;
-    }();
-    return t;
+const molvena::telementtabelle& tabelle() {
+    return molvena::testhilfe::mitgelieferte_tabelle();
 }
 
 // An alkane written group by group: every C has 8 candidates and every H 2, none merged.

@@ -3,17 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/gleichung.h"
 
 namespace {
 const molvena::telementtabelle& tabelle() {
-    static molvena::telementtabelle t = [] {
-        molvena::telementtabelle geladen;
-        molvena::elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", geladen);
-        return geladen;
-    }();
-    return t;
+    return molvena::testhilfe::mitgelieferte_tabelle();
 }
 } // namespace
 

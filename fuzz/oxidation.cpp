@@ -5,17 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/oxidation.h"
 
 namespace {
 const molvena::telementtabelle& tabelle() {
-    static molvena::telementtabelle t = [] {
-        molvena::telementtabelle geladen;
-        molvena::elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", geladen);
-        return geladen;
-    }();
-    return t;
+    return molvena::testhilfe::mitgelieferte_tabelle();
 }
 
 void pruefen(bool bedingung) {

@@ -203,54 +203,45 @@ tmolmasse molmasse_berechnen(const telementtabelle& tabelle, std::string_view fo
     auswahl.anzahl = 0;
 
     tmolmasse ergebnis;
-    tteil teil;
-    for (std::string_view text : formel_teile(formel)) {
-        for (std::int32_t i = 0; i < auswahl.anzahl; ++i)
-            auswahl.eintrag[static_cast<std::size_t>(i)].anzahl1 = 0;
-        double teilmasse = 0.0;
-        teil_expandieren(text, teil);
-        // Groups before an error of the expansion are never reached: the expansion fails first.
-        if (!teil.fehler.empty()) {
-            ergebnis.fehler = teil.fehler;
-            return ergebnis;
-        }
-        for (const tgruppe& gruppe : teil.gruppen) {
-            int nummer = tabelle.element_suchen(gruppe.symbol);
-            if (nummer == 0) {
-                ergebnis.fehler = gruppe.symbol;
-                ergebnis.fehler += meldung_kein_element;
-                return ergebnis;
-            }
+    double teilmasse = 0.0;
+    auto eintrag = [&](std::int32_t i) -> telementauswahl& {
+        return auswahl.eintrag[static_cast<std::size_t>(i)];
+    };
+    ergebnis.fehler = formel_durchlaufen(
+        tabelle, formel,
+        [&] {
+            for (std::int32_t i = 0; i < auswahl.anzahl; ++i)
+                eintrag(i).anzahl1 = 0;
+            teilmasse = 0.0;
+        },
+        [&](const tgruppe& gruppe, int nummer, const tteil&) {
             std::int32_t k = 0;
-            while (k < auswahl.anzahl && auswahl.eintrag[static_cast<std::size_t>(k)].symbol != gruppe.symbol)
+            while (k < auswahl.anzahl && eintrag(k).symbol != gruppe.symbol)
                 ++k;
-            telementauswahl& e = auswahl.eintrag[static_cast<std::size_t>(k)];
+            telementauswahl& e = eintrag(k);
             if (k == auswahl.anzahl) {
                 e.symbol = gruppe.symbol;
                 e.anzahl = 0;
                 e.anzahl1 = gruppe.anzahl;
                 ++auswahl.anzahl;
             } else if (static_cast<std::int64_t>(e.anzahl1) + gruppe.anzahl > int32_max) {
-                ergebnis.fehler = meldung_zahl_zu_gross;
-                return ergebnis;
+                return std::string(meldung_zahl_zu_gross);
             } else {
                 e.anzahl1 += gruppe.anzahl;
             }
             teilmasse += gruppe.anzahl * tabelle.eintrag(nummer).atomgewicht;
-        }
-        for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
-            const telementauswahl& e = auswahl.eintrag[static_cast<std::size_t>(i)];
-            if (e.anzahl + static_cast<std::int64_t>(e.anzahl1) * teil.multiplikator > int32_max) {
-                ergebnis.fehler = meldung_zahl_zu_gross;
-                return ergebnis;
-            }
-        }
-        ergebnis.molmasse += teil.multiplikator * teilmasse;
-        for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
-            telementauswahl& e = auswahl.eintrag[static_cast<std::size_t>(i)];
-            e.anzahl += e.anzahl1 * teil.multiplikator;
-        }
-    }
+            return std::string();
+        },
+        [&](const tteil& teil) {
+            for (std::int32_t i = 0; i < auswahl.anzahl; ++i)
+                if (eintrag(i).anzahl + static_cast<std::int64_t>(eintrag(i).anzahl1) * teil.multiplikator >
+                    int32_max)
+                    return std::string(meldung_zahl_zu_gross);
+            ergebnis.molmasse += teil.multiplikator * teilmasse;
+            for (std::int32_t i = 0; i < auswahl.anzahl; ++i)
+                eintrag(i).anzahl += eintrag(i).anzahl1 * teil.multiplikator;
+            return std::string();
+        });
     return ergebnis;
 }
 

@@ -42,6 +42,30 @@ std::vector<std::string_view> formel_teile(std::string_view formel);
 // (whose storage is reused).
 void teil_expandieren(std::string_view text, tteil& teil);
 
+// Walks a formula part by part: expands each part and looks up the symbol of each group.
+// `teil_anfang()` runs before each part is expanded and `teil_ende(teil)` after its groups;
+// `gruppe(gruppe, nummer, teil)` gets each group with its atomic number. `gruppe` and `teil_ende`
+// return an error message or an empty text. The walk stops
+// at the first error (of the expansion, an unknown symbol, or a hook) and returns its message; the
+// result is empty when the whole formula was read.
+template <typename Anfang, typename Gruppe, typename Ende>
+std::string formel_durchlaufen(const telementtabelle& tabelle, std::string_view formel, Anfang teil_anfang,
+                               Gruppe gruppe, Ende teil_ende) {
+    tteil teil;
+    for (std::string_view text : formel_teile(formel)) {
+        teil_anfang();
+        teil_expandieren(text, teil);
+        if (!teil.fehler.empty()) return teil.fehler;
+        for (const tgruppe& g : teil.gruppen) {
+            int nummer = tabelle.element_suchen(g.symbol);
+            if (nummer == 0) return g.symbol + std::string(meldung_kein_element);
+            if (std::string fehler = gruppe(g, nummer, teil); !fehler.empty()) return fehler;
+        }
+        if (std::string fehler = teil_ende(teil); !fehler.empty()) return fehler;
+    }
+    return {};
+}
+
 // One distinct element of the formula evaluated last.
 struct telementauswahl {
     std::string symbol;

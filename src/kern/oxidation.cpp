@@ -27,35 +27,21 @@ tanalyse string_auswerten(const telementtabelle& tabelle, std::string_view forme
                           tgefundene_elemente& gefunden) {
     tanalyse analyse;
     std::vector<tgruppeneintrag> liste;
-    tteil teil;
-    for (std::string_view text : formel_teile(formel)) {
-        teil_expandieren(text, teil);
-        if (!teil.fehler.empty()) {
-            analyse.fehler = teil.fehler;
-            return analyse;
-        }
-        for (const tgruppe& gruppe : teil.gruppen) {
-            int nummer = tabelle.element_suchen(gruppe.symbol);
-            if (nummer == 0) {
-                analyse.fehler = gruppe.symbol;
-                analyse.fehler += meldung_kein_element;
-                return analyse;
-            }
-            if (liste.size() == static_cast<std::size_t>(gruppen_max)) {
-                analyse.fehler = meldung_zu_viele_gruppen;
-                return analyse;
-            }
+    analyse.fehler = formel_durchlaufen(
+        tabelle, formel, [] {},
+        [&](const tgruppe& gruppe, int nummer, const tteil& teil) {
+            if (liste.size() == static_cast<std::size_t>(gruppen_max))
+                return std::string(meldung_zu_viele_gruppen);
             std::int64_t anzahl = static_cast<std::int64_t>(gruppe.anzahl) * teil.multiplikator;
-            if (anzahl > std::numeric_limits<std::int32_t>::max()) {
-                analyse.fehler = meldung_zahl_zu_gross;
-                return analyse;
-            }
+            if (anzahl > std::numeric_limits<std::int32_t>::max()) return std::string(meldung_zahl_zu_gross);
             tgruppeneintrag& e = liste.emplace_back();
             e.symbol = gruppe.symbol;
             e.anzahl = static_cast<std::int32_t>(anzahl);
             e.oxidationszahlen = tabelle.eintrag(nummer).oxidationszahlen;
-        }
-    }
+            return std::string();
+        },
+        [](const tteil&) { return std::string(); });
+    if (!analyse.fehler.empty()) return analyse;
 
     std::uint64_t kombinationen = 1;
     bool ueberlauf = false;
