@@ -15,6 +15,7 @@
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/tastatur.h"
+#include "oberflaeche/uebersicht.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -129,6 +130,17 @@ void THauptfenster::handler_verbinden() {
     bei_aenderung(Edit4, [this] { Edit4Change(); });
     bei_aenderung(Edit5, [this] { Edit5Change(); });
     RadioGroup2->bei_klick([this] { RadioGroup2Click(); });
+
+    // Factor panel and conversion panel.
+    bei_aenderung(ComboBox1, [this] { ComboBox1Change(); });
+    bei_aenderung(ComboBox2, [this] { ComboBox2Change(); });
+    bei_aenderung(ComboBox3, [this] { ComboBox3Change(); });
+    bei_aenderung(ComboBox4, [this] { ComboBox4Change(); });
+    bei_aenderung(ComboBox5, [this] { ComboBox5Change(); });
+    bei_aenderung(ComboBox6, [this] { ComboBox6Change(); });
+    bei_aenderung(ComboBox7, [this] { ComboBox7Change(); });
+    bei_aenderung(ComboBox8, [this] { ComboBox8Change(); });
+    ComboBox6->installEventFilter(this);
 }
 
 // --- Element table -------------------------------------------------------------------------
@@ -268,18 +280,6 @@ void THauptfenster::CheckBox1Click() {
     if (!ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty()) mengen_umrechnen();
 }
 
-void THauptfenster::RadioGroup2Click() {
-    // The conditions of gases belong to the conversion's routines.
-}
-
-void THauptfenster::faktor_berechnen() {
-    // Computed by the factor panel's routines.
-}
-
-void THauptfenster::mengen_umrechnen() {
-    // Computed by the conversion panel's routines.
-}
-
 // --- Calculate buttons ---------------------------------------------------------------------
 
 void THauptfenster::BitBtn1Click() {
@@ -308,7 +308,7 @@ void THauptfenster::BitBtn1Click() {
     }
     case 2:
         eingabe = text;
-        // The equation is read by the equation overview's routines.
+        gleichung_auswerten(eingabe);
         if (CheckBox1->isChecked()) mengen_umrechnen();
         Button141->show();
         break;
@@ -359,15 +359,17 @@ void THauptfenster::Button135Click() {
 }
 
 void THauptfenster::blank() {
+    // The compound lists go first: an emptied ratio field beside molar masses would end the
+    // factor computation, and with it this routine, on a division by zero.
+    for (auto* c : {ComboBox3, ComboBox4, ComboBox9, ComboBox10}) {
+        const QSignalBlocker sperre(c);
+        c->clear();
+    }
     text_setzen(Edit1, QString());
     text_setzen(Edit2, QString());
     text_setzen(Edit3, QString());
     for (auto* p : {Panel2, Panel7, Panel3, Panel4, Panel10, Panel6})
         p->clear();
-    for (auto* c : {ComboBox3, ComboBox4, ComboBox9, ComboBox10}) {
-        const QSignalBlocker sperre(c);
-        c->clear();
-    }
     for (auto* c : {ComboBox1, ComboBox2, ComboBox5, ComboBox6, ComboBox7, ComboBox8})
         auswahl_setzen(c, 0);
     // Selectors put on their first unit by the program: factors and remembered units follow.

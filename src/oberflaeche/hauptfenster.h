@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "kern/zahlen.h"
+#include "oberflaeche/faktorenuebersicht_daten.h"
 #include "plattform/steuerelemente.h"
 
 class QCheckBox;
@@ -23,6 +25,9 @@ class QLineEdit;
 namespace molvena {
 
 class TTastatur;
+class TUebersicht;
+struct tgleichungsauswertung;
+struct tumrechnung_ausgabe;
 
 // Size of an edit history: index 0 stays empty, recorded texts go to 1 to 1000.
 inline constexpr int verlauf_groesse = 1000;
@@ -48,7 +53,12 @@ public:
     // they are dialogs). Null: the button does nothing.
     void tastatur_setzen(TTastatur* tastatur) { tastatur_ = tastatur; }
     void infofenster_setzen(QWidget* fenster) { infofenster_ = fenster; }
-    void uebersicht_setzen(QWidget* fenster) { uebersicht_ = fenster; }
+    // The equation overview: the evaluation writes its results there, and its error code
+    // handling reaches this window's `fehlercode`.
+    // Any other window is only opened by "Übersicht - Koeffizientenberechnung".
+    void uebersicht_setzen(QWidget* fenster);
+    // The equation overview, or null.
+    TUebersicht* uebersicht() const;
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -57,10 +67,29 @@ public:
     // Clears the window's fields (input line, factor and conversion panels).
     void blank();
 
-    // Factor and conversion of the bottom panels; their calculations come with the panels'
-    // routines and do nothing yet.
+    // The factor of the factor panel from its molar masses and ratio field; the conversion
+    // panel's compound names follow the compound lists. Raises rechenfehler on a failing division.
     void faktor_berechnen();
+    // The conversion of the found amount into the sought one (nothing while a molar mass is
+    // missing). Fields written before a failing division keep their new texts.
     void mengen_umrechnen();
+    // Reads, balances and checks an equation (equation mode): fills the factor panel, the
+    // overview and the factor overview's tables, and asks about the correction.
+    void gleichung_auswerten(const QString& text);
+
+    // Change handling of the amounts, compounds and units of the two panels.
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void ComboBox3Change();
+    void ComboBox4Change();
+    void ComboBox5Change();
+    void ComboBox6Change();
+    void ComboBox7Change();
+    void ComboBox8Change();
+    void RadioGroup2Click();
+
+    // The factor overview's tables, filled by every evaluation that gets past the sign check.
+    tfaktorenuebersicht_daten faktorenuebersicht;
 
     // Edit histories of Edit1, Edit3, Edit4 and Edit5 (no-op for other fields).
     void verlauf_merken(QLineEdit* feld);
@@ -128,7 +157,7 @@ public:
     teingabefeld* Edit2;
     tpanel* Panel7;
     QPushButton *BitBtn6, *Button142;
-    QListWidget* ListBox1;
+    QListWidget *ListBox1, *ListBox2;
 
     // Conversion panel.
     tpanel* umrechnungspanel;
@@ -166,7 +195,6 @@ private:
     void Button135Click();
     void RadioGroup1Click();
     void CheckBox1Click();
-    void RadioGroup2Click();
     void BitBtn1Click();
     void BitBtn4Click();
     void BitBtn7Click();
@@ -180,6 +208,18 @@ private:
     void Edit3Change();
     void Edit4Change();
     void Edit5Change();
+
+    // Calculations of the bottom panels (hauptfenster_rechnen.cpp).
+    ttrenner trenner() const;
+    // The change of amount box 1 or 2: ratio field, then factor.
+    void verhaeltnis_aendern(int geaendert);
+    void verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, QComboBox* menge, int geaendert);
+    void korrektur_uebernehmen(const tgleichungsauswertung& auswertung);
+    // Both amount units on "g" (by the program: no conversion of numbers).
+    void einheiten_zuruecksetzen();
+    // The gas conditions group shows while one of the amount units is a gas.
+    void gasgruppe_zeigen();
+    void umrechnung_anzeigen(const tumrechnung_ausgabe& ausgabe);
 
     struct tverlauf {
         tverlaufsarray* eintraege;

@@ -368,6 +368,9 @@ void THauptfenster::faktorpanel_aufbauen() {
     ListBox1 = new QListWidget(f);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
+    ListBox2 = new QListWidget(f);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->hide();
 }
 
 void THauptfenster::umrechnungspanel_aufbauen() {
@@ -469,6 +472,8 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* e) {
     if ((objekt == faktor_panel || objekt == umrechnungspanel) &&
         (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
         anordnen();
+    // Leaving the sought unit's selector converts as its change does.
+    if (objekt == ComboBox6 && e->type() == QEvent::FocusOut) ereignis([this] { ComboBox6Change(); });
     return QWidget::eventFilter(objekt, e);
 }
 
