@@ -268,15 +268,16 @@ void THauptfenster::CheckBox1Click() {
     umrechnungspanel->show();
     faktor_panel->show();
 
-    // Normal conditions and grams.
-    RadioGroup2->index_setzen(0);
-    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, ComboBox7, ComboBox8, Label16, Label17,
-                                                      Edit4, Edit5, BitBtn13, BitBtn14, BitBtn17, BitBtn18})
-        w->hide();
+    // Grams first, so that the reset of the conditions recalculates with the new units; then
+    // normal conditions.
     gfaktor1 = 1.0;
     gfaktor2 = 1.0;
     auswahl_setzen(ComboBox5, 0);
     auswahl_setzen(ComboBox6, 0);
+    RadioGroup2->index_setzen(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, ComboBox7, ComboBox8, Label16, Label17,
+                                                      Edit4, Edit5, BitBtn13, BitBtn14, BitBtn17, BitBtn18})
+        w->hide();
     if (!ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty()) mengen_umrechnen();
 }
 

@@ -98,7 +98,7 @@ class test_gleichung_fenster : public QObject {
         f_->faktor_berechnen();
     }
     void panel_oeffnen() {
-        if (!f_->CheckBox1->isChecked()) QVERIFY(haken_setzen(f_->CheckBox1, true));
+        if (!f_->CheckBox1->isChecked()) f_->CheckBox1->click();
         QVERIFY(!f_->umrechnungspanel->isHidden());
     }
 
@@ -468,10 +468,29 @@ private slots:
         QVERIFY(r->isHidden());
 
         // Opening the panel again: normal conditions, fields hidden.
-        QVERIFY(haken_setzen(f_->CheckBox1, false));
+        f_->CheckBox1->click();
+        QVERIFY(f_->umrechnungspanel->isHidden());
         panel_oeffnen();
         QCOMPARE(r->index(), 0);
         felder_sichtbar(false);
+    }
+
+    // Opening the panel puts the units on "g" before the conditions are reset, so a gas case that
+    // cannot be computed (no ratio) does not stop the opening.
+    void oeffnen_ohne_verhaeltnis() {
+        faktorpanel("18.0153", "2.0159");
+        panel_oeffnen();
+        waehlen(f_->ComboBox6, 5);
+        QVERIFY(f_->RadioGroup2->index_setzen(1));
+        f_->CheckBox1->click();
+        f_->Edit2->setText(QString());
+        panel_oeffnen();
+        QCOMPARE(f_->ComboBox6->currentIndex(), 0);
+        QCOMPARE(f_->RadioGroup2->index(), 0);
+        QVERIFY(f_->RadioGroup2->isHidden());
+        QVERIFY(f_->Edit4->isHidden());
+        QCOMPARE(f_->Panel9->text(), QStringLiteral("   0,11190"));
+        QCOMPARE(f_->fehlercode, 0);
     }
 
     // In the equation mode the conversion runs after the evaluation and shows "alle Ergebnisse".
