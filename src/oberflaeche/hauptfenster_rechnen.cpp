@@ -183,8 +183,11 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
         if (m.art == tmeldungstyp::frage) {
             if (frage_ja(qtext(m.text)) && m.bei_ja == tfolge::korrektur_uebernehmen)
                 korrektur_uebernehmen(e);
-        } else if (m.art != tmeldungstyp::fehler) {
+        } else if (m.art == tmeldungstyp::frage_ok) {
             meldung(tmeldungsart::frage, qtext(m.text), tknoepfe::ok);
+        } else if (m.art != tmeldungstyp::fehler) {
+            meldung(m.art == tmeldungstyp::warnung ? tmeldungsart::warnung : tmeldungsart::information,
+                    qtext(m.text), tknoepfe::ok);
         }
     }
 
