@@ -220,6 +220,16 @@ private slots:
         QCOMPARE(f_->Edit1->text(), QStringLiteral("CO + C2O2 → CO2"));
         QCOMPARE(eintraege(f_->ListBox1), QStringList({"1", "1", "1"}));
         QVERIFY(!f_->Button142->isHidden());
+
+        // An unknown symbol: its message first, then the box of the failed check; the sought
+        // compound's molar mass is 0 and so is the factor.
+        dienste_->meldungen.gezeigt.clear();
+        gleichung(QStringLiteral("H2 + Qq → H2O"));
+        QCOMPARE(meldungen(), QStringList({QStringLiteral("Qq bezeichnet kein gültiges Element!"),
+                                           qtext(std::string(meldung_keine_korrektur))}));
+        QCOMPARE(f_->ComboBox10->currentText(), QStringLiteral("    0.0000"));
+        QCOMPARE(f_->Panel7->text(), QStringLiteral("    0,0000"));
+        QCOMPARE(f_->fehlercode, 200);
     }
 
     // Factor mode: an unreadable amount is answered and reset; a zero amount ends the handler
