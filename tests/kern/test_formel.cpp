@@ -17,7 +17,9 @@ struct tfall {
     std::string fehler;                                // expected message, empty for none
 };
 
-void PrintTo(const tfall& f, std::ostream* aus) { *aus << '"' << f.formel << '"'; }
+void PrintTo(const tfall& f, std::ostream* aus) {
+    *aus << '"' << f.formel << '"';
+}
 
 std::string kein_element(const char* symbol) {
     return std::string(symbol) + std::string(meldung_kein_element);
