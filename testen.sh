@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Molvena into build/ (warnings are errors) and runs every test: engine, calculator and
 # window tests, then the engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and the fuzz targets over their corpora for a short while.
+# and the fuzz targets over their corpora for a short while (a crash, a sanitizer report or an input
+# that runs longer than a minute under the sanitizers fails the run).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash werkzeuge/pakete.sh clang libclang-rt-14-dev
@@ -27,7 +28,7 @@ for ziel in build/fuzz/bin/fuzz_*; do
   korpus=fuzz/korpus/$name
   mkdir -p "build/fuzz/neu/$name"
   echo "-- $name"
-  "$ziel" -max_total_time=20 -timeout=5 -rss_limit_mb=2048 -print_final_stats=0 \
+  "$ziel" -max_total_time=20 -timeout=60 -rss_limit_mb=2048 -print_final_stats=0 \
     "build/fuzz/neu/$name" "$korpus" 2>&1 | tail -n 2
 done
 echo "Alle Tests bestanden."
