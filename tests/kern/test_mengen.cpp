@@ -70,6 +70,7 @@ TEST(Mengen, GRechnenBeispiele) {
     } faelle[] = {
         {"alles in g", "g", "4,0318", "g", "g", false, "31,99878", "36,03058"},
         {"O2 als Gas", "g", "4,0318", "L Gas", "g", false, "22,41383", "36,03058"},
+        {"O2 als Gas bei 298,15 K", "g", "4,0318", "L Gas", "g", true, "24,46525", "36,03058"},
         {"H2 als Gas gegeben", "L Gas", "44,82766", "g", "g", false, "31,99880", "36,03060"},
         {"H2 als Gas bei 298,15 K", "L Gas", "44,82766", "g", "g", true, "29,31569", "33,00942"},
         {"Gas zu Gas", "mL Gas", "500", "L Gas", "g", false, "0,25000", "0,40188"},

@@ -217,6 +217,22 @@ TEST(Oxidation, LadungRegelnUndUrteil) {
     }
 }
 
+TEST(Oxidation, RegelnJeSymbol) {
+    const tregeln alle{}, ohne_alkali{true, true, false};
+    for (const char* alkali : {"Li", "Na", "K", "Rb", "Cs", "Fr"}) {
+        EXPECT_FALSE(regel_verletzt(alkali, 1, alle)) << alkali;
+        EXPECT_TRUE(regel_verletzt(alkali, 2, alle)) << alkali;
+        EXPECT_FALSE(regel_verletzt(alkali, 2, ohne_alkali)) << alkali;
+    }
+    for (const char* andere : {"Be", "Ca", "Ag", "k", "NA"})
+        EXPECT_FALSE(regel_verletzt(andere, 2, alle)) << andere;
+    EXPECT_TRUE(regel_verletzt("H", -1, alle));
+    EXPECT_FALSE(regel_verletzt("H", -1, {false, true, true}));
+    EXPECT_FALSE(regel_verletzt("O", -1, alle));
+    EXPECT_TRUE(regel_verletzt("O", 2, alle));
+    EXPECT_FALSE(regel_verletzt("O", 2, {true, false, true}));
+}
+
 TEST(Oxidation, LeereListeUndKeineGruppen) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;

@@ -61,6 +61,11 @@ TEST(Einheiten, FeldwechselMitGerundetenKonstanten) {
         {"R nach C mit 273,1", true, "491,67", {3, 1}, "0,27"},
         {"F nach R", true, "32", {2, 3}, "491,40"},
         {"C nach R", true, "0", {1, 3}, "491,40"},
+        {"C nach K", true, "25", {1, 0}, "298,15"},
+        {"F nach K mit 255,3", true, "32", {2, 0}, "273,09"},
+        {"F nach C mit 17,8", true, "32", {2, 1}, "-0,01"},
+        {"R nach K mit 0,556", true, "491,67", {3, 0}, "273,37"},
+        {"R nach F", true, "491,67", {3, 2}, "32,27"},
         {"hPa nach Pa", false, "1013,25", {0, 1}, "101325,00"},
         {"hPa nach Pa nach psi", false, "1013,25", {0, 1, 3}, "14,70"},
         {"hPa nach Pa nach psi nach mbar", false, "1013,25", {0, 1, 3, 5}, "1013,53"},
@@ -69,6 +74,10 @@ TEST(Einheiten, FeldwechselMitGerundetenKonstanten) {
         {"m WS nach hPa", false, "10", {7, 0}, "979,78"},
         {"bar nach mm Hg", false, "1", {4, 6}, "752,80"},
         {"Pa nach bar", false, "100000", {1, 4}, "1,00"},
+        {"hPa nach m WS", false, "1013,25", {0, 7}, "10,36"},
+        {"psi nach Torr", false, "14,7", {3, 2}, "760,21"},
+        {"m WS nach psi", false, "10", {7, 3}, "14,21"},
+        {"Torr nach bar", false, "760", {2, 4}, "1,01"},
     };
     for (const tfall& f : faelle) {
         std::string text = f.start;
