@@ -40,6 +40,13 @@ TEST(Zahlen, LesenNimmtNurVollstaendigeZahlen) {
         {"--1", std::nullopt},
         {" - 1", std::nullopt},
     };
+    // Out of range by its digits, not by the sign of its exponent.
+    const std::string gross = "1" + std::string(400, '0');
+    const std::string klein = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(zahl_pruefen(gross + "e-5"), std::nullopt);
+    EXPECT_EQ(zahl_pruefen(klein), 0.0);
+    EXPECT_EQ(zahl_pruefen(klein + "e5"), 0.0);
+    EXPECT_EQ(zahl_pruefen(klein + "e800"), std::nullopt);
     for (const auto& f : faelle) {
         EXPECT_EQ(zahl_pruefen(f.text), f.wert) << '"' << f.text << '"';
         EXPECT_EQ(zahl_lesen(f.text), f.wert.value_or(0.0)) << '"' << f.text << '"';
