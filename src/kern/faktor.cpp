@@ -66,12 +66,18 @@ void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vect
     uebersicht.ueberschrift = "Reaktionsgleichung: ";
     uebersicht.ueberschrift += eingabezeile;
 
+    // The factor cells are emptied in the table's current size; its header row and column, and
+    // its size, only change once every coefficient has been read.
+    auto& faktoren = uebersicht.faktortabelle;
+    if (faktoren.empty()) faktoren.emplace_back(1);
+    if (faktoren[0].empty()) faktoren[0].emplace_back();
+    faktoren[0][0] = faktortabelle_ecke;
+    for (std::size_t r = 1; r < faktoren.size(); ++r)
+        for (std::size_t c = 1; c < faktoren[r].size(); ++c)
+            faktoren[r][c].clear();
     auto& verbindungen = uebersicht.verbindungstabelle;
     verbindungen.assign(n + 1, std::vector<std::string>(3));
     verbindungen[0] = {"Verbindung", "Molmasse", "Anzahl"};
-    auto& faktoren = uebersicht.faktortabelle;
-    faktoren.assign(n + 1, std::vector<std::string>(n + 1));
-    faktoren[0][0] = faktortabelle_ecke;
     for (std::size_t i = 0; i < n; ++i) {
         verbindungen[i + 1][0] = formeln[i];
         verbindungen[i + 1][1] = i < molmasse_texte.size() ? molmasse_texte[i] : std::string();
@@ -81,6 +87,8 @@ void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vect
         if (text.size() < 10) text.insert(0, 10 - text.size(), ' ');
         verbindungen[i + 1][2] = std::move(text);
     }
+    faktoren.assign(n + 1, std::vector<std::string>(n + 1));
+    faktoren[0][0] = faktortabelle_ecke;
     for (std::size_t i = 0; i < n; ++i) {
         faktoren[0][i + 1] = formeln[i];
         faktoren[i + 1][0] = formeln[i];

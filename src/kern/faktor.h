@@ -57,7 +57,8 @@ std::string faktor_zelle_berechnen(const tfaktorenuebersicht& uebersicht, std::s
 
 // Fills both tables for the compounds of an equation (formulas, molar-mass texts and coefficients
 // in compound order) and the input line as it stands. Writes into `uebersicht` as it goes; a
-// coefficient beyond 32 bits raises rechenfehler and leaves the rest unfilled.
+// coefficient beyond 32 bits raises rechenfehler and leaves the rest unfilled: the compounds table
+// holds the rows before it, the factor table keeps its size and headers with its cells emptied.
 void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<std::string>& formeln,
                                 const std::vector<std::string>& molmasse_texte,
                                 const std::vector<std::string>& koeffizienten, std::string_view eingabezeile,

@@ -116,12 +116,25 @@ TEST_F(Faktorentabelle, UndefinedFactorsStayEmpty) {
 }
 
 TEST_F(Faktorentabelle, CoefficientBeyond32BitsStopsTheFilling) {
-    tfaktorenuebersicht u;
-    EXPECT_THROW(faktorenuebersicht_fuellen(u, {"H2", "O2"}, {"    2.0000", "   32.0000"},
+    // The factor cells of the previous equation are emptied before the coefficients are read;
+    // its compound names and the table's size stay when a coefficient fails.
+    tfaktorenuebersicht u = fuellen({"2", "1", "2"});
+    EXPECT_THROW(faktorenuebersicht_fuellen(u, {"CO", "O2"}, {"   28.0000", "   32.0000"},
                                             {"1", "99999999999"}, "x", 0),
                  rechenfehler);
-    EXPECT_EQ(u.verbindungstabelle[1][2], "         1");
-    EXPECT_EQ(u.faktortabelle[1][1], "");
+    EXPECT_EQ(u.ueberschrift, "Reaktionsgleichung: x");
+    EXPECT_EQ(u.verbindungstabelle, (std::vector<tliste>{{"Verbindung", "Molmasse", "Anzahl"},
+                                                         {"CO", "   28.0000", "         1"},
+                                                         {"O2", "   32.0000", ""}}));
+    EXPECT_EQ(u.faktortabelle, (std::vector<tliste>{{"gefunden ↓ gesucht → ", "H2", "O2", "H2O"},
+                                                    {"H2", "", "", ""},
+                                                    {"O2", "", "", ""},
+                                                    {"H2O", "", "", ""}}));
+    // A table that was never filled gets its corner.
+    tfaktorenuebersicht leer;
+    EXPECT_THROW(faktorenuebersicht_fuellen(leer, {"H2"}, {"    2.0000"}, {"99999999999"}, "x", 0),
+                 rechenfehler);
+    EXPECT_EQ(leer.faktortabelle, (std::vector<tliste>{{"gefunden ↓ gesucht → "}}));
 }
 
 } // namespace
