@@ -28,12 +28,25 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
         if (!m.fehler.empty()) meldungen.push_back(std::move(m.fehler));
         molmasse[i] = zahl_formatieren(m.molmasse, 5, 12, 1);
     }
-    // The amounts are typed into the two boxes one after the other, starting from 1 : 1.
+    // As in the panel: both compounds computed with the ratio 1, then the amounts typed into the
+    // two boxes one after the other. Each step is its own user event: a failing division stops
+    // only that step, and the panel keeps the ratio and factor shown before it.
     std::string menge1 = "1", menge2 = "1", verhaeltnis = "1";
     std::optional<std::string> faktor_text;
     std::string abbruch;
-    try {
-        for (int box = 1; box <= 2 && argumente.size() == 4; ++box) {
+    const auto ereignis = [&](const auto& schritt) {
+        try {
+            schritt();
+        } catch (const rechenfehler& f) {
+            if (abbruch.empty()) abbruch = f.what();
+        }
+    };
+    const auto faktor_zeigen = [&] {
+        if (auto text = faktor_berechnen(molmasse[0], molmasse[1], verhaeltnis, trenner)) faktor_text = text;
+    };
+    ereignis(faktor_zeigen);
+    for (int box = 1; box <= 2 && argumente.size() == 4; ++box) {
+        ereignis([&] {
             (box == 1 ? menge1 : menge2) = argumente[static_cast<std::size_t>(box + 1)];
             tverhaeltnis v = verhaeltnis_bilden(menge1, menge2, box, trenner);
             if (v.zahlenfehler) {
@@ -41,10 +54,8 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
                 (box == 1 ? menge1 : menge2) = "1";
             }
             if (v.edit2) verhaeltnis = *v.edit2;
-        }
-        faktor_text = faktor_berechnen(molmasse[0], molmasse[1], verhaeltnis, trenner);
-    } catch (const rechenfehler& f) {
-        abbruch = f.what();
+            faktor_zeigen();
+        });
     }
     if (k.json) {
         json o;

@@ -37,8 +37,15 @@ pruefe "Faktor rc" 0 $rc
 
 aus=$("$rechner" --json faktor H2 H2O x 2 | jq -c '[.menge1, .verhaeltnis, .faktor, .meldungen]')
 pruefe "Faktor Zahlenfehler" '["1","   0,50000","   17,8720",["Bitte nur Zahlen eingeben"]]' "$aus"
+# A zero amount 2 fails; ratio and factor stay as the first amount left them.
 aus=$("$rechner" --json faktor H2 H2O 1 0); rc=$?
-pruefe "Faktor durch Null" '[null,"   1,00000"]' "$(echo "$aus" | jq -c '[.faktor, .verhaeltnis]')"
+pruefe "Faktor durch Null" '["    8,9360","   1,00000","0"]' "$(echo "$aus" | jq -c '[.faktor, .verhaeltnis, .menge2]')"
 pruefe "Faktor durch Null rc" 1 $rc
+# The ratio 0 shows in the ratio field, the factor of the ratio 1 stays.
+aus=$("$rechner" --json faktor H2 H2O 0 2 | jq -c '[.faktor, .verhaeltnis, .abbruch != null]')
+pruefe "Faktor Verhältnis Null" '["    8,9360","   0,00000",true]' "$aus"
+# A found compound of molar mass 0: no factor at all.
+aus=$("$rechner" --json faktor Xx H2O 2>/dev/null | jq -c '[.faktor, .abbruch != null]')
+pruefe "Faktor Molmasse Null" '[null,true]' "$aus"
 "$rechner" faktor H2 >/dev/null 2>&1; pruefe "Faktor Aufruf" 2 $?
 exit $fehler
