@@ -378,16 +378,23 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
 
         matrixberechnen2(e, optionen);
 
-        if (e.fehlercode >= 1 && e.fehlercode <= 100)
+        const bool frage = e.fehlercode >= 1 && e.fehlercode <= 100;
+        if (frage)
             e.meldungen.push_back({tmeldungstyp::frage, std::string(meldung_korrektur_frage),
                                    tfolge::korrektur_uebernehmen, tfolge::nichts});
         else if (e.fehlercode >= 101 && e.fehlercode <= 9999)
             e.meldungen.push_back({tmeldungstyp::frage_ok, std::string(meldung_keine_korrektur)});
 
         e.faktorenuebersicht.emplace();
-        faktorenuebersicht_fuellen(*e.faktorenuebersicht, formeln_von(e.verbindungen),
-                                   molmassen_von(e.verbindungen), e.eingabe_koeffizienten,
-                                   e.ausgangsgleichung, optionen.trenner_anzeige);
+        try {
+            faktorenuebersicht_fuellen(*e.faktorenuebersicht, formeln_von(e.verbindungen),
+                                       molmassen_von(e.verbindungen), e.eingabe_koeffizienten,
+                                       e.ausgangsgleichung, optionen.trenner_anzeige);
+        } catch (const programmfehler& f) {
+            // After the question this table belongs to the answer No; Yes fills its own.
+            if (!frage) throw;
+            e.abbruch_bei_nein = f.what();
+        }
         e.stand = tauswertungsstand::vollstaendig;
     } catch (const programmfehler& f) {
         e.stand = tauswertungsstand::abgebrochen;

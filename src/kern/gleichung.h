@@ -4,9 +4,11 @@
 // e.ausgangsgleichung back into the input line; fill the compound lists from e.verbindungen and
 // the amount boxes and ratio field from combobox1/combobox2/edit2; show e.meldungen in order.
 // For a question, Yes (bei_ja == korrektur_uebernehmen) applies korrektur_uebernehmen(e) and
-// takes its factor overview; otherwise e.faktorenuebersicht. A non-empty `abbruch` goes to the
-// program-wide error handling after the fields filled so far have been copied. When `stand` is
-// vollstaendig the window shows "alle Faktoren" and recomputes the factor of the panel.
+// takes its factor overview; otherwise e.faktorenuebersicht (or, with `abbruch_bei_nein`, the
+// program-wide error handling). A non-empty `abbruch` goes to the program-wide error handling
+// after the fields filled so far have been copied and the boxes in e.meldungen have been shown.
+// When `stand` is vollstaendig the window shows "alle Faktoren" and recomputes the factor of the
+// panel.
 #pragma once
 
 #include <cstdint>
@@ -122,6 +124,10 @@ struct tgleichungsauswertung {
     // The factor overview for the coefficients as typed (the answer No, or no question). When
     // the user answers Yes, korrektur_uebernehmen gives the tables for the accepted ones.
     std::optional<tfaktorenuebersicht> faktorenuebersicht;
+    // After the question: the calculation error that filling this overview raised (a typed
+    // coefficient beyond 32 bits). Only the answer No meets it; it then goes to the program-wide
+    // error handling as `abbruch` does. `stand` stays vollstaendig and the code the balancing's.
+    std::string abbruch_bei_nein;
 };
 
 // Reads, balances and checks the equation text (the input line) and fills the factor overview.

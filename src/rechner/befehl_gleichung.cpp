@@ -98,6 +98,7 @@ json als_json(std::string_view eingabe, const tgleichungsauswertung& e) {
     o["meldungen"] = meldungen_als_json(e.meldungen);
     o["faktorenuebersicht"] =
         e.faktorenuebersicht ? uebersicht_als_json(*e.faktorenuebersicht) : json(nullptr);
+    o["abbruch_bei_nein"] = e.abbruch_bei_nein.empty() ? json(nullptr) : json(e.abbruch_bei_nein);
     return o;
 }
 
@@ -110,7 +111,8 @@ std::string einzeilig(std::string text) {
 int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
     return je_eingabe(k, argumente, [&](const std::string& eingabe) {
         const tgleichungsauswertung e = gleichung_auswerten(k.tabelle, pfeil_normalisieren(eingabe));
-        bool gut = e.stand == tauswertungsstand::vollstaendig && (e.fehlercode == 0 || e.fehlercode == 10);
+        bool gut = e.stand == tauswertungsstand::vollstaendig && (e.fehlercode == 0 || e.fehlercode == 10) &&
+                   e.abbruch_bei_nein.empty();
         for (const tmeldung& m : e.meldungen)
             gut = gut && m.art != tmeldungstyp::fehler;
         if (k.json) {
@@ -122,6 +124,7 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
         for (const tmeldung& m : e.meldungen)
             k.aus << "  Meldung: " << einzeilig(m.text) << '\n';
         if (!e.abbruch.empty()) k.aus << "  Abbruch: " << e.abbruch << '\n';
+        if (!e.abbruch_bei_nein.empty()) k.aus << "  Abbruch bei Nein: " << e.abbruch_bei_nein << '\n';
         if (e.stand == tauswertungsstand::abgelehnt) return false;
         if (e.korrigierte_gleichung) k.aus << "  korrigiert: " << *e.korrigierte_gleichung << '\n';
         k.aus << "  Fehlercode: " << e.fehlercode;

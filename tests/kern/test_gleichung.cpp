@@ -258,6 +258,29 @@ TEST_F(Gleichung, ZeroAmountOfTheSecondCompoundEndsTheEvaluation) {
     EXPECT_TRUE(e.meldungen.empty());
 }
 
+TEST_F(Gleichung, TypedCoefficientBeyond32BitsFailsOnlyWhereTheTableNeedsIt) {
+    // After the question only the answer No fills the table with the typed coefficient.
+    const tgleichungsauswertung e = auswerten("99999999999 H2 + O2 → H2O");
+    EXPECT_EQ(e.stand, tauswertungsstand::vollstaendig);
+    EXPECT_TRUE(e.abbruch.empty());
+    EXPECT_FALSE(e.abbruch_bei_nein.empty());
+    EXPECT_EQ(e.fehlercode, 10);
+    ASSERT_EQ(e.meldungen.size(), 1u);
+    EXPECT_EQ(e.meldungen[0].art, tmeldungstyp::frage);
+    const tkorrektur k = korrektur_uebernehmen(e, {0, ','});
+    EXPECT_TRUE(k.abbruch.empty());
+    EXPECT_EQ(k.faktorenuebersicht.verbindungstabelle[1][2], "         2");
+    // Without a question the table is the last step: the error box comes first, then the end.
+    const tgleichungsauswertung f = auswerten("99999999999 CO + C2O2 → CO2");
+    EXPECT_EQ(f.stand, tauswertungsstand::abgebrochen);
+    EXPECT_FALSE(f.abbruch.empty());
+    EXPECT_TRUE(f.abbruch_bei_nein.empty());
+    EXPECT_EQ(f.fehlercode, 200);
+    ASSERT_EQ(f.meldungen.size(), 1u);
+    EXPECT_EQ(f.meldungen[0].art, tmeldungstyp::frage_ok);
+    EXPECT_TRUE(auswerten("H2 + O2 → H2O").abbruch_bei_nein.empty());
+}
+
 TEST_F(Gleichung, FormulaMessagesComeFirstAndTheReadingGoesOn) {
     const tgleichungsauswertung e = auswerten("H2 + Xx → H2O*Yy");
     ASSERT_EQ(e.meldungen.size(), 3u);

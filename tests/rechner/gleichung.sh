@@ -31,6 +31,9 @@ pruefe "Code 1000" '[1000,"Eine der Summen ist nach der Berechnung ungleich Null
 aus=$("$rechner" --json gleichung "H2 + 0*O2 -> H2O" | jq -c '[.stand, .fehlercode, .abbruch != null]')
 pruefe "Abbruch" '["abgebrochen",200,true]' "$aus"
 
+aus=$("$rechner" --json gleichung "99999999999 H2 + O2 -> H2O" | jq -c '[.stand, .fehlercode, .abbruch, .abbruch_bei_nein]')
+pruefe "Abbruch bei Nein" '["vollstaendig",10,null,"Integerüberlauf"]' "$aus"
+
 aus=$("$rechner" faktor H2 H2O 2 1); rc=$?
 pruefe "Faktor" "$(printf 'Verbindung 1 (gefunden): H2  molare Masse:      2.01600\nVerbindung 2 (gesucht):  H2O  molare Masse:     18.01500\nVerhältnis: 2 : 1 =    2,00000\nstöchiometrischer Faktor:     4,4680')" "$aus"
 pruefe "Faktor rc" 0 $rc
