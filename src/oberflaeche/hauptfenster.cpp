@@ -465,7 +465,8 @@ QString THauptfenster::daten_einfuegen() {
 void THauptfenster::daten_kopieren(const QString& ks) {
     Edit6->setText(qtext(trenner_wandeln(utf8(ks), einstellungen().trenner_kopie)));
     Edit6->selectAll();
-    zwischenablage_setzen(Edit6->selectedText());
+    // Copying an empty selection leaves the clipboard as it was.
+    if (Edit6->hasSelectedText()) zwischenablage_setzen(Edit6->selectedText());
 }
 
 void THauptfenster::einfuegen_in(QLineEdit* feld) {

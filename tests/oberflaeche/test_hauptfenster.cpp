@@ -544,6 +544,10 @@ private slots:
         f.Panel9->setText(QStringLiteral("   1.11900"));
         f.BitBtn15->click();
         QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("   1,11900"));
+        // An empty panel copies nothing: the clipboard keeps its text.
+        f.Panel7->clear();
+        f.BitBtn6->click();
+        QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("   1,11900"));
         f.Edit1->setText(QStringLiteral("C2H5OH ") + pfeil + QStringLiteral(" 1.5"));
         f.BitBtn8->click();
         QCOMPARE(dienste_->zwischenablage.text(), f.Edit1->text());
