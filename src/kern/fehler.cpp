@@ -13,6 +13,7 @@ template <typename T> T teilen(T zaehler, T nenner) {
     }
     if (std::isnan(zaehler) || std::isnan(nenner)) throw rechenfehler("Ungültige Gleitkommaoperation");
     T ergebnis = zaehler / nenner;
+    if (std::isnan(ergebnis)) throw rechenfehler("Ungültige Gleitkommaoperation"); // infinity / infinity
     if (std::isinf(ergebnis) && !std::isinf(zaehler)) throw rechenfehler("Gleitkommaüberlauf");
     return ergebnis;
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "kern/eingabe.h"
+#include "kern/fehler.h"
 #include "kern/zahlen.h"
 
 using namespace molvena;
@@ -93,4 +95,28 @@ TEST(Eingabe, PfeilNormalisieren) {
     };
     for (const auto& f : faelle)
         EXPECT_EQ(pfeil_normalisieren(f.ein), f.aus) << f.ein;
+}
+
+TEST(Zahlen, GeteiltMeldetJedesUngueltigeErgebnis) {
+    const double unendlich = std::numeric_limits<double>::infinity();
+    struct {
+        double zaehler, nenner;
+        const char* meldung; // nullptr: no error
+    } faelle[] = {
+        {6.0, 3.0, nullptr},
+        {1.0, 0.0, "Gleitkommadivision durch Null"},
+        {0.0, 0.0, "Ungültige Gleitkommaoperation"},
+        {unendlich, unendlich, "Ungültige Gleitkommaoperation"},
+        {1e308, 1e-308, "Gleitkommaüberlauf"},
+    };
+    for (const auto& f : faelle) {
+        try {
+            double wert = geteilt(f.zaehler, f.nenner);
+            EXPECT_EQ(f.meldung, nullptr) << f.zaehler << " / " << f.nenner << " = " << wert;
+            EXPECT_EQ(geteilt(static_cast<long double>(f.zaehler), static_cast<long double>(f.nenner)), wert);
+        } catch (const rechenfehler& r) {
+            ASSERT_NE(f.meldung, nullptr) << f.zaehler << " / " << f.nenner;
+            EXPECT_STREQ(r.what(), f.meldung);
+        }
+    }
 }
