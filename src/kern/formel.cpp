@@ -187,6 +187,8 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         std::size_t ende;
         std::int64_t anzahl = ziffern_lesen(a, i, ende);
         if (anzahl < 0) {
+            // Kept as the last group: its symbol is looked up before the count is reported.
+            teil.gruppen.push_back(std::move(gruppe));
             teil.fehler = meldung_zahl_zu_gross;
             return;
         }

@@ -31,6 +31,8 @@ struct tteil {
     std::int32_t multiplikator = 1;
     std::vector<tgruppe> gruppen; // counts of the part itself, not yet times the multiplier
     std::string fehler;           // first error of the expansion; empty when none
+    // A count of the group scan that is too large ends `gruppen` with its group (count 0); the
+    // groups before it are complete.
 };
 
 // Splits a formula at every "*"; the text before the first, between two and after the last "*"
@@ -55,12 +57,13 @@ std::string formel_durchlaufen(const telementtabelle& tabelle, std::string_view 
     for (std::string_view text : formel_teile(formel)) {
         teil_anfang();
         teil_expandieren(text, teil);
-        if (!teil.fehler.empty()) return teil.fehler;
         for (const tgruppe& g : teil.gruppen) {
             int nummer = tabelle.element_suchen(g.symbol);
             if (nummer == 0) return g.symbol + std::string(meldung_kein_element);
+            if (!teil.fehler.empty() && &g == &teil.gruppen.back()) break; // its count is too large
             if (std::string fehler = gruppe(g, nummer, teil); !fehler.empty()) return fehler;
         }
+        if (!teil.fehler.empty()) return teil.fehler;
         if (std::string fehler = teil_ende(teil); !fehler.empty()) return fehler;
     }
     return {};

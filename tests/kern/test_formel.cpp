@@ -73,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         tfall{"99999999999H", 0, {}, zu_gross}, tfall{"((((((((((H9)9)9)9)9)9)9)9)9)9)9", 0, {}, zu_gross},
         tfall{"H2147483647H1", 0, {{"H", 0}}, zu_gross},
         tfall{"H2147483647*H1", 2147483647.0, {{"H", 2147483647}}, zu_gross},
-        tfall{"3H1000000000", 0, {{"H", 0}}, zu_gross}));
+        tfall{"3H1000000000", 0, {{"H", 0}}, zu_gross},
+        // A too large count is read after its symbol has been looked up.
+        tfall{"Xx99999999999", 0, {}, kein_element("Xx")},
+        tfall{"H2O*CH99999999999", 18, {{"H", 2}, {"O", 1}, {"C", 0}}, zu_gross}));
 
 TEST(Formel, Anzahl1HaeltDenLetztenTeil) {
     telementtabelle tabelle = testhilfe::kleine_tabelle();
