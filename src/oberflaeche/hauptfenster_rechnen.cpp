@@ -176,8 +176,8 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
             Panel4->setText(ComboBox4->currentText());
         }
     }
-    if (e.stand == tauswertungsstand::abgebrochen) throw rechenfehler(e.abbruch);
-
+    // A failure after the check (the factor tables of the typed coefficients) comes after its box.
+    const bool abgebrochen = e.stand == tauswertungsstand::abgebrochen;
     fehlercode = e.fehlercode;
     for (const tmeldung& m : e.meldungen) {
         if (m.art == tmeldungstyp::frage) {
@@ -190,6 +190,7 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
                     qtext(m.text), tknoepfe::ok);
         }
     }
+    if (abgebrochen) throw rechenfehler(e.abbruch);
 
     faktorenuebersicht.faktorenuebersicht_fuellen(eintraege(ComboBox3), eintraege(ComboBox9),
                                                   eintraege(ListBox1), utf8(Edit1->text()), trenner());

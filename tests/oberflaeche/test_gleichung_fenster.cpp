@@ -232,6 +232,42 @@ private slots:
         QCOMPARE(f_->fehlercode, 200);
     }
 
+    // A typed coefficient beyond 32 bits still gets the question. Yes takes the computed
+    // coefficients; No leaves the typed one, whose factor tables fail after the box: code 200
+    // without a message, no "alle Faktoren".
+    void koeffizient_zu_gross() {
+        const QString gleichung_text = QStringLiteral("99999999999 H2 + O2 → H2O");
+        dienste_->meldungen.antworten = {tantwort::ja};
+        gleichung(gleichung_text);
+        QCOMPARE(meldungen(), QStringList{qtext(std::string(meldung_korrektur_frage))});
+        QCOMPARE(f_->Edit1->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
+        QCOMPARE(f_->fehlercode, 10);
+        QCOMPARE(u_->Panel1->text(), QStringLiteral("10"));
+        QCOMPARE(f_->faktorenuebersicht.ueberschrift(), std::string("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
+        QCOMPARE(f_->Panel7->text(), QStringLiteral("    7,9360"));
+        QVERIFY(!f_->Button142->isHidden());
+
+        dienste_->meldungen.gezeigt.clear();
+        RadioGroup1(1);
+        dienste_->meldungen.antworten = {tantwort::nein};
+        gleichung(gleichung_text);
+        QCOMPARE(meldungen(), QStringList{qtext(std::string(meldung_korrektur_frage))});
+        QCOMPARE(f_->Edit1->text(), QStringLiteral("99999999999*H2 + O2 → H2O"));
+        QCOMPARE(f_->fehlercode, 200);
+        QCOMPARE(u_->fehlercode, 200);
+        QCOMPARE(u_->Panel1->text(), QStringLiteral("200"));
+        QVERIFY(f_->Button142->isHidden());
+
+        // Without a correction to offer, the failed check's box comes before the failure.
+        dienste_->meldungen.gezeigt.clear();
+        RadioGroup1(1);
+        gleichung(QStringLiteral("99999999999 H2O + H2 → O2"));
+        QCOMPARE(meldungen(), QStringList{qtext(std::string(meldung_keine_korrektur))});
+        QCOMPARE(f_->fehlercode, 200);
+        QCOMPARE(u_->Panel1->text(), QStringLiteral("200"));
+        QVERIFY(f_->Button142->isHidden());
+    }
+
     // Factor mode: an unreadable amount is answered and reset; a zero amount ends the handler
     // silently with code 200 and leaves ratio and factor as they were.
     void faktor_mengenfehler() {
