@@ -136,19 +136,22 @@ ttabellenbytes telementtabelle::als_bytes() const {
 void telementtabelle::index_erneuern() {
     for (auto& liste : index_)
         liste.clear();
+    const telementtabelle& tabelle = *this;
     for (int n = 1; n <= elementanzahl; ++n) {
-        const std::string& s = eintrag(n).symbol;
+        const std::string& s = tabelle.eintrag(n).symbol;
         if (!s.empty())
             index_[static_cast<unsigned char>(s[0]) & 0x7F].push_back(static_cast<std::int16_t>(n));
     }
+    index_gueltig_ = true;
 }
 
 int telementtabelle::element_suchen(std::string_view symbol) const {
-    if (!symbol.empty()) {
+    if (index_gueltig_ && !symbol.empty()) {
         for (std::int16_t n : index_[static_cast<unsigned char>(symbol[0]) & 0x7F])
             if (eintrag(n).symbol == symbol) return n;
+        return 0;
     }
-    // The index may be stale after the editor changed symbols: a miss is confirmed by a full scan.
+    // An empty text, or entries changed since the index was built: search them all.
     for (int n = 1; n <= elementanzahl; ++n)
         if (eintrag(n).symbol == symbol) return n;
     return 0;

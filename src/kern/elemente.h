@@ -39,8 +39,12 @@ class telementtabelle {
 public:
     telementtabelle();
 
-    // Entry of atomic number n, 1 to 150.
-    telement& eintrag(int n) { return eintraege_.at(static_cast<std::size_t>(n - 1)); }
+    // Entry of atomic number n, 1 to 150. Changing access leaves the symbol index unused until
+    // index_erneuern.
+    telement& eintrag(int n) {
+        index_gueltig_ = false;
+        return eintraege_.at(static_cast<std::size_t>(n - 1));
+    }
     const telement& eintrag(int n) const { return eintraege_.at(static_cast<std::size_t>(n - 1)); }
 
     // Decodes a whole record; a length byte above its field's maximum is cut to the maximum.
@@ -51,13 +55,14 @@ public:
     // First entry among 1 to 118 whose symbol equals the text exactly; 0 when none.
     int element_suchen(std::string_view symbol) const;
 
-    // Rebuilds the symbol index; called by aus_bytes. Call it after changing symbols by hand.
+    // Rebuilds the symbol index; called by aus_bytes.
     void index_erneuern();
 
 private:
     std::array<telement, tabelleneintraege> eintraege_;
     // Symbols of entries 1 to 118 by first byte (ASCII letters), atomic numbers ascending.
     std::array<std::vector<std::int16_t>, 128> index_;
+    bool index_gueltig_ = false;
 };
 
 // Whether the oxidation-number lists of entries 1 to 118 are all well formed.

@@ -184,9 +184,13 @@ TEST(Elemente, SucheGenauUndNurBis118) {
     EXPECT_EQ(tabelle.element_suchen("Xx"), 0);
     EXPECT_EQ(tabelle.element_suchen("Na"), 11); // the lower number wins
 
-    // Changed by hand without renewing the index: still found.
+    // Changed by hand without renewing the index: still found, and a new lower duplicate wins.
     tabelle.eintrag(2).symbol = "He";
     EXPECT_EQ(tabelle.element_suchen("He"), 2);
+    tabelle.eintrag(3).symbol = "Na";
+    EXPECT_EQ(tabelle.element_suchen("Na"), 3);
+    tabelle.eintrag(3).symbol.clear();
+    EXPECT_EQ(tabelle.element_suchen(""), 3); // the first empty symbol
 }
 
 TEST(Elemente, Oxidationszahlenlisten) {
