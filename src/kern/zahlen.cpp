@@ -36,10 +36,12 @@ std::string festkomma(double betrag, int dezimalen) {
     std::string gerundet = schreiben(dezimalen);
     // A tie needs the digit after the last place to be 5 followed by zeros only; check exactly.
     std::string genauer = schreiben(dezimalen + 20);
+    if (genauer.size() < 21) return gerundet; // more decimals than the buffer holds: no tie check
     std::size_t nach = genauer.size() - 20;
     if (genauer[nach] != '5' || genauer.find_first_not_of('0', nach + 1) != std::string::npos)
         return gerundet;
     std::string exakt = schreiben(1100);
+    if (exakt.empty()) return gerundet;
     std::size_t rest = exakt.find('.') + static_cast<std::size_t>(dezimalen) + 1;
     if (exakt.find_first_not_of('0', rest + 1) != std::string::npos) return gerundet;
     std::string abgeschnitten = exakt.substr(0, dezimalen == 0 ? rest - 1 : rest);

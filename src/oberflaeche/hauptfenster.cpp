@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 #include "kern/eingabe.h"
 #include "kern/fehler.h"
@@ -150,7 +151,7 @@ void THauptfenster::daten_laden() {
     if (!oxiliste_fuellen(elementtabelle()))
         fehlermeldung(QStringLiteral("Fehlerhafte Daten bei den Oxidationszahlen!"));
     for (int n = 1; n <= 118; ++n) {
-        const telement& e = elementtabelle().eintrag(n);
+        const telement& e = std::as_const(elementtabelle()).eintrag(n); // reading keeps the symbol index
         auto* k = element_knoepfe[static_cast<std::size_t>(n)];
         k->setText(qtext(e.symbol));
         k->setToolTip(qtext(e.elementname));

@@ -74,6 +74,9 @@ TEST(Zahlen, AnzeigenRundetUndRichtetAus) {
     for (const auto& f : faelle)
         EXPECT_EQ(zahl_anzeigen(f.wert, f.dezimalen, f.trenner), f.text) << f.wert;
     EXPECT_EQ(molmasse_anzeigen(18.01528, 0), "    18,01528");
+    // Far more decimals than any field shows: no read past the buffer (the sanitizer run sees it).
+    EXPECT_NO_THROW(zahl_formatieren(0.5, 1190, 10, 1));
+    EXPECT_NO_THROW(zahl_formatieren(1e300, 1000, 10, 1));
     EXPECT_EQ(molmasse_anzeigen(18.01528, 1), "    18.01528");
 }
 
