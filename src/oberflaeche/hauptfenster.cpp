@@ -13,6 +13,7 @@
 
 #include "kern/eingabe.h"
 #include "kern/fehler.h"
+#include "kern/umrechnung.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/tastatur.h"
@@ -381,8 +382,8 @@ void THauptfenster::blank() {
     d_alt = 0;
     RadioGroup2->index_setzen(0);
     RadioGroup2->setVisible(ComboBox5->currentIndex() >= 5 || ComboBox6->currentIndex() >= 5);
-    text_setzen(Edit4, QStringLiteral("273,15"));
-    text_setzen(Edit5, QStringLiteral("1013,25"));
+    text_setzen(Edit4, qtext(std::string(normaltemperatur_text)));
+    text_setzen(Edit5, qtext(std::string(normaldruck_text)));
 }
 
 void THauptfenster::Edit1Change() {

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QLineEdit>
 
+#include "kern/umrechnung.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/symbole.h"
 #include "plattform/aenderung.h"
@@ -14,6 +15,14 @@
 namespace molvena {
 
 namespace {
+
+// The item texts of a unit selector, as the engine names its units.
+template <std::size_t n> QStringList einheitentexte(const std::array<std::string_view, n>& einheiten) {
+    QStringList texte;
+    for (std::string_view e : einheiten)
+        texte << QString::fromUtf8(e.data(), static_cast<qsizetype>(e.size()));
+    return texte;
+}
 
 // Left edges of the 32 columns and tops of the 7 periods of the periodic table.
 constexpr std::array<int, 32> spalten_links = {28,  58,  88,  118, 148, 178, 209, 239, 269, 299, 329,
@@ -407,12 +416,8 @@ void THauptfenster::umrechnungspanel_aufbauen() {
     Panel9->setAlignment(rechts);
     BitBtn15 = bildknopf(u, "BitBtn15", symbol_kopieren(), hinweis_kopieren, QRect(810, 46, 28, 28));
     ComboBox6 = liste(u, "ComboBox6", QRect(842, 46, 84, 28), false);
-    const QStringList mengeneinheiten = {
-        QStringLiteral("g"),      QStringLiteral("mg"),     QStringLiteral("µg"),
-        QStringLiteral("kg"),     QStringLiteral("t"),      QStringLiteral("L Gas"),
-        QStringLiteral("mL Gas"), QStringLiteral("µL Gas"), QStringLiteral("m³ Gas")};
     for (auto* c : {ComboBox5, ComboBox6}) {
-        c->addItems(mengeneinheiten);
+        c->addItems(einheitentexte(mengeneinheiten));
         c->setCursor(Qt::PointingHandCursor);
     }
     auswahl_setzen(ComboBox5, 0);
@@ -428,19 +433,16 @@ void THauptfenster::umrechnungspanel_aufbauen() {
     RadioGroup2->index_setzen(0);
     Label16 = beschriftung(u, "Label16", QStringLiteral("Temperatur:"), QRect(330, 82, 128, 18));
     ComboBox7 = liste(u, "ComboBox7", QRect(330, 102, 60, 28), false);
-    ComboBox7->addItems(
-        {QStringLiteral("K"), QStringLiteral("° C"), QStringLiteral("° F"), QStringLiteral("° R")});
+    ComboBox7->addItems(einheitentexte(temperatureinheiten));
     Edit4 = feld(u, "Edit4", QRect(392, 102, 66, 28));
-    Edit4->setText(QStringLiteral("273,15"));
+    Edit4->setText(qtext(std::string(normaltemperatur_text)));
     BitBtn17 = bildknopf(u, "BitBtn17", symbol_tastatur(), QString(), QRect(462, 102, 28, 28));
     BitBtn13 = bildknopf(u, "BitBtn13", symbol_einfuegen(), hinweis_einfuegen, QRect(492, 102, 28, 28));
     Label17 = beschriftung(u, "Label17", QStringLiteral("Druck:"), QRect(556, 82, 160, 18));
     ComboBox8 = liste(u, "ComboBox8", QRect(556, 102, 80, 28), false);
-    ComboBox8->addItems({QStringLiteral("hPa"), QStringLiteral("Pa"), QStringLiteral("Torr"),
-                         QStringLiteral("psi"), QStringLiteral("bar"), QStringLiteral("mbar"),
-                         QStringLiteral("mm Hg"), QStringLiteral("m WS")});
+    ComboBox8->addItems(einheitentexte(druckeinheiten));
     Edit5 = feld(u, "Edit5", QRect(638, 102, 80, 28));
-    Edit5->setText(QStringLiteral("1013,25"));
+    Edit5->setText(qtext(std::string(normaldruck_text)));
     BitBtn18 = bildknopf(u, "BitBtn18", symbol_tastatur(), QString(), QRect(722, 102, 28, 28));
     BitBtn14 = bildknopf(u, "BitBtn14", symbol_einfuegen(), hinweis_einfuegen, QRect(752, 102, 28, 28));
     for (auto* c : {ComboBox7, ComboBox8}) {
