@@ -69,7 +69,7 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
         o["faktor"] = faktor_text ? json(*faktor_text) : json(nullptr);
         o["meldungen"] = meldungen;
         o["abbruch"] = abbruch.empty() ? json(nullptr) : json(abbruch);
-        k.aus << o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        k.aus << json_zeile(o) << '\n';
     } else {
         k.aus << "Verbindung 1 (gefunden): " << argumente[0] << "  molare Masse: " << molmasse[0] << '\n';
         k.aus << "Verbindung 2 (gesucht):  " << argumente[1] << "  molare Masse: " << molmasse[1] << '\n';

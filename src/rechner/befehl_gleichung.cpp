@@ -116,8 +116,7 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
         for (const tmeldung& m : e.meldungen)
             gut = gut && m.art != tmeldungstyp::fehler;
         if (k.json) {
-            k.aus << als_json(eingabe, e).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                  << '\n';
+            k.aus << json_zeile(als_json(eingabe, e)) << '\n';
             return gut;
         }
         k.aus << e.ausgangsgleichung << '\n';

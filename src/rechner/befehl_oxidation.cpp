@@ -100,7 +100,7 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
             o["passende"] = std::move(zeilen_json);
             if (!fehler.empty()) o["fehler"] = fehler;
         }
-        k.aus << o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        k.aus << json_zeile(o) << '\n';
     } else {
         k.aus << "Formel: " << formel << "  Gesamtladung: " << ladung << '\n';
         if (!analyse.ok()) {

@@ -129,7 +129,7 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
         o["mol_gesucht"] = feldwert(aus.panel10);
         o["meldungen"] = meldungen;
         o["abbruch"] = abbruch.empty() ? json(nullptr) : json(abbruch);
-        k.aus << o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        k.aus << json_zeile(o) << '\n';
     } else {
         auto feld = [](const std::optional<std::string>& f) {
             return f ? ohne_fuehrende_leerzeichen(*f) : "?";

@@ -38,12 +38,16 @@ const std::vector<tbefehl>& befehle() {
     return tabelle_der_befehle();
 }
 
+std::string json_zeile(const nlohmann::ordered_json& wert) {
+    return wert.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string json_wert(std::string_view text) {
     // Plain printable ASCII needs no escaping; everything else goes through the library.
     if (std::all_of(text.begin(), text.end(),
                     [](char z) { return z >= ' ' && z <= '~' && z != '"' && z != '\\'; }))
         return '"' + std::string(text) + '"';
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return json_zeile(text);
 }
 
 std::string json_wert(double zahl) {

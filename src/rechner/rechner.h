@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ struct befehl_eintrag {
 };
 
 const std::vector<tbefehl>& befehle();
+
+// A JSON document as one line of text (invalid UTF-8 replaced), as every --json output writes it.
+std::string json_zeile(const nlohmann::ordered_json& wert);
 
 // One JSON value as text (strings escaped by the JSON library, invalid UTF-8 replaced).
 std::string json_wert(std::string_view text);
