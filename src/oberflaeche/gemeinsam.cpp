@@ -1,5 +1,10 @@
 #include "oberflaeche/gemeinsam.h"
 
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
 namespace molvena {
 
 telementtabelle& elementtabelle() {
@@ -26,6 +31,37 @@ QColor farbe_aus_code(std::uint32_t code) {
     if ((code >> 24) != 0) return {};
     return QColor(static_cast<int>(code & 0xFF), static_cast<int>((code >> 8) & 0xFF),
                   static_cast<int>((code >> 16) & 0xFF));
+}
+
+namespace {
+
+struct tfarbeintrag {
+    QPointer<QObject> fenster;
+    tfarbziel ziel;
+};
+
+std::vector<tfarbeintrag>& farbziele() {
+    static std::vector<tfarbeintrag> ziele;
+    return ziele;
+}
+
+} // namespace
+
+void farbziel_anmelden(QObject* fenster, tfarbziel ziel) {
+    farbziele().push_back({fenster, std::move(ziel)});
+}
+
+void farben_verteilen(tfarbanlass anlass) {
+    auto& ziele = farbziele();
+    std::erase_if(ziele, [](const tfarbeintrag& e) { return e.fenster.isNull(); });
+    const QColor hintergrund = farbe_aus_code(einstellungen().hintergrundfarbe);
+    const QColor text = farbe_aus_code(einstellungen().textfarbe);
+    // A target may register another one while it runs: walk by index over a stable count.
+    const std::size_t anzahl = ziele.size();
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const tfarbeintrag eintrag = ziele[i];
+        if (eintrag.fenster) eintrag.ziel(anlass, hintergrund, text);
+    }
 }
 
 } // namespace molvena

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 
 #include <cstdint>
+#include <functional>
 
 #include "kern/einstellungen.h"
 #include "kern/elemente.h"
@@ -23,5 +25,16 @@ teinstellungen& standardeinstellungen();
 // A colour code of the settings as a colour: plain colours (top byte 0) only; system colours
 // and the default and none entries give an invalid colour, which the windows leave alone.
 QColor farbe_aus_code(std::uint32_t code);
+
+// Colour targets. Every window registers once, in its constructor, how it takes the colours of
+// the settings; the options window and the start-up hand the colours out through
+// farben_verteilen. `anlass` says which colour changed (at start: both). A colour that
+// farbe_aus_code leaves invalid means the window's designed colour.
+enum class tfarbanlass { start, textfarbe, hintergrundfarbe };
+using tfarbziel = std::function<void(tfarbanlass anlass, const QColor& hintergrund, const QColor& text)>;
+// The target is dropped when `fenster` is destroyed.
+void farbziel_anmelden(QObject* fenster, tfarbziel ziel);
+// Applies the colours of einstellungen() to every registered target, in order of registration.
+void farben_verteilen(tfarbanlass anlass);
 
 } // namespace molvena

@@ -1,5 +1,6 @@
 #include "oberflaeche/hauptfenster.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEventLoop>
@@ -21,6 +22,7 @@
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
 
 namespace molvena {
 
@@ -42,6 +44,9 @@ THauptfenster::THauptfenster(const std::filesystem::path& datenordner, QWidget* 
     : QWidget(eltern), datenordner_(datenordner) {
     aufbauen();
     handler_verbinden();
+    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+        farben_anwenden(anlass, hintergrund, text);
+    });
 
     // 1. Help of the window.
     hilfestichwort_setzen(this, stichwort_molmasse);
@@ -539,7 +544,7 @@ void THauptfenster::showEvent(QShowEvent* e) {
 void THauptfenster::erstes_zeigen() {
     einstellungen() = einstellungen_laden(datenordner_ / "molvena.conf");
     standardeinstellungen() = einstellungen_laden(datenordner_ / "molvena.sav");
-    farben_anwenden();
+    farben_verteilen(tfarbanlass::start);
     BitBtn1->setFocus();
     for (int i = 0; i < RadioGroup1->anzahl(); ++i) {
         auto* k = RadioGroup1->knopf(i);
@@ -557,34 +562,38 @@ void THauptfenster::erstes_zeigen() {
     CheckBox1->setFont(f);
 }
 
-void THauptfenster::werkzeugleiste_faerben(const QColor& ende) {
-    QLinearGradient verlauf(0, 0, 0, werkzeugleistenhoehe);
-    verlauf.setColorAt(0, Qt::white);
-    verlauf.setColorAt(1, ende);
-    QPalette pal = ToolBar1->palette();
-    pal.setBrush(QPalette::Window, QBrush(verlauf));
-    pal.setBrush(QPalette::Button, QBrush(verlauf));
-    ToolBar1->setPalette(pal);
-    ToolBar1->setAutoFillBackground(true);
-}
-
-void THauptfenster::farben_anwenden() {
-    const QColor hintergrund = farbe_aus_code(einstellungen().hintergrundfarbe);
-    const QColor text = farbe_aus_code(einstellungen().textfarbe);
-    QPalette pal = palette();
-    if (hintergrund.isValid()) pal.setColor(QPalette::Window, hintergrund);
-    if (text.isValid()) pal.setColor(QPalette::WindowText, text);
-    setPalette(pal);
-    if (hintergrund.isValid()) werkzeugleiste_faerben(hintergrund);
-    if (text.isValid()) {
-        for (auto* gruppe : {RadioGroup1, RadioGroup2})
+void THauptfenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+    const bool start = anlass == tfarbanlass::start;
+    const QPalette standard = QApplication::palette();
+    const QColor b = hintergrund.isValid() ? hintergrund : standard.color(QPalette::Window);
+    const QColor t = text.isValid() ? text : standard.color(QPalette::WindowText);
+    if (start || anlass == tfarbanlass::hintergrundfarbe) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, b);
+        setPalette(pal);
+        werkzeugleiste_faerben(ToolBar1, hintergrund.isValid() ? hintergrund : werkzeugleistenfarbe,
+                               werkzeugleistenhoehe);
+    }
+    if (start || anlass == tfarbanlass::textfarbe) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::WindowText, t);
+        setPalette(pal);
+        // The radio buttons at start and on every change; the groups' captions and the check box
+        // on a change (the check box also at start).
+        for (auto* gruppe : {RadioGroup1, RadioGroup2}) {
             for (int i = 0; i < gruppe->anzahl(); ++i) {
                 QPalette p = gruppe->knopf(i)->palette();
-                p.setColor(QPalette::WindowText, text);
+                p.setColor(QPalette::WindowText, t);
                 gruppe->knopf(i)->setPalette(p);
             }
+            if (!start) {
+                QPalette p = gruppe->palette();
+                p.setColor(QPalette::WindowText, t);
+                gruppe->setPalette(p);
+            }
+        }
         QPalette p = CheckBox1->palette();
-        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::WindowText, t);
         CheckBox1->setPalette(p);
     }
 }

@@ -17,6 +17,7 @@
 
 #include "kern/zahlen.h"
 #include "oberflaeche/faktorenuebersicht_daten.h"
+#include "oberflaeche/gemeinsam.h"
 #include "plattform/steuerelemente.h"
 
 class QCheckBox;
@@ -109,10 +110,11 @@ public:
     // Calculation mode: the item of RadioGroup1 (0 molar mass, 1 factor, 2 equation).
     int modus() const { return RadioGroup1->index(); }
 
-    // Applies the colours of the settings to this window (background, text, tool bar).
-    void farben_anwenden();
-    // The end colour of the tool bar's gradient (it starts white).
-    void werkzeugleiste_faerben(const QColor& ende);
+    // The window's colour target: background, text, tool bar gradient, radio buttons and check
+    // box by what changed; an invalid colour restores the designed one.
+    void farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text);
+    // The designed end colour of the tool bar's gradient (it starts white).
+    static inline const QColor werkzeugleistenfarbe{200, 215, 235};
 
     // Fields of the window.
     std::int32_t d_alt = 0, t_alt = 0;

@@ -11,6 +11,7 @@
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
 
 namespace molvena {
 
@@ -197,7 +198,7 @@ void THauptfenster::werkzeugleiste_aufbauen() {
         ToolBar1->addWidget(b);
         *k.ziel = b;
     }
-    werkzeugleiste_faerben(QColor(200, 215, 235));
+    werkzeugleiste_faerben(ToolBar1, werkzeugleistenfarbe, werkzeugleistenhoehe);
 }
 
 void THauptfenster::eingabebereich_aufbauen() {

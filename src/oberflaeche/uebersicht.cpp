@@ -15,6 +15,7 @@
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
 
 namespace molvena {
 
@@ -147,13 +148,7 @@ void TUebersicht::aufbauen() {
     setWindowTitle(QStringLiteral("Molvena - Uebersicht der Koeffizientenberechnung und - Überprüfung"));
     setWindowIcon(programmsymbol());
     setModal(true);
-    // Tahoma, else the nearest sans-serif face of the system.
-    QFont schrift;
-    schrift.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Nimbus Sans"),
-                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setPixelSize(12);
-    setFont(schrift);
+    setFont(fensterschrift(12));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(214, 214, 214));
     pal.setColor(QPalette::WindowText, Qt::black);
