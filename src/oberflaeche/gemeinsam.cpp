@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 namespace molvena {
@@ -25,6 +26,25 @@ teinstellungen& einstellungen() {
 teinstellungen& standardeinstellungen() {
     static teinstellungen e;
     return e;
+}
+
+namespace {
+std::optional<std::uint8_t> kopie_auswahl;
+} // namespace
+
+std::uint8_t& kopie_trenner_auswahl() {
+    if (!kopie_auswahl) kopie_auswahl = einstellungen().trenner_kopie;
+    return *kopie_auswahl;
+}
+
+QString kopiertext_wandeln(const QString& text) {
+    const std::uint8_t auswahl = kopie_auswahl.value_or(einstellungen().trenner_kopie);
+    QString ergebnis = text;
+    if (auswahl == 0)
+        ergebnis.replace(u'.', u',');
+    else if (auswahl == 1)
+        ergebnis.replace(u',', u'.');
+    return ergebnis;
 }
 
 QColor farbe_aus_code(std::uint32_t code) {

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,13 @@ teinstellungen& standardeinstellungen();
 // A colour code of the settings as a colour: plain colours (top byte 0) only; system colours
 // and the default and none entries give an invalid colour, which the windows leave alone.
 QColor farbe_aus_code(std::uint32_t code);
+
+// The copy-separator choice as it currently stands in the options window (0 comma, 1 point);
+// it follows einstellungen().trenner_kopie until the options window sets its own.
+std::uint8_t& kopie_trenner_auswahl();
+// The copy conversion of the result windows' tables: with the current choice 0 every "." becomes
+// ",", with 1 every "," becomes "."; other values keep the text.
+QString kopiertext_wandeln(const QString& text);
 
 // Colour targets. Every window registers once, in its constructor, how it takes the colours of
 // the settings; the options window and the start-up hand the colours out through
