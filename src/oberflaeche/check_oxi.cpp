@@ -600,6 +600,7 @@ void TCheck_Oxi::tabelle_kopieren(toxitabellenmodell* modell) {
     if (zeilen > kopie_frage_ab &&
         !frage_ja(QStringLiteral("%1 Zeilen (etwa %2 MB) kopieren?").arg(anzahl, mb)))
         return;
+    text->reservieren(groesse + groesse / 16);
     kopie_ = std::move(text);
     if (kopie_->weiter(erste_kopierportion)) {
         kopie_beenden();

@@ -1,6 +1,5 @@
 #include "oberflaeche/oxitabellen.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
 
 namespace molvena {
@@ -25,17 +25,12 @@ tstatus kombinationsstatus(const tkombinationen& kombinationen, std::uint64_t ze
 
 namespace {
 
-// A picture drawn on a 24 x 24 canvas, scaled to the size.
-QPixmap bild(int groesse, const std::function<void(QPainter&)>& zeichnen) {
-    const qreal dichte = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap b(QSize(groesse, groesse) * dichte);
-    b.setDevicePixelRatio(dichte);
-    b.fill(Qt::transparent);
-    QPainter p(&b);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(groesse / 24.0, groesse / 24.0);
-    zeichnen(p);
-    return b;
+// A picture drawn on a 24 x 24 canvas.
+QPixmap bild(int groesse, const tzeichner& zeichnen) {
+    return bild_zeichnen(groesse, [&zeichnen](QPainter& p) {
+        p.scale(32.0 / 24.0, 32.0 / 24.0);
+        zeichnen(p);
+    });
 }
 
 void kreis(QPainter& p, const QColor& farbe) {

@@ -151,6 +151,8 @@ public:
     // table.
     std::uint64_t geschaetzte_groesse() const;
 
+    // Reserves room for a text of this many bytes.
+    void reservieren(std::uint64_t bytes) { text_.reserve(static_cast<std::size_t>(bytes)); }
     // Appends rows until the time is up or the text is complete; returns whether it is complete.
     bool weiter(std::chrono::steady_clock::duration zeit);
     bool fertig() const { return naechste_ >= inhalt_.zeilen; }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../gemeinsam/mitgelieferte_tabelle.h"
+#include "../kern/tabelle_fixture.h"
 #include "kern/elemente.h"
 #include "oberflaeche/check_oxi.h"
 #include "oberflaeche/gemeinsam.h"
@@ -25,38 +27,20 @@ namespace {
 const QString meldung_ladung = QStringLiteral(
     "Fehler in der Eingabe! Es sind nur Ziffern und das Minuszeichen für eine ganze Zahl erlaubt.");
 
-// A small element table whose candidate lists the tests choose: Fe 2 candidates, C 8, Xe 16.
+// A small element table whose candidate lists the tests choose: Fe 2 candidates, C 8, Xe 16, Ar
+// none, Mn more than 16.
 telementtabelle kleine_tabelle() {
-    const struct {
-        int nummer;
-        const char* symbol;
-        const char* liste;
-    } vorgaben[] = {
-        {1, "H", "-1,1"},
-        {8, "O", "-2,-1"},
-        {6, "C", "-3,-2,-1,1,2,3,4,5"},
-        {26, "Fe", "2,3"},
-        {11, "Na", "1"},
-        {54, "Xe", "-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8"},
-        {18, "Ar", ""},
-        {25, "Mn", "1,2,3,4,5,6,7,8,9,-1,-2,-3,-4,-5,-6,-7,-8"},
+    static const testhilfe::telementvorgabe vorgaben[] = {
+        {1, "H", "Wasserstoff", "-1,1", 1.0},
+        {8, "O", "Sauerstoff", "-2,-1", 16.0},
+        {6, "C", "Kohlenstoff", "-3,-2,-1,1,2,3,4,5", 12.0},
+        {26, "Fe", "Eisen", "2,3", 56.0},
+        {11, "Na", "Natrium", "1", 23.0},
+        {54, "Xe", "Xenon", "-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8", 131.0},
+        {18, "Ar", "Argon", "", 40.0},
+        {25, "Mn", "Mangan", "1,2,3,4,5,6,7,8,9,-1,-2,-3,-4,-5,-6,-7,-8", 55.0},
     };
-    telementtabelle t;
-    for (const auto& v : vorgaben) {
-        telement& e = t.eintrag(v.nummer);
-        e.symbol = v.symbol;
-        e.elementname = v.symbol;
-        e.oxidationszahlen = v.liste;
-        e.atomgewicht = 1.0;
-    }
-    t.index_erneuern();
-    return t;
-}
-
-telementtabelle mitgelieferte_tabelle() {
-    telementtabelle t;
-    elementtabelle_laden(std::string(MOLVENA_DATEN) + "/elemente.dat", t);
-    return t;
+    return testhilfe::tabelle_aus(vorgaben);
 }
 
 // Candidates of an element as its list reads.
@@ -486,7 +470,7 @@ private slots:
     // matches from chemistry.
     void wasser_mit_allen_regeln() {
         TCheck_Oxi& f = fenster();
-        elementtabelle() = mitgelieferte_tabelle();
+        elementtabelle() = testhilfe::mitgelieferte_tabelle();
         const auto h = kandidaten(elementtabelle(), "H");
         const auto o = kandidaten(elementtabelle(), "O");
         testen(QStringLiteral("H2O"), QStringLiteral("0"));
@@ -517,7 +501,7 @@ private slots:
 
     void kaliumpermanganat() {
         TCheck_Oxi& f = fenster();
-        elementtabelle() = mitgelieferte_tabelle();
+        elementtabelle() = testhilfe::mitgelieferte_tabelle();
         testen(QStringLiteral("KMnO4"), QStringLiteral("0"));
         const std::size_t r = kandidaten(elementtabelle(), "K").size() *
                               kandidaten(elementtabelle(), "Mn").size() *
@@ -690,7 +674,7 @@ private slots:
     }
 
     void vom_hauptfenster_geoeffnet() {
-        elementtabelle() = mitgelieferte_tabelle();
+        elementtabelle() = testhilfe::mitgelieferte_tabelle();
         f_->hide();
         THauptfenster haupt(MOLVENA_DATEN);
         haupt.formelcheck_setzen(f_.get());
