@@ -7,12 +7,8 @@
 #include <string_view>
 
 #include "kern/dateien.h"
-#include "oberflaeche/check_oxi.h"
-#include "oberflaeche/hauptfenster.h"
-#include "oberflaeche/info_fenster.h"
+#include "oberflaeche/programmfenster.h"
 #include "oberflaeche/symbole.h"
-#include "oberflaeche/tastatur.h"
-#include "oberflaeche/uebersicht.h"
 #include "plattform/dienste.h"
 #include "plattform/hilfeanzeige.h"
 
@@ -51,24 +47,6 @@ public:
     }
 };
 
-// The windows of the program, created once in this order and destroyed in reverse.
-struct tfenster {
-    molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
-    molvena::Tinfo_fenster info_fenster;
-    molvena::TTastatur tastatur{hauptfenster};
-    // Creating the equation overview installs the program-wide error handler.
-    molvena::TUebersicht uebersicht;
-    molvena::TCheck_Oxi formelcheck;
-
-    tfenster() {
-        uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
-        hauptfenster.infofenster_setzen(&info_fenster);
-        hauptfenster.tastatur_setzen(&tastatur);
-        hauptfenster.uebersicht_setzen(&uebersicht);
-        hauptfenster.formelcheck_setzen(&formelcheck);
-    }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -85,7 +63,7 @@ int main(int argc, char* argv[]) {
     const auto hilfe = molvena::hilfe_einrichten();
 
     // Only the main window is shown; closing it ends the program.
-    tfenster fenster;
+    molvena::tprogrammfenster fenster(molvena::datenverzeichnis());
     tprogrammende ende;
     fenster.hauptfenster.installEventFilter(&ende);
     fenster.hauptfenster.show();

@@ -1,0 +1,30 @@
+// The windows of the program: created once at start-up in this order, wired together, never
+// recreated, destroyed in reverse order.
+#pragma once
+
+#include <filesystem>
+
+#include "oberflaeche/check_oxi.h"
+#include "oberflaeche/hauptfenster.h"
+#include "oberflaeche/info_fenster.h"
+#include "oberflaeche/tastatur.h"
+#include "oberflaeche/uebersicht.h"
+
+namespace molvena {
+
+struct tprogrammfenster {
+    // The main window loads the element table from `datenordner` and, at its first show, the
+    // settings from the same folder.
+    explicit tprogrammfenster(const std::filesystem::path& datenordner);
+    tprogrammfenster(const tprogrammfenster&) = delete;
+    tprogrammfenster& operator=(const tprogrammfenster&) = delete;
+
+    THauptfenster hauptfenster;
+    Tinfo_fenster info_fenster;
+    TTastatur tastatur{hauptfenster};
+    // Creating the equation overview installs the program-wide error handler.
+    TUebersicht uebersicht;
+    TCheck_Oxi formelcheck;
+};
+
+} // namespace molvena
