@@ -282,15 +282,16 @@ void THauptfenster::CheckBox1Click() {
     faktor_panel->show();
 
     // Grams first, so that the reset of the conditions recalculates with the new units; then
-    // normal conditions.
+    // normal conditions. The group and the condition fields are hidden before that reset, whose
+    // recalculation may fail and end this handler.
     gfaktor1 = 1.0;
     gfaktor2 = 1.0;
     auswahl_setzen(ComboBox5, 0);
     auswahl_setzen(ComboBox6, 0);
-    RadioGroup2->index_setzen(0);
     for (QWidget* w : std::initializer_list<QWidget*>{RadioGroup2, ComboBox7, ComboBox8, Label16, Label17,
                                                       Edit4, Edit5, BitBtn13, BitBtn14, BitBtn17, BitBtn18})
         w->hide();
+    RadioGroup2->index_setzen(0);
     if (!ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty()) mengen_umrechnen();
 }
 

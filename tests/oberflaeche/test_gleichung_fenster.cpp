@@ -539,6 +539,24 @@ private slots:
         QCOMPARE(f_->fehlercode, 0);
     }
 
+    // A reset of the conditions that cannot be computed (molar mass 0 of the sought compound) ends
+    // the opening, but the condition group is hidden beside the two "g" units all the same.
+    void oeffnen_mit_rechenfehler() {
+        faktorpanel("18.0153", "0");
+        panel_oeffnen();
+        waehlen(f_->ComboBox5, 5);
+        QVERIFY(!f_->RadioGroup2->isHidden());
+        QVERIFY(f_->RadioGroup2->index_setzen(1));
+        f_->CheckBox1->click();
+        f_->fehlercode = 0;
+        panel_oeffnen();
+        QCOMPARE(f_->fehlercode, 200);
+        QCOMPARE(f_->ComboBox5->currentIndex(), 0);
+        QCOMPARE(f_->RadioGroup2->index(), 0);
+        QVERIFY(f_->RadioGroup2->isHidden());
+        QVERIFY(f_->Edit4->isHidden());
+    }
+
     // In the equation mode the conversion runs after the evaluation and shows "alle Ergebnisse".
     void gleichung_mit_umrechnung() {
         RadioGroup1(2);
