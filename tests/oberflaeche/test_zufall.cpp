@@ -1,0 +1,1319 @@
+// Random user events on the main window and on every window a user can open from it.
+//
+// A seed printed at the start makes every run repeatable:
+//   MOLVENA_ZUFALL_SAAT=<seed>        replays the run of that seed
+//   MOLVENA_ZUFALL_EREIGNISSE=<n>     number of events (default 3000)
+//   MOLVENA_ZUFALL_PROTOKOLL=1        prints every event as it is sent
+//   MOLVENA_ZUFALL_FRIST=<s>          seconds without progress before the run is aborted (120)
+//
+// The windows are those the program creates at start-up (tprogrammfenster); every event goes to
+// the window a user could reach at that moment (an open popup, else the modal window, else one of
+// the visible windows) through the window system's entry, so modality and overlapping controls
+// count as they do for a user. Modal windows run their own event loops: each step schedules the
+// next one before it sends its event, so the steps go on inside any loop the event opens. Message
+// boxes are answered at random by a test double; no dialog of Qt itself may open. After every event
+// quick checks look for windows left in an inconsistent state; a crash, a sanitizer report, an
+// exception that is not a calculation or file error, or a failed check ends the run with the seed
+// and the last events.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest>
+
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <tuple>
+#include <typeinfo>
+
+#include "kern/elemente.h"
+#include "kern/umrechnung.h"
+#include "oberflaeche/gemeinsam.h"
+#include "oberflaeche/programmfenster.h"
+#include "plattform/dienste.h"
+#include "plattform/ereignis.h"
+#include "plattform/hilfeanzeige.h"
+#include "plattform/testdoppel.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MOLVENA_MIT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MOLVENA_MIT_ASAN 1
+#endif
+#endif
+#ifdef MOLVENA_MIT_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+using namespace molvena;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::filesystem::path daten = MOLVENA_DATEN;
+
+// --- Protocol of the last events -------------------------------------------------------------------
+
+// The last events, printed when a run fails (also from a crash or a sanitizer report).
+class tprotokoll {
+public:
+    void schreiben(const QString& zeile) {
+        const QByteArray z = zeile.toUtf8();
+        const std::lock_guard sperre(m_);
+        if (laut) std::fprintf(stderr, "%s\n", z.constData());
+        letzte_.push_back(z);
+        if (letzte_.size() > 50) letzte_.pop_front();
+    }
+    void ausgeben(const char* grund) {
+        // A failure inside schreiben must not wait for itself.
+        const std::unique_lock sperre(m_, std::try_to_lock);
+        std::fprintf(stderr,
+                     "== %s (Saat %llu; wiederholen mit MOLVENA_ZUFALL_SAAT=%llu). Die letzten Ereignisse:\n",
+                     grund, static_cast<unsigned long long>(saat), static_cast<unsigned long long>(saat));
+        for (const QByteArray& z : letzte_)
+            std::fprintf(stderr, "   %s\n", z.constData());
+        std::fflush(stderr);
+    }
+    bool laut = false;
+    std::uint64_t saat = 0;
+
+private:
+    std::mutex m_;
+    std::deque<QByteArray> letzte_;
+};
+
+tprotokoll& protokoll() {
+    static tprotokoll p;
+    return p;
+}
+
+extern "C" void beim_absturz(int signal) {
+    protokoll().ausgeben(signal == SIGABRT ? "Abbruch" : "Absturz");
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+#ifdef MOLVENA_MIT_ASAN
+extern "C" void beim_sanitizer_bericht() {
+    protokoll().ausgeben("Sanitizer-Bericht");
+}
+#endif
+
+// Qt's messages: the offscreen platform's notes on what it cannot do are dropped, the others go
+// to the protocol and on to QtTest, and are counted.
+QtMessageHandler qt_vorher = nullptr;
+
+std::atomic<int> qt_warnungen{0};
+
+void qt_meldungen(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (art != QtDebugMsg && art != QtInfoMsg) ++qt_warnungen;
+    protokoll().schreiben(QStringLiteral("      Qt: %1").arg(text));
+    if (qt_vorher) qt_vorher(art, ort, text);
+}
+
+// The last events are printed before the process ends on a crash, a sanitizer report or an
+// exception that left the event loop.
+void absturzausgabe_einrichten() {
+#ifdef MOLVENA_MIT_ASAN
+    __sanitizer_set_death_callback(beim_sanitizer_bericht);
+#else
+    for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(s, beim_absturz);
+#endif
+    std::set_terminate([] {
+        protokoll().ausgeben("Ausnahme ohne Behandlung");
+        std::abort();
+    });
+}
+
+// Ends a run that no longer makes progress: the last events are printed and the main thread is
+// aborted, so that a sanitizer build shows where it hangs.
+class twaechter {
+public:
+    explicit twaechter(std::chrono::seconds frist) : frist_(frist), haupt_(pthread_self()) {
+        faden_ = std::thread([this] { wachen(); });
+    }
+    ~twaechter() {
+        {
+            const std::lock_guard sperre(m_);
+            ende_ = true;
+        }
+        cv_.notify_all();
+        faden_.join();
+    }
+    twaechter(const twaechter&) = delete;
+    twaechter& operator=(const twaechter&) = delete;
+    void weiter() { ++stand_; }
+
+private:
+    void wachen() {
+        std::unique_lock sperre(m_);
+        long zuletzt = -1;
+        auto seit = std::chrono::steady_clock::now();
+        while (!cv_.wait_for(sperre, 1s, [this] { return ende_; })) {
+            const long jetzt = stand_;
+            const auto nun = std::chrono::steady_clock::now();
+            if (jetzt != zuletzt) {
+                zuletzt = jetzt;
+                seit = nun;
+            } else if (nun - seit > frist_) {
+                protokoll().ausgeben("Keine Antwort mehr");
+                pthread_kill(haupt_, SIGABRT);
+                std::this_thread::sleep_for(10s);
+                std::_Exit(3);
+            }
+        }
+    }
+
+    std::chrono::seconds frist_;
+    pthread_t haupt_;
+    std::atomic<long> stand_{0};
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool ende_ = false;
+    std::thread faden_;
+};
+
+// --- Random choices and texts ----------------------------------------------------------------------
+
+class tzufall {
+public:
+    explicit tzufall(std::uint64_t saat) : g_(saat) {}
+    // 0 to n - 1.
+    int bis(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(g_); }
+    std::uint64_t bis64(std::uint64_t n) {
+        return n <= 1 ? 0 : std::uniform_int_distribution<std::uint64_t>(0, n - 1)(g_);
+    }
+    bool ja(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(g_) < p; }
+    template <typename T> const T& aus(const QList<T>& liste) {
+        return liste[bis(static_cast<int>(liste.size()))];
+    }
+    // An index by weights.
+    int gewichtet(std::initializer_list<int> gewichte) {
+        int summe = 0;
+        for (int g : gewichte)
+            summe += g;
+        int r = bis(summe), i = 0;
+        for (int g : gewichte) {
+            if (r < g) return i;
+            r -= g;
+            ++i;
+        }
+        return 0;
+    }
+
+private:
+    std::mt19937_64 g_;
+};
+
+QString elementsymbol(tzufall& z) {
+    const telementtabelle& t = elementtabelle();
+    QString s = QString::fromStdString(t.eintrag(1 + z.bis(118)).symbol);
+    if (z.ja(0.05)) s = s.toLower();
+    if (z.ja(0.03)) s = s.toUpper();
+    return s;
+}
+
+// Text from the alphabet of formulas and equations, now and then a whole formula or equation.
+QString formeltext(tzufall& z) {
+    static const QStringList beispiele = {QStringLiteral("H2O"),
+                                          QStringLiteral("NaCl"),
+                                          QStringLiteral("CuSO4*5H2O"),
+                                          QStringLiteral("K4[Fe(CN)6]"),
+                                          QStringLiteral("(NH4)2SO4"),
+                                          QStringLiteral("C6H12O6"),
+                                          QStringLiteral("Ca3(PO4)2"),
+                                          QStringLiteral("Fe2(SO4)3"),
+                                          QStringLiteral("H2 + O2 = H2O"),
+                                          QStringLiteral("2 H2 + O2 \u2192 2 H2O"),
+                                          QStringLiteral("Fe + O2 = Fe2O3"),
+                                          QStringLiteral("C3H8 + O2 = CO2 + H2O"),
+                                          QStringLiteral("KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2"),
+                                          QStringLiteral("Al + O2 \u2192 Al2O3"),
+                                          QStringLiteral("NaOH + H2SO4 = Na2SO4 + H2O"),
+                                          QStringLiteral("H2O = H2O"),
+                                          QStringLiteral("H2 + O2 = "),
+                                          QStringLiteral(" = H2O"),
+                                          QStringLiteral("C999999999H"),
+                                          QStringLiteral("H(((((O)))))"),
+                                          QStringLiteral("Uuo"),
+                                          QStringLiteral("MnCrFeCoNiCuVTiO12S3N2"),
+                                          QStringLiteral("2147483647 H2 + O2 = H2O"),
+                                          QStringLiteral("H2O\u00b75H2O"),
+                                          QStringLiteral("{[()]}"),
+                                          QStringLiteral("Xx2 + Yy = Zz")};
+    static const QStringList zeichen = {
+        QStringLiteral("("),   QStringLiteral(")"),      QStringLiteral("["),        QStringLiteral("]"),
+        QStringLiteral("{"),   QStringLiteral("}"),      QStringLiteral("*"),        QStringLiteral("\u00b7"),
+        QStringLiteral("."),   QStringLiteral("+"),      QStringLiteral(" + "),      QStringLiteral("="),
+        QStringLiteral(" = "), QStringLiteral("\u2192"), QStringLiteral(" \u2192 "), QStringLiteral("->"),
+        QStringLiteral(" "),   QStringLiteral("-"),      QStringLiteral("^"),        QStringLiteral(","),
+        QStringLiteral("e"),   QStringLiteral("<=>")};
+    if (z.ja(0.2)) return z.aus(beispiele);
+    QString t;
+    const int teile = 1 + z.bis(8);
+    for (int i = 0; i < teile; ++i) {
+        switch (z.gewichtet({5, 3, 1, 3})) {
+        case 0:
+            t += elementsymbol(z);
+            break;
+        case 1:
+            t += QString::number(1 + z.bis(9));
+            break;
+        case 2:
+            t += QString::number(z.bis64(std::uint64_t{1} << (8 * (1 + z.bis(7)))));
+            break;
+        default:
+            t += z.aus(zeichen);
+            break;
+        }
+    }
+    return t;
+}
+
+// A number text as a user types or pastes one, sometimes an absurd one.
+QString zahltext(tzufall& z) {
+    static const QStringList besondere = {
+        QStringLiteral("0"),      QStringLiteral("1"),        QStringLiteral("12,5"),
+        QStringLiteral("0,001"),  QStringLiteral("-3"),       QStringLiteral("1e308"),
+        QStringLiteral("1E-400"), QStringLiteral("1e400"),    QStringLiteral("99999999999999999999999"),
+        QStringLiteral(","),      QStringLiteral("-"),        QStringLiteral("1,2,3"),
+        QStringLiteral(" 5"),     QStringLiteral("+7"),       QStringLiteral("2.5"),
+        QStringLiteral("NaN"),    QStringLiteral("inf"),      QStringLiteral("-273,15"),
+        QStringLiteral("0,0"),    QStringLiteral("4,9E-324"), QStringLiteral("1.7976931348623157e308"),
+        QStringLiteral("--1")};
+    if (z.ja(0.4)) return z.aus(besondere);
+    QString t;
+    if (z.ja(0.15)) t += u'-';
+    const int ziffern = 1 + z.bis(z.ja(0.1) ? 40 : 6);
+    for (int i = 0; i < ziffern; ++i)
+        t += QChar(u'0' + z.bis(10));
+    if (z.ja(0.5)) {
+        t += z.ja(0.7) ? u',' : u'.';
+        for (int i = z.bis(6); i >= 0; --i)
+            t += QChar(u'0' + z.bis(10));
+    }
+    return t;
+}
+
+// Arbitrary Unicode: controls, combining marks, bidirectional marks, line separators, letters of
+// many scripts, symbols, emoji and private-use characters; never a lone surrogate.
+QString unicodetext(tzufall& z) {
+    struct tbereich {
+        char32_t von, bis;
+    };
+    static const tbereich bereiche[] = {
+        {0x20, 0x7e},       {0x00, 0x1f},       {0x7f, 0x9f},        {0xa0, 0xff},     {0x300, 0x36f},
+        {0x370, 0x3ff},     {0x400, 0x4ff},     {0x590, 0x6ff},      {0x200b, 0x200f}, {0x2028, 0x202e},
+        {0x2066, 0x2069},   {0x2070, 0x209f},   {0x2190, 0x21ff},    {0x2200, 0x22ff}, {0x4e00, 0x9fff},
+        {0xe000, 0xf8ff},   {0xfe00, 0xfe0f},   {0xfeff, 0xfeff},    {0xfff0, 0xffff}, {0x1d400, 0x1d7ff},
+        {0x1f300, 0x1faff}, {0xe0000, 0xe007f}, {0x10fff0, 0x10ffff}};
+    QString t;
+    const int laenge = 1 + z.bis(6);
+    for (int i = 0; i < laenge; ++i) {
+        const tbereich& b = bereiche[z.bis(static_cast<int>(std::size(bereiche)))];
+        const char32_t c = b.von + static_cast<char32_t>(z.bis(static_cast<int>(b.bis - b.von + 1)));
+        t += QString::fromUcs4(&c, 1);
+    }
+    return t;
+}
+
+QString eingabetext(tzufall& z) {
+    switch (z.gewichtet({5, 3, 2})) {
+    case 0:
+        return formeltext(z);
+    case 1:
+        return zahltext(z);
+    default:
+        return unicodetext(z);
+    }
+}
+
+QString zwischenablagetext(tzufall& z) {
+    switch (z.gewichtet({8, 6, 3, 3, 1, 1, 1})) {
+    case 0:
+        return formeltext(z);
+    case 1:
+        return zahltext(z);
+    case 2:
+        return unicodetext(z);
+    case 3: {
+        QStringList zeilen;
+        for (int i = 1 + z.bis(4); i >= 0; --i)
+            zeilen << eingabetext(z);
+        return zeilen.join(z.ja(0.5) ? QStringLiteral("\n") : QStringLiteral("\r\n"));
+    }
+    case 4:
+        return QString();
+    case 5:
+        return QStringLiteral(" \t ");
+    default:
+        return formeltext(z).repeated(50 + z.bis(2000));
+    }
+}
+
+// A text for the protocol: printable ASCII as it is, everything else as \u{...}, shortened.
+QString lesbar(const QString& text, qsizetype hoechstens = 70) {
+    QString t;
+    for (char32_t c : text.toUcs4()) {
+        if (t.size() > hoechstens) {
+            t += QStringLiteral("...(%1 Zeichen)").arg(text.size());
+            break;
+        }
+        if (c >= 0x20 && c < 0x7f && c != u'\\')
+            t += QChar(static_cast<char16_t>(c));
+        else
+            t += QStringLiteral("\\u{%1}").arg(static_cast<uint>(c), 0, 16);
+    }
+    return u'"' + t + u'"';
+}
+
+QString name(const QObject* o) {
+    if (!o) return QStringLiteral("(keins)");
+    if (!o->objectName().isEmpty()) return o->objectName();
+    QString n = QString::fromLatin1(o->metaObject()->className());
+    if (auto* k = qobject_cast<const QAbstractButton*>(o)) n += u' ' + lesbar(k->text());
+    return n;
+}
+
+// Name of a control with the names of its enclosing controls, up to its window.
+QString pfad(const QWidget* w) {
+    QStringList teile;
+    for (const QWidget* v = w; v; v = v->isWindow() ? nullptr : v->parentWidget())
+        if (v == w || !v->objectName().isEmpty() || v->isWindow()) teile.prepend(name(v));
+    return teile.join(u'/');
+}
+
+// --- Doubles ----------------------------------------------------------------------------------------
+
+// The message-box double, answering every question at random; every box goes to the protocol.
+class tzufallsmeldungen : public tmeldungen_doppel {
+public:
+    explicit tzufallsmeldungen(tzufall& z) : z_(z) {}
+    tantwort zeigen(tmeldungsart art, const QString& text, tknoepfe knoepfe) override {
+        if (text.trimmed().isEmpty()) leer = true;
+        antworten = {z_.ja(0.5) ? tantwort::ja : tantwort::nein};
+        const tantwort a = tmeldungen_doppel::zeigen(art, text, knoepfe);
+        protokoll().schreiben(QStringLiteral("      Meldung %1 -> %2")
+                                  .arg(lesbar(text), a == tantwort::ok   ? QStringLiteral("OK")
+                                                     : a == tantwort::ja ? QStringLiteral("Ja")
+                                                                         : QStringLiteral("Nein")));
+        return a;
+    }
+    bool leer = false;
+
+private:
+    tzufall& z_;
+};
+
+// The program's clipboard service over Qt's clipboard, so that the paste buttons and the fields'
+// own paste (keys, context menu) see the same text.
+class tqt_zwischenablage : public tzwischenablage {
+public:
+    bool hat_text() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
+    QString text() const override { return QGuiApplication::clipboard()->text(); }
+    void setzen(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+};
+
+// The progress display of long copies: the user cancels after a random number of portions.
+class tzufallsfortschritt : public tfortschritt {
+public:
+    explicit tzufallsfortschritt(int geduld) : geduld_(geduld) {}
+    void setzen(int promille) override {
+        if (promille < 0 || promille > 1000) ungueltig = true;
+        --geduld_;
+    }
+    bool abgebrochen() const override { return geduld_ < 0; }
+    bool ungueltig = false;
+
+private:
+    int geduld_;
+};
+
+// --- Checks -------------------------------------------------------------------------------------------
+
+class tbefund {
+public:
+    void pruefe(bool ok, const QString& text) {
+        if (!ok) fehler << text;
+    }
+    QStringList fehler;
+};
+
+bool sichtbar_in(const QWidget* w, const QWidget* fenster) {
+    return w->isVisibleTo(fenster);
+}
+
+// Main window: what each mode shows and hides, the height that follows from the shown areas, the
+// conversion panel's units, factors and condition fields.
+void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
+    const auto zu = [&h](const QWidget* w) { return sichtbar_in(w, &h); };
+    const int m = h.modus();
+    b.pruefe(m >= 0 && m <= 2, QStringLiteral("Modus %1").arg(m));
+    for (int i = 0; i < h.RadioGroup1->anzahl(); ++i)
+        b.pruefe(h.RadioGroup1->knopf(i)->isChecked() == (i == m),
+                 QStringLiteral("Knopf %1 von RadioGroup1 passt nicht zum Modus %2").arg(i).arg(m));
+    const bool faktor = zu(h.faktor_panel);
+    const bool umrechnung = zu(h.umrechnungspanel);
+    b.pruefe(faktor == (m != 0), QStringLiteral("faktor_panel %1 im Modus %2").arg(faktor).arg(m));
+    b.pruefe(
+        umrechnung == h.CheckBox1->isChecked(),
+        QStringLiteral("umrechnungspanel %1, CheckBox1 %2").arg(umrechnung).arg(h.CheckBox1->isChecked()));
+    b.pruefe(zu(h.CheckBox1) == (m != 0), QStringLiteral("CheckBox1 im Modus %1").arg(m));
+    b.pruefe(zu(h.BitBtn4) == (m == 1), QStringLiteral("BitBtn4 im Modus %1").arg(m));
+    b.pruefe(zu(h.Button138) == (m == 2) && zu(h.Button139) == (m == 2),
+             QStringLiteral("\"+\" und \"\u2192\" im Modus %1").arg(m));
+    b.pruefe(zu(h.Panel2) == (m == 0) && zu(h.Label10) == (m == 0),
+             QStringLiteral("Panel2/Label10 im Modus %1").arg(m));
+    b.pruefe(zu(h.Button145) == (m != 2), QStringLiteral("Button145 im Modus %1").arg(m));
+    if (m != 0)
+        b.pruefe(!zu(h.BitBtn9) && !zu(h.Button140), QStringLiteral("BitBtn9/Button140 im Modus %1").arg(m));
+    if (m != 2) b.pruefe(!zu(h.Button141), QStringLiteral("Button141 im Modus %1").arg(m));
+    static const QString beschriftung[] = {QStringLiteral("Berechnen"),
+                                           QStringLiteral("Berechnen (Verbindung 1)"),
+                                           QStringLiteral("\u00dcbernehmen")};
+    if (m >= 0 && m <= 2)
+        b.pruefe(h.BitBtn1->text() == beschriftung[m],
+                 QStringLiteral("BitBtn1 \"%1\" im Modus %2").arg(h.BitBtn1->text()).arg(m));
+
+    const int hoehe = THauptfenster::werkzeugleistenhoehe + THauptfenster::eingabebereichhoehe +
+                      (faktor ? THauptfenster::faktorpanelhoehe : 0) +
+                      (umrechnung ? THauptfenster::umrechnungspanelhoehe : 0);
+    b.pruefe(h.height() == hoehe, QStringLiteral("Fensterhöhe %1 statt %2").arg(h.height()).arg(hoehe));
+
+    // Conversion panel: factors and remembered units follow the selectors.
+    const int e1 = h.ComboBox5->currentIndex(), e2 = h.ComboBox6->currentIndex();
+    if (e1 >= -1 && e1 < 9 && e2 >= -1 && e2 < 9) {
+        b.pruefe(h.gfaktor1 == einheitenfaktor(e1),
+                 QStringLiteral("gfaktor1 %1 zur Einheit %2").arg(h.gfaktor1).arg(e1));
+        b.pruefe(h.gfaktor2 == einheitenfaktor(e2),
+                 QStringLiteral("gfaktor2 %1 zur Einheit %2").arg(h.gfaktor2).arg(e2));
+    } else {
+        b.pruefe(false, QStringLiteral("Einheiten %1, %2").arg(e1).arg(e2));
+    }
+    b.pruefe(h.t_alt == std::max(0, h.ComboBox7->currentIndex()),
+             QStringLiteral("t_alt %1, ComboBox7 %2").arg(h.t_alt).arg(h.ComboBox7->currentIndex()));
+    b.pruefe(h.d_alt == std::max(0, h.ComboBox8->currentIndex()),
+             QStringLiteral("d_alt %1, ComboBox8 %2").arg(h.d_alt).arg(h.ComboBox8->currentIndex()));
+    if (umrechnung) {
+        const bool gas = ist_gaseinheit(e1) || ist_gaseinheit(e2);
+        b.pruefe(
+            zu(h.RadioGroup2) == gas,
+            QStringLiteral("RadioGroup2 %1 bei den Einheiten %2, %3").arg(zu(h.RadioGroup2)).arg(e1).arg(e2));
+        const bool frei = h.RadioGroup2->index() == 1;
+        for (const QWidget* w :
+             std::initializer_list<const QWidget*>{h.Label16, h.Label17, h.ComboBox7, h.ComboBox8, h.Edit4,
+                                                   h.Edit5, h.BitBtn13, h.BitBtn14, h.BitBtn17, h.BitBtn18})
+            b.pruefe(zu(w) == frei, QStringLiteral("%1 %2 bei RadioGroup2 = %3")
+                                        .arg(name(w))
+                                        .arg(zu(w))
+                                        .arg(h.RadioGroup2->index()));
+    }
+
+    for (const std::int32_t z : {h.edit1_zaehler, h.edit3_zaehler, h.edit4_zaehler, h.edit5_zaehler})
+        b.pruefe(z >= 0 && z <= verlauf_groesse, QStringLiteral("Verlaufszähler %1").arg(z));
+    b.pruefe(h.fehlercode == 0 || h.fehlercode == 10 || h.fehlercode == 200 || h.fehlercode > 1000,
+             QStringLiteral("fehlercode %1").arg(h.fehlercode));
+}
+
+// Equation overview, while it is shown: the code field shows the code of the window (or 200 of the
+// main window), and the filled grids agree on the numbers of compounds and elements.
+bool gefuellt(const QTableWidget* g) {
+    for (int z = 0; z < g->rowCount(); ++z)
+        for (int s = 0; s < g->columnCount(); ++s)
+            if (const QTableWidgetItem* i = g->item(z, s); i && !i->text().isEmpty()) return true;
+    return false;
+}
+
+void uebersicht_pruefen(const TUebersicht& u, const THauptfenster* h, tbefund& b) {
+    if (!u.isVisible()) return;
+    const QString code = h && h->fehlercode == 200 ? QStringLiteral("200") : QString::number(u.fehlercode);
+    b.pruefe(u.Panel1->text() == code,
+             QStringLiteral("Fehlercodefeld \"%1\", Code %2").arg(u.Panel1->text(), code));
+    const int verbindungen = u.StringGrid6->columnCount();
+    for (const QTableWidget* g : {u.StringGrid1, u.StringGrid9, u.StringGrid2, u.StringGrid8})
+        if (gefuellt(g))
+            b.pruefe(g->columnCount() == verbindungen, QStringLiteral("%1 hat %2 Spalten, StringGrid6 %3")
+                                                           .arg(name(g))
+                                                           .arg(g->columnCount())
+                                                           .arg(verbindungen));
+    for (const auto& [matrix, elemente] :
+         {std::pair{u.StringGrid1, u.StringGrid3}, std::pair{u.StringGrid8, u.StringGrid7}})
+        if (gefuellt(matrix) && gefuellt(elemente))
+            b.pruefe(matrix->rowCount() == elemente->rowCount(), QStringLiteral("%1 hat %2 Zeilen, %3 %4")
+                                                                     .arg(name(matrix))
+                                                                     .arg(matrix->rowCount())
+                                                                     .arg(name(elemente))
+                                                                     .arg(elemente->rowCount()));
+}
+
+// Formula check: the charge field holds an integer, the unfolded tables agree with the window's
+// height and flags, the counters agree with the tables.
+void formelcheck_pruefen(const TCheck_Oxi& c, tbefund& b) {
+    static const QRegularExpression ladung(QStringLiteral("^-?[0-9]*$"));
+    b.pruefe(ladung.match(c.Edit1->text()).hasMatch(),
+             QStringLiteral("Gesamtladung %1").arg(lesbar(c.Edit1->text())));
+    const auto zu = [&c](const QWidget* w) { return sichtbar_in(w, &c); };
+    const bool alle = c.alle_gezeigt(), passende = c.passende_gezeigt();
+    b.pruefe(zu(c.StringGrid2) == alle && zu(c.Label19) == alle && zu(c.Image1) == alle,
+             QStringLiteral("Tabelle aller Kombinationen %1, Merker %2").arg(zu(c.StringGrid2)).arg(alle));
+    b.pruefe(zu(c.StringGrid3) == passende && zu(c.Label4) == passende,
+             QStringLiteral("Tabelle der passenden Kombinationen %1, Merker %2")
+                 .arg(zu(c.StringGrid3))
+                 .arg(passende));
+    const int hoehe = c.height();
+    const bool hoehe_ok = alle && passende ? (hoehe == 728 || hoehe == 738)
+                          : alle           ? hoehe == TCheck_Oxi::kompakthoehe + 270
+                          : passende       ? hoehe == TCheck_Oxi::kompakthoehe + 110
+                                           : hoehe == TCheck_Oxi::kompakthoehe;
+    b.pruefe(hoehe_ok,
+             QStringLiteral("Höhe %1 bei aufgeklappten Tabellen %2/%3").arg(hoehe).arg(alle).arg(passende));
+    b.pruefe(!(zu(c.Image4) && zu(c.Image5)), QStringLiteral("beide Urteilsbilder sichtbar"));
+    if (zu(c.Image4) || zu(c.Image5))
+        b.pruefe(c.Label16->text() != QLatin1String("?"), QStringLiteral("Urteil \"?\" mit Bild"));
+    // After a test: the counters describe the tables.
+    if (zu(c.Button14) || alle || passende) {
+        b.pruefe(QString::number(c.elementmodell->datenzeilen()) == c.Label21->text(),
+                 QStringLiteral("%1 gefundene Elemente, Tabelle mit %2 Zeilen")
+                     .arg(c.Label21->text())
+                     .arg(c.elementmodell->datenzeilen()));
+        if (c.Label17->text() != QLatin1String("0"))
+            b.pruefe(QString::number(c.kombinationsmodell->datenzeilen()) == c.Label17->text(),
+                     QStringLiteral("%1 durchsuchte Kombinationen, Tabelle mit %2 Zeilen")
+                         .arg(c.Label17->text())
+                         .arg(c.kombinationsmodell->datenzeilen()));
+    }
+}
+
+// --- The run ------------------------------------------------------------------------------------------
+
+class tlauf : public QObject {
+public:
+    tlauf(tprogrammfenster& fenster, tzufall& zufall, long anzahl, twaechter& waechter, thilfe_doppel& hilfe)
+        : fenster_(fenster), z_(zufall), anzahl_(anzahl), waechter_(waechter), hilfe_(hilfe) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) programmfenster_ << w;
+        const QString ordner = hilfeordner_suchen();
+        const auto index = hilfeindex_lesen(QDir(ordner).filePath(QLatin1String(THilfeanzeige::indexdatei)));
+        if (index.isEmpty()) qFatal("Kein Hilfeindex in \"%s\"", qPrintable(ordner));
+        for (const QString& stichwort : index.keys())
+            hilfestichwoerter_ << stichwort << stichwort_vereinfachen(stichwort);
+    }
+
+    void laufen() {
+        QTimer::singleShot(0, this, [this] { schritt(); });
+        schleife_.exec();
+    }
+
+    QStringList fehler;
+    long ereignisse = 0;
+    // Events per window.
+    QMap<QString, long> bedient;
+
+private:
+    // --- Steps ---
+
+    void schritt() {
+        if (beendet_) return;
+        waechter_.weiter();
+        if (!fehler.isEmpty() || ereignisse >= anzahl_) {
+            abbauen();
+            return;
+        }
+        // The successor first: an event that opens a modal window returns only when it closes.
+        QTimer::singleShot(0, this, [this] { schritt(); });
+        if (tiefe_ > 24) {
+            fehlschlag(QStringLiteral("Mehr als 24 geschachtelte Ereignisschleifen"));
+            return;
+        }
+        ++tiefe_;
+        ++ereignisse;
+        ereignis_senden();
+        pruefen();
+        --tiefe_;
+    }
+
+    void ereignis_senden() {
+        QWidget* ziel = zielfenster();
+        if (!ziel) {
+            notiz(QStringLiteral("Hauptfenster wieder zeigen"));
+            fenster_.hauptfenster.show();
+            return;
+        }
+        ++bedient[name(ziel)];
+        if (ziel->windowType() == Qt::Popup) {
+            popup_bedienen(ziel);
+            return;
+        }
+        if (QApplication::activeWindow() != ziel) ziel->activateWindow();
+        switch (z_.gewichtet({28, 5, 14, 6, 12, 7, 3, 2, 2, 4, 6, 8, 2, 2})) {
+        case 0:
+            if (knopf_klicken(ziel)) return;
+            break;
+        case 1:
+            if (irgendwohin_klicken(ziel, Qt::LeftButton, false)) return;
+            break;
+        case 2:
+            if (feld_tippen(ziel)) return;
+            break;
+        case 3:
+            tippen(ziel, eingabetext(z_));
+            return;
+        case 4:
+            taste(ziel);
+            return;
+        case 5:
+            zwischenablage(ziel);
+            return;
+        case 6:
+            if (irgendwohin_klicken(ziel, Qt::RightButton, false)) return;
+            break;
+        case 7:
+            if (ablegen(ziel)) return;
+            break;
+        case 8:
+            if (eingabemethode(ziel)) return;
+            break;
+        case 9:
+            if (rad(ziel)) return;
+            break;
+        case 10:
+            if (liste(ziel)) return;
+            break;
+        case 11:
+            if (zelle(ziel)) return;
+            break;
+        case 12:
+            if (irgendwohin_klicken(ziel, Qt::LeftButton, true)) return;
+            break;
+        default:
+            if (schliessen(ziel)) return;
+            break;
+        }
+        taste(ziel);
+    }
+
+    // The window a user could reach now: an open popup, else the modal window, else one of the
+    // visible windows, mostly the active one.
+    QWidget* zielfenster() {
+        if (QWidget* p = QApplication::activePopupWidget()) return p;
+        if (QWidget* m = QApplication::activeModalWidget()) return m;
+        QList<QWidget*> offen;
+        for (const auto& f : programmfenster_)
+            if (f && f->isVisible()) offen << f;
+        if (offen.isEmpty()) return nullptr;
+        QWidget* aktiv = QApplication::activeWindow();
+        if (aktiv && offen.contains(aktiv) && !z_.ja(0.1)) return aktiv;
+        return z_.aus(offen);
+    }
+
+    // Whether events can still reach the window (no other window has taken them over).
+    static bool erreichbar(const QWidget* fenster) {
+        if (!fenster || !fenster->isVisible()) return false;
+        if (QWidget* p = QApplication::activePopupWidget()) return p == fenster;
+        if (QWidget* m = QApplication::activeModalWidget()) return m == fenster;
+        return true;
+    }
+
+    // --- Controls of a window ---
+
+    template <typename T> QList<T*> sichtbare(QWidget* fenster, bool nur_aktive = true) {
+        QList<T*> liste;
+        for (T* w : fenster->findChildren<T*>())
+            if (w->window() == fenster && w->isVisible() && (!nur_aktive || w->isEnabled()) &&
+                !w->visibleRegion().isEmpty())
+                liste << w;
+        return liste;
+    }
+
+    // A random point of the widget's visible region.
+    QPoint zufallspunkt(QWidget* w) {
+        const QRegion r = w->visibleRegion();
+        const QList<QRect> rechtecke(r.begin(), r.end());
+        const QRect q = rechtecke.isEmpty() ? w->rect() : z_.aus(rechtecke);
+        return {q.left() + z_.bis(std::max(1, q.width())), q.top() + z_.bis(std::max(1, q.height()))};
+    }
+
+    void maus(QWindow* h, QPoint p, QEvent::Type typ, Qt::MouseButton knopf, Qt::MouseButtons zustand) {
+        zeit_ += 20;
+        qt_handleMouseEvent(h, p, h->mapToGlobal(p), zustand, knopf, typ, Qt::NoModifier, zeit_);
+    }
+
+    // A click (or double click) at a point of a window, through the window system's entry.
+    void klick_im_fenster(QWidget* fenster, QPoint p, Qt::MouseButton knopf, bool doppelt) {
+        QPointer<QWindow> h = fenster->windowHandle();
+        if (!h) return;
+        maus(h, p, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        for (int i = 0; i < (doppelt ? 2 : 1) && h; ++i) {
+            maus(h, p, QEvent::MouseButtonPress, knopf, knopf);
+            if (h) maus(h, p, QEvent::MouseButtonRelease, knopf, Qt::NoButton);
+        }
+        // Far beyond the double-click interval, so that the next click is a single one.
+        zeit_ += 5000;
+    }
+
+    void klicken(QWidget* w, Qt::MouseButton knopf = Qt::LeftButton, bool doppelt = false,
+                 std::optional<QPoint> ort = std::nullopt) {
+        QWidget* fenster = w->window();
+        const QPoint p = w->mapTo(fenster, ort ? *ort : zufallspunkt(w));
+        const QWidget* getroffen = fenster->childAt(p);
+        notiz(QStringLiteral("%1 %2 (%3,%4)%5")
+                  .arg(knopf == Qt::RightButton ? QStringLiteral("Rechtsklick")
+                       : doppelt                ? QStringLiteral("Doppelklick")
+                                                : QStringLiteral("Klick"))
+                  .arg(pfad(w))
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(getroffen && getroffen != w && !w->isAncestorOf(getroffen)
+                           ? QStringLiteral(" trifft %1").arg(pfad(getroffen))
+                           : QString()));
+        klick_im_fenster(fenster, p, knopf, doppelt);
+    }
+
+    // A button: check boxes and radio buttons (modes, units, rules) a quarter of the time, else a
+    // button of a random kind, a kind being the buttons of one class and size, so that the few
+    // buttons that open windows or calculate are not drowned by the many element buttons.
+    bool knopf_klicken(QWidget* fenster) {
+        QList<QAbstractButton*> schalter;
+        QMap<std::tuple<QString, int, int>, QList<QAbstractButton*>> arten;
+        for (QAbstractButton* k : sichtbare<QAbstractButton>(fenster)) {
+            if (qobject_cast<QRadioButton*>(k) || qobject_cast<QCheckBox*>(k))
+                schalter << k;
+            else
+                arten[{QString::fromLatin1(k->metaObject()->className()), k->width(), k->height()}] << k;
+        }
+        if (!schalter.isEmpty() && (arten.isEmpty() || z_.ja(0.25))) {
+            klicken(z_.aus(schalter));
+            return true;
+        }
+        if (arten.isEmpty()) return false;
+        const QList<QList<QAbstractButton*>> gruppen = arten.values();
+        klicken(z_.aus(z_.aus(gruppen)));
+        return true;
+    }
+
+    bool irgendwohin_klicken(QWidget* fenster, Qt::MouseButton knopf, bool doppelt) {
+        QList<QWidget*> alle = sichtbare<QWidget>(fenster, false);
+        if (knopf == Qt::RightButton && z_.ja(0.6)) {
+            QList<QWidget*> felder;
+            for (QWidget* w : alle)
+                if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w)) felder << w;
+            if (!felder.isEmpty()) alle = felder;
+        }
+        if (alle.isEmpty()) {
+            klicken(fenster, knopf, doppelt);
+            return true;
+        }
+        klicken(z_.aus(alle), knopf, doppelt);
+        return true;
+    }
+
+    QList<QWidget*> textfelder(QWidget* fenster) {
+        QList<QWidget*> felder;
+        for (QWidget* w : sichtbare<QWidget>(fenster))
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                qobject_cast<QTextEdit*>(w))
+                felder << w;
+        return felder;
+    }
+
+    bool feld_tippen(QWidget* fenster) {
+        const QList<QWidget*> felder = textfelder(fenster);
+        if (felder.isEmpty()) return false;
+        QWidget* feld = z_.aus(felder);
+        if (auto* bereich = qobject_cast<QAbstractScrollArea*>(feld))
+            klicken(bereich->viewport());
+        else
+            klicken(feld);
+        if (z_.ja(0.4)) tastendruck(fenster, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        tippen(fenster, eingabetext(z_));
+        if (z_.ja(0.3)) tastendruck(fenster, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        return true;
+    }
+
+    // --- Keys and text ---
+
+    void tastendruck(QWidget* fenster, int taste, Qt::KeyboardModifiers mod, const QString& text) {
+        QPointer<QWindow> h = fenster->windowHandle();
+        if (!h) return;
+        qt_handleKeyEvent(h, QEvent::KeyPress, taste, mod, text);
+        if (h) qt_handleKeyEvent(h, QEvent::KeyRelease, taste, mod, text);
+    }
+
+    void tippen(QWidget* fenster, const QString& text) {
+        notiz(QStringLiteral("Tippen %1 in %2").arg(lesbar(text), pfad(QApplication::focusWidget())));
+        for (char32_t c : text.toUcs4()) {
+            QPointer<QWidget> f = fenster;
+            int taste = Qt::Key_unknown;
+            Qt::KeyboardModifiers mod = Qt::NoModifier;
+            if (c >= u'a' && c <= u'z')
+                taste = Qt::Key_A + static_cast<int>(c - u'a');
+            else if (c >= u'A' && c <= u'Z') {
+                taste = Qt::Key_A + static_cast<int>(c - u'A');
+                mod = Qt::ShiftModifier;
+            } else if (c >= 0x20 && c < 0x7f)
+                taste = static_cast<int>(c);
+            else if (c == u'\r' || c == u'\n')
+                taste = Qt::Key_Return;
+            else if (c == u'\t')
+                taste = Qt::Key_Tab;
+            else if (c == u'\b')
+                taste = Qt::Key_Backspace;
+            tastendruck(fenster, taste, mod, QString::fromUcs4(&c, 1));
+            // A key may close the window or open another one: the rest goes nowhere.
+            if (!erreichbar(f)) break;
+        }
+    }
+
+    void taste(QWidget* fenster) {
+        struct ttaste {
+            int taste;
+            Qt::KeyboardModifiers mod;
+            const char* text;
+            const char* name;
+        };
+        static const ttaste tasten[] = {
+            {Qt::Key_Return, Qt::NoModifier, "\r", "Return"},
+            {Qt::Key_Enter, Qt::KeypadModifier, "\r", "Enter"},
+            {Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape"},
+            {Qt::Key_Tab, Qt::NoModifier, "\t", "Tab"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "", "Umschalt+Tab"},
+            {Qt::Key_F1, Qt::NoModifier, "", "F1"},
+            {Qt::Key_F2, Qt::NoModifier, "", "F2"},
+            {Qt::Key_Backspace, Qt::NoModifier, "\b", "Rückschritt"},
+            {Qt::Key_Delete, Qt::NoModifier, "\x7f", "Entf"},
+            {Qt::Key_Left, Qt::NoModifier, "", "Links"},
+            {Qt::Key_Right, Qt::NoModifier, "", "Rechts"},
+            {Qt::Key_Up, Qt::NoModifier, "", "Hoch"},
+            {Qt::Key_Down, Qt::NoModifier, "", "Runter"},
+            {Qt::Key_Home, Qt::NoModifier, "", "Pos1"},
+            {Qt::Key_End, Qt::NoModifier, "", "Ende"},
+            {Qt::Key_PageUp, Qt::NoModifier, "", "Bild hoch"},
+            {Qt::Key_PageDown, Qt::NoModifier, "", "Bild runter"},
+            {Qt::Key_Space, Qt::NoModifier, " ", "Leertaste"},
+            {Qt::Key_Menu, Qt::NoModifier, "", "Menütaste"},
+            {Qt::Key_Z, Qt::ControlModifier, "\x1a", "Strg+Z"},
+            {Qt::Key_Y, Qt::ControlModifier, "\x19", "Strg+Y"},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", "Strg+Umschalt+Z"},
+            {Qt::Key_A, Qt::ControlModifier, "\x01", "Strg+A"},
+            {Qt::Key_C, Qt::ControlModifier, "\x03", "Strg+C"},
+            {Qt::Key_X, Qt::ControlModifier, "\x18", "Strg+X"},
+            {Qt::Key_V, Qt::ControlModifier, "\x16", "Strg+V"},
+            {Qt::Key_Insert, Qt::ShiftModifier, "", "Umschalt+Einfg"},
+            {Qt::Key_Insert, Qt::ControlModifier, "", "Strg+Einfg"},
+            {Qt::Key_Delete, Qt::ShiftModifier, "", "Umschalt+Entf"},
+            {Qt::Key_S, Qt::AltModifier, "s", "Alt+S"},
+            {Qt::Key_J, Qt::AltModifier, "j", "Alt+J"},
+            {Qt::Key_N, Qt::AltModifier, "n", "Alt+N"},
+        };
+        const ttaste& t = tasten[z_.bis(static_cast<int>(std::size(tasten)))];
+        notiz(QStringLiteral("Taste %1 in %2").arg(QString::fromUtf8(t.name), pfad(fokus(fenster))));
+        tastendruck(fenster, t.taste, t.mod, QString::fromLatin1(t.text));
+    }
+
+    QWidget* fokus(QWidget* fenster) {
+        QWidget* f = fenster->focusWidget();
+        return f ? f : fenster;
+    }
+
+    void zwischenablage(QWidget* fenster) {
+        const QString text = zwischenablagetext(z_);
+        notiz(QStringLiteral("Zwischenablage %1").arg(lesbar(text)));
+        QGuiApplication::clipboard()->setText(text);
+        switch (z_.gewichtet({4, 1, 5})) {
+        case 0:
+            notiz(QStringLiteral("Strg+V in %1").arg(pfad(fokus(fenster))));
+            tastendruck(fenster, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            break;
+        case 1:
+            notiz(QStringLiteral("Umschalt+Einfg in %1").arg(pfad(fokus(fenster))));
+            tastendruck(fenster, Qt::Key_Insert, Qt::ShiftModifier, QString());
+            break;
+        default:
+            knopf_klicken(fenster);
+            break;
+        }
+    }
+
+    // Text dropped on a control that takes drops, as a drag from another program brings it.
+    bool ablegen(QWidget* fenster) {
+        QList<QWidget*> ziele;
+        for (QWidget* w : sichtbare<QWidget>(fenster))
+            if (w->acceptDrops()) ziele << w;
+        if (ziele.isEmpty()) return false;
+        QWidget* w = z_.aus(ziele);
+        const QPoint p = zufallspunkt(w);
+        const QString text = zwischenablagetext(z_);
+        notiz(QStringLiteral("Ablegen %1 auf %2").arg(lesbar(text), pfad(w)));
+        QMimeData daten;
+        daten.setText(text);
+        QPointer<QWidget> ziel = w;
+        QDragEnterEvent hinein(p, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &hinein);
+        if (!ziel || !hinein.isAccepted()) return true;
+        QDragMoveEvent bewegen(p, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &bewegen);
+        if (!ziel || !bewegen.isAccepted()) return true;
+        QDropEvent fallen(p, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &fallen);
+        return true;
+    }
+
+    // Text committed by an input method (compose keys, East Asian input).
+    bool eingabemethode(QWidget* fenster) {
+        QWidget* f = fenster->focusWidget();
+        if (!f || !f->testAttribute(Qt::WA_InputMethodEnabled)) return false;
+        const QString text = eingabetext(z_);
+        notiz(QStringLiteral("Eingabemethode %1 in %2").arg(lesbar(text), pfad(f)));
+        QPointer<QWidget> ziel = f;
+        if (z_.ja(0.5)) {
+            QInputMethodEvent vorschau(text.left(2), {});
+            QApplication::sendEvent(ziel, &vorschau);
+        }
+        if (!ziel) return true;
+        QInputMethodEvent fertig;
+        fertig.setCommitString(text);
+        QApplication::sendEvent(ziel, &fertig);
+        return true;
+    }
+
+    bool rad(QWidget* fenster) {
+        const QList<QWidget*> alle = sichtbare<QWidget>(fenster);
+        if (alle.isEmpty()) return false;
+        QWidget* w = z_.aus(alle);
+        const QPoint p = zufallspunkt(w);
+        const int schritte = (z_.ja(0.5) ? 1 : -1) * (1 + z_.bis(3));
+        notiz(QStringLiteral("Mausrad %1 über %2").arg(schritte).arg(pfad(w)));
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, 120 * schritte), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+        return true;
+    }
+
+    // Drop-down lists: opened by a click, stepped with the arrow keys, or turned with the wheel.
+    bool liste(QWidget* fenster) {
+        const QList<QComboBox*> listen = sichtbare<QComboBox>(fenster);
+        if (listen.isEmpty()) return false;
+        QComboBox* l = z_.aus(listen);
+        switch (z_.gewichtet({4, 4, 2})) {
+        case 0:
+            klicken(l);
+            break;
+        case 1: {
+            static const int tasten[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                         Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+            const int t = tasten[z_.bis(6)];
+            notiz(QStringLiteral("Tab zu %1, Taste %2").arg(pfad(l)).arg(t, 0, 16));
+            l->setFocus(Qt::TabFocusReason);
+            tastendruck(fenster, t, Qt::NoModifier, QString());
+            break;
+        }
+        default: {
+            const int schritte = z_.ja(0.5) ? 1 : -1;
+            notiz(QStringLiteral("Mausrad %1 über %2").arg(schritte).arg(pfad(l)));
+            const QPoint p = zufallspunkt(l);
+            QWheelEvent e(p, l->mapToGlobal(p), QPoint(), QPoint(0, 120 * schritte), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(l, &e);
+            break;
+        }
+        }
+        return true;
+    }
+
+    // A cell of a grid: scrolled into view, clicked or double-clicked, sometimes edited.
+    bool zelle(QWidget* fenster) {
+        QList<QAbstractItemView*> ansichten;
+        for (QAbstractItemView* a : sichtbare<QAbstractItemView>(fenster))
+            if (!qobject_cast<QHeaderView*>(a) && a->model()) ansichten << a;
+        if (ansichten.isEmpty()) return false;
+        QAbstractItemView* a = z_.aus(ansichten);
+        QAbstractItemModel* m = a->model();
+        const int zeilen = m->rowCount(a->rootIndex()), spalten = m->columnCount(a->rootIndex());
+        if (zeilen <= 0 || spalten <= 0) return false;
+        const int zeile = z_.ja(0.3) ? std::min(zeilen - 1, z_.bis(3)) : z_.bis(zeilen);
+        const QModelIndex i = m->index(zeile, z_.bis(spalten), a->rootIndex());
+        notiz(QStringLiteral("Zelle %1/%2 von %3 (%4 x %5)")
+                  .arg(i.row())
+                  .arg(i.column())
+                  .arg(pfad(a))
+                  .arg(zeilen)
+                  .arg(spalten));
+        a->scrollTo(i);
+        const QRect r = a->visualRect(i).intersected(a->viewport()->rect());
+        if (r.isEmpty()) return true;
+        QPointer<QAbstractItemView> ansicht = a;
+        klicken(a->viewport(), Qt::LeftButton, z_.ja(0.3), r.center());
+        if (!ansicht || !erreichbar(fenster)) return true;
+        if (z_.ja(0.1)) tastendruck(fenster, Qt::Key_F2, Qt::NoModifier, QString());
+        if (z_.ja(0.4)) {
+            tippen(fenster, eingabetext(z_));
+            if (!erreichbar(fenster)) return true;
+            static const int ende[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Down};
+            const int t = ende[z_.bis(4)];
+            tastendruck(fenster, t, Qt::NoModifier, t == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        }
+        return true;
+    }
+
+    // Closing by the title bar; the main window only now and then, since that ends the program.
+    bool schliessen(QWidget* fenster) {
+        if (fenster == &fenster_.hauptfenster && !z_.ja(0.1)) return false;
+        notiz(QStringLiteral("Schließen %1").arg(name(fenster)));
+        fenster->close();
+        return true;
+    }
+
+    // --- Popups ---
+
+    void popup_bedienen(QWidget* popup) {
+        if (auto* menue = qobject_cast<QMenu*>(popup)) {
+            QList<QAction*> aktionen;
+            for (QAction* a : menue->actions())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator()) aktionen << a;
+            if (!aktionen.isEmpty() && z_.ja(0.7)) {
+                QAction* a = z_.aus(aktionen);
+                notiz(QStringLiteral("Menüpunkt %1").arg(lesbar(a->text())));
+                klick_im_fenster(menue, menue->actionGeometry(a).center(), Qt::LeftButton, false);
+                return;
+            }
+        } else if (auto* ansicht = popup->findChild<QAbstractItemView*>();
+                   ansicht && ansicht->model() && z_.ja(0.7)) {
+            const int zeilen = ansicht->model()->rowCount(ansicht->rootIndex());
+            if (zeilen > 0) {
+                const QModelIndex i = ansicht->model()->index(z_.bis(zeilen), 0, ansicht->rootIndex());
+                ansicht->scrollTo(i);
+                const QRect r = ansicht->visualRect(i).intersected(ansicht->viewport()->rect());
+                if (!r.isEmpty()) {
+                    notiz(QStringLiteral("Auswahl %1 in der Liste").arg(lesbar(i.data().toString())));
+                    klick_im_fenster(popup, ansicht->viewport()->mapTo(popup, r.center()), Qt::LeftButton,
+                                     false);
+                    return;
+                }
+            }
+        }
+        static const int tasten[] = {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Down, Qt::Key_Up,
+                                     Qt::Key_Return};
+        const int t = tasten[z_.bis(5)];
+        notiz(QStringLiteral("Taste %1 im Aufklappfenster %2").arg(t, 0, 16).arg(name(popup)));
+        tastendruck(popup, t, Qt::NoModifier, t == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    }
+
+    // --- End of the run ---
+
+    // Closes popups and modal windows one per step until none is left, then ends the run.
+    void abbauen() {
+        waechter_.weiter();
+        if (++abbauversuche_ > 200) {
+            fehler << QStringLiteral("Die offenen Fenster lassen sich nicht schließen");
+            beendet_ = true;
+            schleife_.quit();
+            return;
+        }
+        QWidget* offen = QApplication::activePopupWidget();
+        if (!offen) offen = QApplication::activeModalWidget();
+        if (!offen)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !programmfenster_.contains(w)) offen = w;
+        if (offen) {
+            QTimer::singleShot(0, this, [this] { abbauen(); });
+            if (abbauversuche_ > 100)
+                offen->hide();
+            else
+                offen->close();
+            return;
+        }
+        beendet_ = true;
+        schleife_.quit();
+    }
+
+    // --- Checks ---
+
+    void pruefen() {
+        tbefund b;
+        const THauptfenster* haupt = nullptr;
+        for (const auto& w : programmfenster_)
+            if (auto* h = qobject_cast<const THauptfenster*>(w.data())) haupt = h;
+        for (const auto& w : programmfenster_) {
+            if (!w) {
+                b.pruefe(false, QStringLiteral("Ein Fenster des Programms wurde zerstört"));
+                continue;
+            }
+            if (auto* h = qobject_cast<const THauptfenster*>(w.data())) hauptfenster_pruefen(*h, b);
+            if (auto* u = qobject_cast<const TUebersicht*>(w.data())) uebersicht_pruefen(*u, haupt, b);
+            if (auto* c = qobject_cast<const TCheck_Oxi*>(w.data())) formelcheck_pruefen(*c, b);
+        }
+        // No window of Qt itself: message boxes go through the program's service, dialogs through
+        // their doubles.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || programmfenster_.contains(w)) continue;
+            const Qt::WindowType typ = w->windowType();
+            if (typ == Qt::Popup || typ == Qt::ToolTip) continue;
+            b.pruefe(false,
+                     QStringLiteral("Ein fremdes Fenster ist offen: %1 \"%2\" (%3)")
+                         .arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle(), name(w)));
+        }
+        // Every help call names a keyword of the help index.
+        for (; hilfe_gesehen_ < hilfe_.stichwoerter.size(); ++hilfe_gesehen_) {
+            const QString& s = hilfe_.stichwoerter[hilfe_gesehen_];
+            notiz(QStringLiteral("      Hilfe %1").arg(lesbar(s)));
+            b.pruefe(hilfestichwoerter_.contains(s) || hilfestichwoerter_.contains(stichwort_vereinfachen(s)),
+                     QStringLiteral("Hilfestichwort %1 steht nicht im Index").arg(lesbar(s)));
+        }
+        if (!b.fehler.isEmpty()) fehlschlag(b.fehler.join(QStringLiteral("; ")));
+    }
+
+public:
+    void fehlschlag(const QString& text) {
+        if (!fehler.isEmpty()) return;
+        fehler << QStringLiteral("Ereignis %1: %2").arg(ereignisse).arg(text);
+        protokoll().ausgeben(qPrintable(fehler.first()));
+        // The texts of the fields, for the report.
+        for (const auto& f : programmfenster_)
+            if (f && f->isVisible())
+                for (const QLineEdit* e : f->findChildren<QLineEdit*>())
+                    if (!e->text().isEmpty())
+                        std::fprintf(stderr, "   %s = %s\n", qPrintable(pfad(e)),
+                                     qPrintable(lesbar(e->text(), 2000)));
+    }
+
+    void notiz(const QString& text) {
+        protokoll().schreiben(QStringLiteral("%1 %2").arg(ereignisse, 6).arg(text));
+    }
+
+private:
+    tprogrammfenster& fenster_;
+    tzufall& z_;
+    long anzahl_;
+    twaechter& waechter_;
+    thilfe_doppel& hilfe_;
+    QList<QPointer<QWidget>> programmfenster_;
+    QSet<QString> hilfestichwoerter_;
+    qsizetype hilfe_gesehen_ = 0;
+    QEventLoop schleife_;
+    int tiefe_ = 0;
+    int abbauversuche_ = 0;
+    bool beendet_ = false;
+    int zeit_ = 1000;
+};
+
+std::uint64_t umgebungszahl(const char* name, std::uint64_t standard) {
+    const QByteArray wert = qgetenv(name);
+    if (wert.isEmpty()) return standard;
+    bool ok = false;
+    const qulonglong z = wert.toULongLong(&ok);
+    if (!ok) qFatal("%s ist keine Zahl: %s", name, wert.constData());
+    return z;
+}
+
+} // namespace
+
+class test_zufall : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zufallsereignisse() {
+        std::random_device quelle;
+        const std::uint64_t saat =
+            umgebungszahl("MOLVENA_ZUFALL_SAAT", (std::uint64_t{quelle()} << 32) ^ quelle());
+        const long anzahl = static_cast<long>(umgebungszahl("MOLVENA_ZUFALL_EREIGNISSE", 3000));
+        protokoll().saat = saat;
+        protokoll().laut = qEnvironmentVariableIntValue("MOLVENA_ZUFALL_PROTOKOLL") != 0;
+        std::fprintf(stderr, "Saat %llu, %ld Ereignisse (wiederholen mit MOLVENA_ZUFALL_SAAT=%llu)\n",
+                     static_cast<unsigned long long>(saat), anzahl, static_cast<unsigned long long>(saat));
+        absturzausgabe_einrichten();
+        qt_vorher = qInstallMessageHandler(qt_meldungen);
+
+        // The run may save data and settings: a copy of the data folder.
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const std::filesystem::path kopie = ordner.path().toStdString();
+        for (const auto& datei : std::filesystem::directory_iterator(daten))
+            std::filesystem::copy_file(datei.path(), kopie / datei.path().filename());
+
+        tzufall zufall(saat);
+        ttestdienste dienste_;
+        tzufallsmeldungen meldungen(zufall);
+        tqt_zwischenablage zwischenablage;
+        dienste().meldungen = &meldungen;
+        dienste().zwischenablage = &zwischenablage;
+        einstellungen() = {};
+
+        twaechter waechter(std::chrono::seconds(umgebungszahl("MOLVENA_ZUFALL_FRIST", 120)));
+        QElapsedTimer uhr;
+        uhr.start();
+        tprogrammfenster fenster(kopie);
+        tlauf lauf(fenster, zufall, anzahl, waechter, dienste_.hilfe);
+        // Calculation and file errors are the program's own business; any other exception that
+        // reaches the event entry is a fault.
+        fehlerbehandlung_installieren([&fenster, &lauf](const programmfehler& f) {
+            lauf.notiz(QStringLiteral("      Fehler %1").arg(lesbar(QString::fromUtf8(f.what()))));
+            if (typeid(f) == typeid(programmfehler))
+                lauf.fehlschlag(QStringLiteral("Unerwartete Ausnahme: %1").arg(QString::fromUtf8(f.what())));
+            fenster.uebersicht.fehler_abfangen(f);
+        });
+        fenster.formelcheck.fortschritt_setzen(
+            [&zufall](QWidget*, const QString&) -> std::unique_ptr<tfortschritt> {
+                return std::make_unique<tzufallsfortschritt>(zufall.bis(30));
+            });
+        fenster.hauptfenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster.hauptfenster));
+        lauf.laufen();
+        qInstallMessageHandler(qt_vorher);
+        QStringList fehler = lauf.fehler;
+        if (meldungen.leer) fehler << QStringLiteral("Eine Meldung ohne Text");
+
+        QStringList bedient;
+        for (auto i = lauf.bedient.cbegin(); i != lauf.bedient.cend(); ++i)
+            bedient << QStringLiteral("%1 %2").arg(i.key()).arg(i.value());
+        std::fprintf(stderr,
+                     "%ld Ereignisse in %.1f s, %ld Meldungen, %d Qt-Warnungen; Ereignisse je Fenster: %s\n",
+                     lauf.ereignisse, static_cast<double>(uhr.elapsed()) / 1000.0,
+                     static_cast<long>(meldungen.gezeigt.size()), qt_warnungen.load(),
+                     qPrintable(bedient.join(QStringLiteral(", "))));
+        if (!fehler.isEmpty()) protokoll().ausgeben("Fehlgeschlagen");
+        QVERIFY2(fehler.isEmpty(),
+                 qPrintable(QStringLiteral("Saat %1: %2").arg(saat).arg(fehler.join(u'\n'))));
+    }
+};
+
+QTEST_MAIN(test_zufall)
+#include "test_zufall.moc"
