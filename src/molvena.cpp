@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/mengenberechnung.h"
 #include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -57,12 +59,15 @@ struct tfenster {
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
+    molvena::TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
+    molvena::TMengenberechnung mengenberechnung{hauptfenster};
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
+        hauptfenster.ergebnisfenster_setzen(nullptr, &faktorenuebersicht, &mengenberechnung);
     }
 };
 

@@ -25,8 +25,11 @@ class QLineEdit;
 
 namespace molvena {
 
+class TFaktorenuebersicht;
+class TMengenberechnung;
 class TTastatur;
 class TUebersicht;
+class Tdetailfenster;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
 
@@ -60,6 +63,9 @@ public:
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+    // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (null: nothing).
+    void ergebnisfenster_setzen(Tdetailfenster* details, TFaktorenuebersicht* faktoren,
+                                TMengenberechnung* mengen);
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -234,6 +240,9 @@ private:
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     QWidget* uebersicht_ = nullptr;
+    Tdetailfenster* detailfenster_ = nullptr;
+    TFaktorenuebersicht* faktorenfenster_ = nullptr;
+    TMengenberechnung* mengenfenster_ = nullptr;
     bool gezeigt_ = false;
 };
 
