@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/detailfenster.h"
 #include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
@@ -56,6 +57,7 @@ public:
 struct tfenster {
     molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
     molvena::Tinfo_fenster info_fenster;
+    molvena::Tdetailfenster detailfenster{hauptfenster};
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
@@ -67,7 +69,7 @@ struct tfenster {
         hauptfenster.infofenster_setzen(&info_fenster);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
-        hauptfenster.ergebnisfenster_setzen(nullptr, &faktorenuebersicht, &mengenberechnung);
+        hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
     }
 };
 

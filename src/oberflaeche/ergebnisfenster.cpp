@@ -48,6 +48,14 @@ tpanel* panel(QWidget* eltern, const char* name, QRect ort, tpanel::trand rand) 
     return p;
 }
 
+void panel_beschriften(tpanel* panel, const QString& text) {
+    panel->setText(text);
+    const int frei = panel->contentsRect().width() - 2 * panel->margin() - 4;
+    const bool passt = panel->fontMetrics().horizontalAdvance(text) <= frei;
+    panel->setAlignment((passt ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    panel->setToolTip(passt ? QString() : text);
+}
+
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort) {
     auto* k = new QPushButton(text, eltern);
     k->setObjectName(QString::fromLatin1(name));

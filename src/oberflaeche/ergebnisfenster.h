@@ -27,6 +27,10 @@ QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRe
 tpanel* panel(QWidget* eltern, const char* name, QRect ort, tpanel::trand rand);
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort);
 
+// Sets a panel's caption. A caption wider than the panel is shown from its start, whole in the
+// panel's hint; the panel's text stays the whole caption.
+void panel_beschriften(tpanel* panel, const QString& text);
+
 // The lines, separated by carriage return and line feed, as plain text on the clipboard.
 void zeilen_kopieren(const QStringList& zeilen);
 // One line of cells: each passed through kopiertext_wandeln, joined by tabs.

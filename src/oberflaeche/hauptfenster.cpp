@@ -16,6 +16,7 @@
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/detailfenster.h"
 #include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/mengenberechnung.h"
@@ -90,6 +91,9 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
+    bei_klick(Button140, [this] {
+        if (detailfenster_) detailfenster_->zeigen();
+    });
     bei_klick(Button142, [this] { zeige_modal(faktorenfenster_); });
     bei_klick(Button143, [this] {
         if (mengenfenster_) mengenfenster_->oeffnen();

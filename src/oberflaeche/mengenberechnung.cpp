@@ -291,7 +291,7 @@ void TMengenberechnung::fuellen() {
     // 4.
     Panel1->setText(h.Edit1->text());
     gleichung_anpassen();
-    Panel3->setText(h.ComboBox3->currentText());
+    panel_beschriften(Panel3, h.ComboBox3->currentText());
     // 5. to 7. The rows from the factor overview's tables and the conversion panel.
     ComboBox5->hide();
     tmengenrechnung z = zustand_lesen();
@@ -351,7 +351,7 @@ void TMengenberechnung::zustand_schreiben(const tmengenrechnung& z) {
     gefunden = z.gefunden;
     gfaktor1 = z.gfaktor1;
     gfaktor2 = z.gfaktor2;
-    Panel3->setText(qtext(z.panel3));
+    panel_beschriften(Panel3, qtext(z.panel3));
     Panel4->setText(qtext(z.panel4));
     Label3->setText(qtext(z.label3));
 }
