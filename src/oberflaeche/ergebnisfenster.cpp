@@ -1,10 +1,12 @@
 #include "oberflaeche/ergebnisfenster.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -16,8 +18,42 @@
 
 #include "oberflaeche/gemeinsam.h"
 #include "plattform/dienste.h"
+#include "plattform/gestaltung.h"
 
 namespace molvena {
+
+QToolBar* werkzeugleiste(QWidget* fenster, int hoehe, const QColor& ende) {
+    auto* leiste = new QToolBar(fenster);
+    leiste->setObjectName(QStringLiteral("ToolBar1"));
+    leiste->setMovable(false);
+    leiste->setFloatable(false);
+    leiste->setFixedHeight(hoehe);
+    leiste->layout()->setContentsMargins(0, 0, 0, 0);
+    leiste->layout()->setSpacing(0);
+    werkzeugleiste_faerben(leiste, ende, hoehe);
+    return leiste;
+}
+
+void uebersichtsfarben(QWidget* fenster, QToolBar* leiste, int hoehe, const QColor& leistenfarbe,
+                       QWidget* panel, tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+    const bool start = anlass == tfarbanlass::start;
+    const QPalette standard = QApplication::palette();
+    if (start || anlass == tfarbanlass::hintergrundfarbe) {
+        QPalette pal = fenster->palette();
+        pal.setColor(QPalette::Window,
+                     hintergrund.isValid() ? hintergrund : standard.color(QPalette::Window));
+        fenster->setPalette(pal);
+        werkzeugleiste_faerben(leiste, hintergrund.isValid() ? hintergrund : leistenfarbe, hoehe);
+    }
+    if (start || anlass == tfarbanlass::textfarbe) {
+        const QColor t = text.isValid() ? text : standard.color(QPalette::WindowText);
+        for (QWidget* w : {fenster, panel}) {
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::WindowText, t);
+            w->setPalette(pal);
+        }
+    }
+}
 
 QToolButton* werkzeugknopf(QToolBar* leiste, const char* name, const QString& hinweis, const QIcon& bild,
                            QSize groesse) {

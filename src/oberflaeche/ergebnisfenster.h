@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "oberflaeche/gemeinsam.h"
 #include "plattform/steuerelemente.h"
 
 class QAbstractButton;
@@ -17,6 +18,16 @@ class QToolButton;
 class QWidget;
 
 namespace molvena {
+
+// A result window's tool bar of the given height at the window's top, not movable, without
+// margins, in the gradient to `ende`.
+QToolBar* werkzeugleiste(QWidget* fenster, int hoehe, const QColor& ende);
+
+// The colours of the two overviews: the window takes the background and the text colour, the
+// tool bar's gradient ends in the background colour, `panel` (the equation) takes the text
+// colour; each at start and when it changes. An invalid colour restores the designed one.
+void uebersichtsfarben(QWidget* fenster, QToolBar* leiste, int hoehe, const QColor& leistenfarbe,
+                       QWidget* panel, tfarbanlass anlass, const QColor& hintergrund, const QColor& text);
 
 // A picture button of a result window's tool bar, with its hint and the hand cursor.
 QToolButton* werkzeugknopf(QToolBar* leiste, const char* name, const QString& hinweis, const QIcon& bild,

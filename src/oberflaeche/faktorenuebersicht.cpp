@@ -84,13 +84,7 @@ void TFaktorenuebersicht::aufbauen() {
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->setSpacing(0);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
-    ToolBar1->setFixedHeight(werkzeugleistenhoehe);
-    ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->layout()->setSpacing(0);
+    ToolBar1 = werkzeugleiste(this, werkzeugleistenhoehe, werkzeugleistenfarbe);
     // The buttons are 39 pixels wide and as high as the bar.
     const QSize knopf(39, werkzeugleistenhoehe);
     ToolButton1 =
@@ -102,7 +96,6 @@ void TFaktorenuebersicht::aufbauen() {
         werkzeugknopf(ToolBar1, "ToolButton4", QStringLiteral("alles in die Zwischenablage kopieren"),
                       symbol_kopieren(), knopf);
     ToolButton5 = werkzeugknopf(ToolBar1, "ToolButton5", QStringLiteral("Hilfe"), symbol_hilfe(), knopf);
-    werkzeugleiste_faerben(ToolBar1, werkzeugleistenfarbe, werkzeugleistenhoehe);
     rahmen->addWidget(ToolBar1);
 
     Panel1 = new QWidget(this);
@@ -217,25 +210,8 @@ bool TFaktorenuebersicht::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void TFaktorenuebersicht::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-    const bool start = anlass == tfarbanlass::start;
-    const QPalette standard = QApplication::palette();
-    if (start || anlass == tfarbanlass::hintergrundfarbe) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window,
-                     hintergrund.isValid() ? hintergrund : standard.color(QPalette::Window));
-        setPalette(pal);
-        werkzeugleiste_faerben(ToolBar1, hintergrund.isValid() ? hintergrund : werkzeugleistenfarbe,
-                               werkzeugleistenhoehe);
-    }
-    if (start || anlass == tfarbanlass::textfarbe) {
-        const QColor t = text.isValid() ? text : standard.color(QPalette::WindowText);
-        QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, t);
-        setPalette(pal);
-        QPalette p = Panel4->palette();
-        p.setColor(QPalette::WindowText, t);
-        Panel4->setPalette(p);
-    }
+    uebersichtsfarben(this, ToolBar1, werkzeugleistenhoehe, werkzeugleistenfarbe, Panel4, anlass, hintergrund,
+                      text);
 }
 
 } // namespace molvena

@@ -123,13 +123,8 @@ void TMengenberechnung::aufbauen() {
     setAutoFillBackground(true);
     setFixedSize(fensterbreite, fensterhoehe);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setMovable(false);
-    ToolBar1->setFloatable(false);
+    ToolBar1 = werkzeugleiste(this, werkzeugleistenhoehe, werkzeugleistenfarbe);
     ToolBar1->setGeometry(0, 0, fensterbreite, werkzeugleistenhoehe);
-    ToolBar1->layout()->setContentsMargins(0, 0, 0, 0);
-    ToolBar1->layout()->setSpacing(0);
     const QSize k(39, werkzeugleistenhoehe);
     ToolButton1 =
         werkzeugknopf(ToolBar1, "ToolButton1", QStringLiteral("Fenster schließen"), symbol_ende(), k);
@@ -141,7 +136,6 @@ void TMengenberechnung::aufbauen() {
     ToolButton5 = werkzeugknopf(ToolBar1, "ToolButton5",
                                 QStringLiteral("alles indie Zwischenablage kopieren"), symbol_kopieren(), k);
     ToolButton6 = werkzeugknopf(ToolBar1, "ToolButton6", QStringLiteral("Hilfe"), symbol_hilfe(), k);
-    werkzeugleiste_faerben(ToolBar1, werkzeugleistenfarbe, werkzeugleistenhoehe);
 
     Panel1 = panel(this, "Panel1", QRect(0, werkzeugleistenhoehe, fensterbreite, gleichung_hoehe),
                    tpanel::trand::erhaben);
@@ -565,25 +559,8 @@ void TMengenberechnung::gleichung_anpassen() {
 }
 
 void TMengenberechnung::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-    const bool start = anlass == tfarbanlass::start;
-    const QPalette standard = QApplication::palette();
-    if (start || anlass == tfarbanlass::hintergrundfarbe) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window,
-                     hintergrund.isValid() ? hintergrund : standard.color(QPalette::Window));
-        setPalette(pal);
-        werkzeugleiste_faerben(ToolBar1, hintergrund.isValid() ? hintergrund : werkzeugleistenfarbe,
-                               werkzeugleistenhoehe);
-    }
-    if (start || anlass == tfarbanlass::textfarbe) {
-        const QColor t = text.isValid() ? text : standard.color(QPalette::WindowText);
-        QPalette pal = palette();
-        pal.setColor(QPalette::WindowText, t);
-        setPalette(pal);
-        QPalette p = Panel1->palette();
-        p.setColor(QPalette::WindowText, t);
-        Panel1->setPalette(p);
-    }
+    uebersichtsfarben(this, ToolBar1, werkzeugleistenhoehe, werkzeugleistenfarbe, Panel1, anlass, hintergrund,
+                      text);
 }
 
 } // namespace molvena
