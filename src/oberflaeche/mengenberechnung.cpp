@@ -68,6 +68,9 @@ public:
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
         auto* feld = new teingabefeld(eltern);
         feld->setFrame(false);
+        // Text reaches the cell through the filtered keys only: no paste menu, no dropping.
+        feld->setContextMenuPolicy(Qt::NoContextMenu);
+        feld->setAcceptDrops(false);
         // As for a field without "-": the main window's filter for a field that is not Edit4.
         feld->filter_setzen([this](QChar z) { return hauptfenster_.zahlentaste_pruefen(z, nullptr); }, true);
         return feld;
@@ -204,6 +207,8 @@ void TMengenberechnung::raster_aufbauen() {
     ComboBox5->setObjectName(QStringLiteral("ComboBox5"));
     ComboBox5->addItems(texte(mengeneinheiten));
     ComboBox5->setMaxVisibleItems(6);
+    // A list of six lines below the cell, whatever the style's own way of dropping down.
+    ComboBox5->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ComboBox5->hide();
     ComboBox5->installEventFilter(this);
 
@@ -404,7 +409,7 @@ void TMengenberechnung::einheitenwahl_verlassen() {
     if (ComboBox5->currentIndex() < 0) return;
     const int r = StringGrid1->aktuelle_zeile();
     const int c = StringGrid1->aktuelle_spalte();
-    if (r >= 1 && c >= 1) StringGrid1->zelltext_setzen(r, c, ComboBox5->currentText());
+    if (r >= 1 && c == spalte_einheit) StringGrid1->zelltext_setzen(r, c, ComboBox5->currentText());
 }
 
 void TMengenberechnung::eingabe_bestaetigt() {
