@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/detailfenster.h"
 #include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
@@ -63,6 +64,7 @@ struct tfenster {
     molvena::TUebersicht uebersicht;
     molvena::TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
     molvena::TMengenberechnung mengenberechnung{hauptfenster};
+    molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
@@ -70,6 +72,7 @@ struct tfenster {
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
         hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
+        hauptfenster.formelcheck_setzen(&formelcheck);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/detailfenster.h"
 #include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/gemeinsam.h"
@@ -97,6 +98,11 @@ void THauptfenster::handler_verbinden() {
     bei_klick(Button142, [this] { zeige_modal(faktorenfenster_); });
     bei_klick(Button143, [this] {
         if (mengenfenster_) mengenfenster_->oeffnen();
+    });
+    bei_klick(Button145, [this] {
+        if (!formelcheck_) return;
+        formelcheck_->formel_setzen(Edit1->text());
+        zeige_modal(formelcheck_);
     });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 

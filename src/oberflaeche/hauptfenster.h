@@ -27,6 +27,7 @@ namespace molvena {
 
 class TFaktorenuebersicht;
 class TMengenberechnung;
+class TCheck_Oxi;
 class TTastatur;
 class TUebersicht;
 class Tdetailfenster;
@@ -66,6 +67,8 @@ public:
     // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (null: nothing).
     void ergebnisfenster_setzen(Tdetailfenster* details, TFaktorenuebersicht* faktoren,
                                 TMengenberechnung* mengen);
+    // The formula check that "Formelcheck" opens with the input line's text.
+    void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -243,6 +246,7 @@ private:
     Tdetailfenster* detailfenster_ = nullptr;
     TFaktorenuebersicht* faktorenfenster_ = nullptr;
     TMengenberechnung* mengenfenster_ = nullptr;
+    TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
 };
 
