@@ -9,6 +9,8 @@
 #include "kern/dateien.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/liste_der_elemente.h"
+#include "oberflaeche/optionen.h"
 #include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -54,13 +56,17 @@ public:
 struct tfenster {
     molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
     molvena::Tinfo_fenster info_fenster;
+    molvena::TOptionen optionen{hauptfenster.datenordner(), &hauptfenster};
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
+    molvena::TListe_der_Elemente liste_der_elemente{hauptfenster};
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
+        hauptfenster.optionen_setzen(&optionen);
+        hauptfenster.elementliste_setzen(&liste_der_elemente);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
     }
