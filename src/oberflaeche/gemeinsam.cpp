@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 
 #include <optional>
 #include <vector>
@@ -83,6 +84,16 @@ QColor einstellungen_textfarbe() {
 
 QColor einstellungen_hintergrundfarbe() {
     return farbe_aus_code(einstellungen().hintergrundfarbe);
+}
+
+QPushButton* knopf_anlegen(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                           QStyle::StandardPixmap bild) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(ort);
+    k->setIcon(eltern->style()->standardIcon(bild));
+    k->setCursor(Qt::PointingHandCursor);
+    return k;
 }
 
 QString dateifehler_text(const QString& was, const std::filesystem::path& datei, const std::string& grund) {

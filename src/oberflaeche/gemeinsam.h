@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <QStyle>
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +15,9 @@
 #include "kern/einstellungen.h"
 #include "kern/elemente.h"
 #include "kern/formel.h"
+
+class QPushButton;
+class QWidget;
 
 namespace molvena {
 
@@ -42,6 +47,10 @@ inline const QColor standard_textfarbe{19, 114, 168};
 // standard_textfarbe; an invalid colour means the window's designed colour.
 QColor einstellungen_textfarbe();
 QColor einstellungen_hintergrundfarbe();
+
+// A push button of the dialogs: name, caption, place, a picture of the style, hand cursor.
+QPushButton* knopf_anlegen(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                           QStyle::StandardPixmap bild);
 
 // The German error text of a file that could not be read or written: what failed, the file
 // and the reason.

@@ -9,6 +9,7 @@
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -83,7 +84,9 @@ protected:
 };
 
 // In-place editor of the cells: every change of its text goes into the cell and runs the
-// cell's change handling at once, as typing does.
+// cell's change handling at once, as typing does. A message box of that handling takes the
+// focus from the editor; the editor stays open meanwhile, and it is never destroyed while its
+// own change signal runs.
 class tzellendelegat : public QStyledItemDelegate {
 public:
     using taenderung = std::function<void(const QModelIndex&, const QString&)>;
@@ -95,11 +98,8 @@ public:
         auto* feld = new QLineEdit(eltern);
         feld->setFrame(false);
         const QPersistentModelIndex zelle(index);
-        QObject::connect(feld, &QLineEdit::textEdited, feld, [this, feld, zelle] {
-            ereignis([&] {
-                if (zelle.isValid()) aenderung_(zelle, feld->text());
-            });
-        });
+        QObject::connect(feld, &QLineEdit::textEdited, feld,
+                         [this, feld, zelle] { bearbeitet(feld, zelle); });
         return feld;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -111,20 +111,36 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* modell, const QModelIndex& index) const override {
         modell->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == laufend_) {
+            editor->hide();
+            loeschen_ = true;
+            return;
+        }
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (objekt == laufend_ && e->type() == QEvent::FocusOut) return false;
+        return QStyledItemDelegate::eventFilter(objekt, e);
+    }
 
 private:
-    taenderung aenderung_;
-};
+    void bearbeitet(QLineEdit* feld, const QPersistentModelIndex& zelle) const {
+        laufend_ = feld;
+        loeschen_ = false;
+        ereignis([&] {
+            if (zelle.isValid()) aenderung_(zelle, feld->text());
+        });
+        laufend_ = nullptr;
+        if (loeschen_) feld->deleteLater();
+    }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                   QStyle::StandardPixmap bild) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setIcon(eltern->style()->standardIcon(bild));
-    k->setCursor(Qt::PointingHandCursor);
-    return k;
-}
+    taenderung aenderung_;
+    mutable QWidget* laufend_ = nullptr;
+    mutable bool loeschen_ = false;
+};
 
 QList<uint> zeichen(const QString& text) {
     return text.toUcs4();
@@ -183,7 +199,6 @@ void TListe_der_Elemente::aufbauen() {
 
     StringGrid1 = new QTableWidget(elementanzahl, 5, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(8, 8, 1574, 548);
     auto* oben = new tfestkopf(Qt::Horizontal, StringGrid1);
     auto* links = new tfestkopf(Qt::Vertical, StringGrid1);
     StringGrid1->setHorizontalHeader(oben);
@@ -199,6 +214,12 @@ void TListe_der_Elemente::aufbauen() {
     links->setMinimumSectionSize(zeilenhoehe);
     for (int c = 1; c <= 5; ++c)
         StringGrid1->setColumnWidth(c - 1, spaltenbreiten[c]);
+    // As wide as its columns and the scroll bar, centred; the buttons stand under its edges.
+    int breite = 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
+    for (const int b : spaltenbreiten)
+        breite += b;
+    const int links_rand = (1590 - breite) / 2;
+    StringGrid1->setGeometry(links_rand, 8, breite, 548);
     if (auto* ecke = StringGrid1->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         ecke->setEnabled(false);
         new tecke(ecke);
@@ -222,16 +243,16 @@ void TListe_der_Elemente::aufbauen() {
         }
     hilfestichwort_setzen(StringGrid1, hilfe_stichwort);
 
-    BitBtn1 = knopf(this, "BitBtn1", QStringLiteral("Speichern"), QRect(8, 566, 140, 32),
-                    QStyle::SP_DialogSaveButton);
+    BitBtn1 = knopf_anlegen(this, "BitBtn1", QStringLiteral("Speichern"), QRect(links_rand, 566, 140, 32),
+                            QStyle::SP_DialogSaveButton);
     BitBtn1->setDefault(true);
     BitBtn1->hide();
-    BitBtn2 = knopf(this, "BitBtn2", QStringLiteral("Abbrechen"), QRect(156, 566, 140, 32),
-                    QStyle::SP_DialogCancelButton);
-    BitBtn3 = knopf(this, "BitBtn3", QStringLiteral("&Originalliste wiederherstellen"),
-                    QRect(304, 566, 300, 32), QStyle::SP_BrowserReload);
-    BitBtn4 = knopf(this, "BitBtn4", QStringLiteral("&Hilfe"), QRect(1442, 566, 140, 32),
-                    QStyle::SP_DialogHelpButton);
+    BitBtn2 = knopf_anlegen(this, "BitBtn2", QStringLiteral("Abbrechen"),
+                            QRect(links_rand + 148, 566, 140, 32), QStyle::SP_DialogCancelButton);
+    BitBtn3 = knopf_anlegen(this, "BitBtn3", QStringLiteral("&Originalliste wiederherstellen"),
+                            QRect(links_rand + 296, 566, 300, 32), QStyle::SP_BrowserReload);
+    BitBtn4 = knopf_anlegen(this, "BitBtn4", QStringLiteral("&Hilfe"),
+                            QRect(links_rand + breite - 140, 566, 140, 32), QStyle::SP_DialogHelpButton);
 
     StatusBar1 = new QLabel(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));

@@ -29,16 +29,6 @@ tradiogruppe* trennergruppe(QWidget* eltern, const char* name, const QString& ti
     return g;
 }
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                   QStyle::StandardPixmap bild) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setIcon(eltern->style()->standardIcon(bild));
-    k->setCursor(Qt::PointingHandCursor);
-    return k;
-}
-
 // The item index of a separator byte; any other value selects no item.
 int trennerindex(std::uint8_t wert) {
     return wert <= 1 ? wert : -1;
@@ -82,12 +72,13 @@ TOptionen::TOptionen(const std::filesystem::path& datenordner, QWidget* eltern)
     ColorBox2->setGeometry(150, 176, 240, 26);
     Label2->setBuddy(ColorBox2);
 
-    BitBtn1 = knopf(this, "BitBtn1", QStringLiteral("OK"), QRect(8, 214, 100, 30), QStyle::SP_DialogOkButton);
+    BitBtn1 = knopf_anlegen(this, "BitBtn1", QStringLiteral("OK"), QRect(8, 214, 100, 30),
+                            QStyle::SP_DialogOkButton);
     BitBtn1->setDefault(true);
-    BitBtn2 = knopf(this, "BitBtn2", QStringLiteral("&Standard wiederherstellen"), QRect(150, 214, 240, 30),
-                    QStyle::SP_BrowserReload);
-    BitBtn3 = knopf(this, "BitBtn3", QStringLiteral("&Hilfe"), QRect(383, 214, 100, 30),
-                    QStyle::SP_DialogHelpButton);
+    BitBtn2 = knopf_anlegen(this, "BitBtn2", QStringLiteral("&Standard wiederherstellen"),
+                            QRect(140, 214, 220, 30), QStyle::SP_BrowserReload);
+    BitBtn3 = knopf_anlegen(this, "BitBtn3", QStringLiteral("&Hilfe"), QRect(383, 214, 100, 30),
+                            QStyle::SP_DialogHelpButton);
 
     hilfestichwort_setzen(this, hilfe_stichwort);
     f1_hilfe_einrichten(this);

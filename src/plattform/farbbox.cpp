@@ -1,5 +1,6 @@
 #include "plattform/farbbox.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QPainter>
@@ -64,7 +65,8 @@ constexpr tbenannte_farbe erweiterte_farben[] = {
     {"Gold", 255, 215, 0},         {"Beige", 245, 245, 220},      {"Lavendel", 230, 230, 250},
     {"Himmelblau", 135, 206, 235}, {"Hellblau", 173, 216, 230},   {"Türkis", 64, 224, 208},
     {"Dunkelrot", 139, 0, 0},      {"Dunkelgrün", 0, 100, 0},     {"Dunkelblau", 0, 0, 139},
-    {"Hellgrau", 211, 211, 211},   {"Dunkelgrau", 105, 105, 105},
+    {"Hellgrau", 211, 211, 211},   {"Dunkelgrau", 105, 105, 105}, {"Meerblau", 19, 114, 168},
+    {"Eisblau", 240, 244, 250},
 };
 
 bool ist_systemfarbe(std::uint32_t code) {
@@ -142,7 +144,10 @@ void tfarbbox::farbdialog_setzen(tfarbdialog dialog) {
 
 tfarbbox::tfarbbox(bool mit_keine, QWidget* eltern) : QComboBox(eltern) {
     setIconSize(musterhoehe);
-    setMaxVisibleItems(24);
+    // A scrolled list of limited height instead of a popup over the whole screen.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    setMaxVisibleItems(20);
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCursor(Qt::PointingHandCursor);
     eintrag_anfuegen(QStringLiteral("Benutzerdefiniert …"), farbe_rgb(0, 0, 0));
     eintrag_anfuegen(QStringLiteral("Standard"), farbe_standard);
@@ -217,11 +222,11 @@ void tfarbbox::gewaehlt(int index) {
             setCurrentIndex(letzter_index_);
             return;
         }
-        benutzerfarbe_setzen(code_von(*farbe));
-        const QSignalBlocker sperre(this);
-        setCurrentIndex(benutzerdefiniert);
+        // A colour that a named entry holds selects that entry.
+        code_setzen(code_von(*farbe));
+    } else {
+        letzter_index_ = index;
     }
-    letzter_index_ = index;
     if (handler_) {
         auto kopie = handler_;
         kopie();

@@ -1,6 +1,7 @@
 // The element list editor over a real main window and a copy of the data folder: the grid,
 // the check while typing, the three passes of a save, restoring the shipped list, cancelling,
 // and files that cannot be written or read.
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,33 @@ private slots:
                              QStringLiteral(" ist keine Zahl oder der Wert ist kleiner als eins.")});
         QCOMPARE(liste_->zelle(1, 3), QStringLiteral("   1,00800"));
         QCOMPARE(elementtabelle().eintrag(1).atomgewicht, 1.008);
+    }
+
+    // The message of the check is a real modal box that takes the focus from the in-place
+    // editor: the editor survives it, stays open and shows the 0.
+    void meldung_waehrend_der_eingabe() {
+        struct tmodale_meldungen : tmeldungen {
+            int gezeigt = 0;
+            tantwort zeigen(tmeldungsart, const QString&, tknoepfe) override {
+                ++gezeigt;
+                QDialog box;
+                QTimer::singleShot(50, &box, &QDialog::accept);
+                box.exec();
+                return tantwort::ok;
+            }
+        } modal;
+        dienste().meldungen = &modal;
+        starten();
+        zeigen();
+        QVERIFY(QTest::qWaitForWindowActive(liste_.get()));
+        QLineEdit* feld = tippen(1, 3, QStringLiteral("1a"));
+        QCOMPARE(modal.gezeigt, 1);
+        QTest::qWait(50);
+        QVERIFY(feld->isVisible());
+        QCOMPARE(feld->text(), QStringLiteral("0"));
+        QTest::keyClicks(feld, "2");
+        QCOMPARE(liste_->zelle(1, 3), QStringLiteral("02"));
+        QCOMPARE(modal.gezeigt, 1);
     }
 
     // Pass 1: names, symbols and atomic weights; every fault has its message and its cell set

@@ -233,13 +233,20 @@ private slots:
             tfarbbox::farbdialog_setzen([&](const QColor& start, QWidget*) -> std::optional<QColor> {
                 angeboten.push_back(start);
                 if (angeboten.size() == 1) return std::nullopt;
+                if (angeboten.size() == 2) return QColor(0, 0, 255);
                 return QColor(1, 2, 3);
             });
             waehlen(opt_->ColorBox2, QStringLiteral("Benutzerdefiniert …"));
             QCOMPARE(opt_->ColorBox2->code(), farbe_rgb(240, 244, 250));
             QCOMPARE(hauptfarbe(QPalette::Window), QColor(240, 244, 250));
+            // A custom colour that a named entry holds shows as that entry.
             waehlen(opt_->ColorBox2, QStringLiteral("Benutzerdefiniert …"));
-            QCOMPARE(angeboten, (QList<QColor>{QColor(240, 244, 250), QColor(240, 244, 250)}));
+            QCOMPARE(opt_->ColorBox2->currentText(), QStringLiteral("Blau"));
+            QCOMPARE(hauptfarbe(QPalette::Window), QColor(0, 0, 255));
+            waehlen(opt_->ColorBox2, QStringLiteral("Benutzerdefiniert …"));
+            QCOMPARE(angeboten,
+                     (QList<QColor>{QColor(240, 244, 250), QColor(240, 244, 250), QColor(0, 0, 255)}));
+            QCOMPARE(opt_->ColorBox2->currentText(), QStringLiteral("Benutzerdefiniert …"));
             QCOMPARE(opt_->ColorBox2->code(), farbe_rgb(1, 2, 3));
             QCOMPARE(hauptfarbe(QPalette::Window), QColor(1, 2, 3));
             QCOMPARE(hauptfarbe(QPalette::WindowText), QColor(255, 0, 0));
@@ -350,8 +357,10 @@ private slots:
         QTest::addColumn<QColor>("farbe");    // as the windows take it; invalid: designed colour
         const QPalette pal = QGuiApplication::palette();
         QTest::newRow("benannt") << false << uint(farbe_rgb(255, 0, 0)) << "Rot" << QColor(255, 0, 0);
+        QTest::newRow("gelieferte Textfarbe")
+            << false << uint(farbe_rgb(19, 114, 168)) << "Meerblau" << QColor(19, 114, 168);
         QTest::newRow("eigene Farbe")
-            << false << uint(farbe_rgb(19, 114, 168)) << "Benutzerdefiniert …" << QColor(19, 114, 168);
+            << false << uint(farbe_rgb(1, 2, 3)) << "Benutzerdefiniert …" << QColor(1, 2, 3);
         QTest::newRow("Systemfarbe") << true << uint(farbe_system | 0) << "Fensterhintergrund"
                                      << pal.color(QPalette::Window);
         QTest::newRow("Systemtext") << false << uint(farbe_system | 1) << "Fenstertext"
