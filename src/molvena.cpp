@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
 #include "oberflaeche/liste_der_elemente.h"
@@ -64,6 +65,7 @@ struct tfenster {
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
     molvena::TListe_der_Elemente liste_der_elemente{hauptfenster};
+    molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
@@ -72,6 +74,7 @@ struct tfenster {
         hauptfenster.elementliste_setzen(&liste_der_elemente);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
+        hauptfenster.formelcheck_setzen(&formelcheck);
     }
 };
 

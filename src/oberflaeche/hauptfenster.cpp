@@ -16,6 +16,7 @@
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/optionen.h"
 #include "oberflaeche/tastatur.h"
@@ -91,6 +92,11 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton3, &QToolButton::clicked, this, [this] { zeige_modal(optionen_); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
+    bei_klick(Button145, [this] {
+        if (!formelcheck_) return;
+        formelcheck_->formel_setzen(Edit1->text());
+        zeige_modal(formelcheck_);
+    });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 
     // Input line, keypad and element buttons.
