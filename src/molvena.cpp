@@ -1,6 +1,9 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +58,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
+    // Qt's own texts (colour dialog, context menus of the fields) in German.
+    QTranslator qt_deutsch;
+    if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setWindowIcon(molvena::programmsymbol());
     // The style of the window system; the program's own look comes from its palettes.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -5,8 +5,11 @@ namespace molvena {
 tprogrammfenster::tprogrammfenster(const std::filesystem::path& datenordner) : hauptfenster(datenordner) {
     uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
     hauptfenster.infofenster_setzen(&info_fenster);
+    hauptfenster.optionen_setzen(&optionen);
+    hauptfenster.elementliste_setzen(&liste_der_elemente);
     hauptfenster.tastatur_setzen(&tastatur);
     hauptfenster.uebersicht_setzen(&uebersicht);
+    hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
     hauptfenster.formelcheck_setzen(&formelcheck);
 }
 

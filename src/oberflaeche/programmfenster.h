@@ -5,8 +5,13 @@
 #include <filesystem>
 
 #include "oberflaeche/check_oxi.h"
+#include "oberflaeche/detailfenster.h"
+#include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/liste_der_elemente.h"
+#include "oberflaeche/mengenberechnung.h"
+#include "oberflaeche/optionen.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
 
@@ -21,9 +26,14 @@ struct tprogrammfenster {
 
     THauptfenster hauptfenster;
     Tinfo_fenster info_fenster;
+    Tdetailfenster detailfenster{hauptfenster};
+    TOptionen optionen{hauptfenster.datenordner(), &hauptfenster};
     TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     TUebersicht uebersicht;
+    TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
+    TMengenberechnung mengenberechnung{hauptfenster};
+    TListe_der_Elemente liste_der_elemente{hauptfenster};
     TCheck_Oxi formelcheck;
 };
 
