@@ -393,6 +393,8 @@ void THauptfenster::blank() {
         const QSignalBlocker sperre(c);
         c->clear();
     }
+    // "alle Ergebnisse" belongs to the conversion of the compounds just cleared.
+    Button143->hide();
     text_setzen(Edit1, QString());
     text_setzen(Edit2, QString());
     text_setzen(Edit3, QString());

@@ -126,9 +126,11 @@ void THauptfenster::ComboBox4Change() {
 void THauptfenster::gleichung_auswerten(const QString& text) {
     const tgleichungsoptionen optionen{trenner(), regionaler_trenner()};
 
-    // Reset of the lists and the overview.
+    // Reset of the lists and the overview; "alle Ergebnisse" shows again once the new compounds
+    // are converted.
     for (auto* c : {ComboBox3, ComboBox4, ComboBox9, ComboBox10})
         liste_fuellen(c, {});
+    Button143->hide();
     ListBox1->clear();
     ListBox2->clear();
     ListBox2->addItem(QStringLiteral("+"));

@@ -574,6 +574,30 @@ private slots:
         QVERIFY(f_->Button143->isHidden());
     }
 
+    // Clearing the compounds ("C", or an equation refused before its compounds are read) takes
+    // "alle Ergebnisse" away with the conversion it belonged to.
+    void alle_ergebnisse_nach_leeren_data() {
+        QTest::addColumn<QString>("gleichung");
+        QTest::newRow("C") << QString();
+        QTest::newRow("abgelehnt") << QStringLiteral("H2 O2");
+    }
+    void alle_ergebnisse_nach_leeren() {
+        QFETCH(QString, gleichung);
+        RadioGroup1(2);
+        panel_oeffnen();
+        text_setzen(f_->Edit3, QStringLiteral("4"));
+        this->gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
+        QVERIFY(!f_->Button143->isHidden());
+        if (gleichung.isEmpty())
+            f_->Button135->click();
+        else
+            this->gleichung(gleichung);
+        QCOMPARE(f_->ComboBox3->count(), 0);
+        QVERIFY(f_->Button143->isHidden());
+        this->gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
+        QVERIFY(!f_->Button143->isHidden());
+    }
+
     // "C" in the equation mode clears both panels completely.
     void leeren_nach_gleichung() {
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
