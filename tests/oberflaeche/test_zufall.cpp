@@ -68,6 +68,7 @@
 #include "oberflaeche/programmfenster.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
+#include "plattform/farbbox.h"
 #include "plattform/hilfeanzeige.h"
 #include "plattform/testdoppel.h"
 
@@ -507,6 +508,12 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     if (m != 0)
         b.pruefe(!zu(h.BitBtn9) && !zu(h.Button140), QStringLiteral("BitBtn9/Button140 im Modus %1").arg(m));
     if (m != 2) b.pruefe(!zu(h.Button141), QStringLiteral("Button141 im Modus %1").arg(m));
+    // "alle Ergebnisse" stands beside a found and a sought compound of the lists.
+    if (zu(h.Button143))
+        b.pruefe(h.ComboBox3->currentIndex() >= 0 && h.ComboBox4->currentIndex() >= 0,
+                 QStringLiteral("Button143 bei den Verbindungen %1, %2")
+                     .arg(h.ComboBox3->currentIndex())
+                     .arg(h.ComboBox4->currentIndex()));
     static const QString beschriftung[] = {QStringLiteral("Berechnen"),
                                            QStringLiteral("Berechnen (Verbindung 1)"),
                                            QStringLiteral("\u00dcbernehmen")};
@@ -546,6 +553,18 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
                                         .arg(name(w))
                                         .arg(zu(w))
                                         .arg(h.RadioGroup2->index()));
+    }
+
+    // The element buttons show the symbols of the element table as it stands.
+    const telementtabelle& tabelle = elementtabelle();
+    for (int n = 1; n <= 118; ++n) {
+        const QString symbol = QString::fromStdString(tabelle.eintrag(n).symbol);
+        const QPushButton* k = h.element_knoepfe[static_cast<std::size_t>(n)];
+        if (k->text() != symbol) {
+            b.pruefe(false, QStringLiteral("%1 zeigt %2, die Elementtabelle %3")
+                                .arg(name(k), lesbar(k->text()), lesbar(symbol)));
+            break;
+        }
     }
 
     for (const std::int32_t z : {h.edit1_zaehler, h.edit3_zaehler, h.edit4_zaehler, h.edit5_zaehler})
@@ -623,6 +642,67 @@ void formelcheck_pruefen(const TCheck_Oxi& c, tbefund& b) {
     }
 }
 
+// Factor overview, while it is shown: both grids show the tables of the main window's data, cell
+// by cell (the window refreshes itself whenever they change).
+void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const THauptfenster* h, tbefund& b) {
+    if (!f.isVisible() || !h) return;
+    const auto erwartet = [](const std::vector<std::vector<std::string>>& tabelle) {
+        std::size_t spalten = 1;
+        for (const auto& zeile : tabelle)
+            spalten = std::max(spalten, zeile.size());
+        QList<QStringList> zeilen;
+        for (std::size_t r = 0; r < std::max<std::size_t>(tabelle.size(), 1); ++r) {
+            QStringList z;
+            for (std::size_t c = 0; c < spalten; ++c)
+                z << (r < tabelle.size() && c < tabelle[r].size() ? QString::fromStdString(tabelle[r][c])
+                                                                  : QString());
+            zeilen << z;
+        }
+        return zeilen;
+    };
+    b.pruefe(f.verbindungszeilen() == erwartet(h->faktorenuebersicht.verbindungstabelle()),
+             QStringLiteral(
+                 "StringGrid1 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Verbindungstabelle (%2)")
+                 .arg(f.verbindungszeilen().size())
+                 .arg(h->faktorenuebersicht.verbindungstabelle().size()));
+    b.pruefe(
+        f.faktorzeilen() == erwartet(h->faktorenuebersicht.faktortabelle()),
+        QStringLiteral("StringGrid2 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Faktortabelle (%2)")
+            .arg(f.faktorzeilen().size())
+            .arg(h->faktorenuebersicht.faktortabelle().size()));
+}
+
+// Quantities overview, while it is shown: remembered units, condition fields and the given row.
+void mengenberechnung_pruefen(const TMengenberechnung& m, tbefund& b) {
+    if (!m.isVisible()) return;
+    b.pruefe(m.t_alt == std::max(0, m.ComboBox7->currentIndex()),
+             QStringLiteral("Mengenberechnung: t_alt %1, ComboBox7 %2")
+                 .arg(m.t_alt)
+                 .arg(m.ComboBox7->currentIndex()));
+    b.pruefe(m.d_alt == std::max(0, m.ComboBox8->currentIndex()),
+             QStringLiteral("Mengenberechnung: d_alt %1, ComboBox8 %2")
+                 .arg(m.d_alt)
+                 .arg(m.ComboBox8->currentIndex()));
+    const bool frei = m.RadioGroup2->index() == 1;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             m.Label16, m.Label17, m.ComboBox7, m.ComboBox8, m.Edit4, m.Edit5, m.BitBtn13, m.BitBtn14})
+        b.pruefe(sichtbar_in(w, &m) == frei, QStringLiteral("Mengenberechnung: %1 %2 bei RadioGroup2 = %3")
+                                                 .arg(name(w))
+                                                 .arg(sichtbar_in(w, &m))
+                                                 .arg(m.RadioGroup2->index()));
+    if (m.StringGrid1->zeilen() > 1)
+        b.pruefe(m.gefunden >= 1 && m.gefunden < m.StringGrid1->zeilen(),
+                 QStringLiteral("Mengenberechnung: gegebene Zeile %1 von %2")
+                     .arg(m.gefunden)
+                     .arg(m.StringGrid1->zeilen()));
+}
+
+// Element list editor: one row per element below its header, whatever was edited.
+void elementliste_pruefen(const TListe_der_Elemente& l, tbefund& b) {
+    b.pruefe(l.StringGrid1->rowCount() == 118,
+             QStringLiteral("Elementliste mit %1 Zeilen").arg(l.StringGrid1->rowCount()));
+}
+
 // --- The run ------------------------------------------------------------------------------------------
 
 class tlauf : public QObject {
@@ -684,7 +764,7 @@ private:
             return;
         }
         if (QApplication::activeWindow() != ziel) ziel->activateWindow();
-        switch (z_.gewichtet({28, 5, 14, 6, 12, 7, 3, 2, 2, 4, 6, 8, 2, 2})) {
+        switch (z_.gewichtet({28, 5, 14, 6, 12, 7, 3, 2, 2, 4, 6, 8, 2, 3})) {
         case 0:
             if (knopf_klicken(ziel)) return;
             break;
@@ -1180,6 +1260,10 @@ private:
             if (auto* h = qobject_cast<const THauptfenster*>(w.data())) hauptfenster_pruefen(*h, b);
             if (auto* u = qobject_cast<const TUebersicht*>(w.data())) uebersicht_pruefen(*u, haupt, b);
             if (auto* c = qobject_cast<const TCheck_Oxi*>(w.data())) formelcheck_pruefen(*c, b);
+            if (auto* f = qobject_cast<const TFaktorenuebersicht*>(w.data()))
+                faktorenuebersicht_pruefen(*f, haupt, b);
+            if (auto* m = qobject_cast<const TMengenberechnung*>(w.data())) mengenberechnung_pruefen(*m, b);
+            if (auto* l = qobject_cast<const TListe_der_Elemente*>(w.data())) elementliste_pruefen(*l, b);
         }
         // No window of Qt itself: message boxes go through the program's service, dialogs through
         // their doubles.
@@ -1290,6 +1374,10 @@ private slots:
                 lauf.fehlschlag(QStringLiteral("Unerwartete Ausnahme: %1").arg(QString::fromUtf8(f.what())));
             fenster.uebersicht.fehler_abfangen(f);
         });
+        tfarbbox::farbdialog_setzen([&zufall](const QColor&, QWidget*) -> std::optional<QColor> {
+            if (zufall.ja(0.3)) return std::nullopt;
+            return QColor(zufall.bis(256), zufall.bis(256), zufall.bis(256));
+        });
         fenster.formelcheck.fortschritt_setzen(
             [&zufall](QWidget*, const QString&) -> std::unique_ptr<tfortschritt> {
                 return std::make_unique<tzufallsfortschritt>(zufall.bis(30));
@@ -1298,6 +1386,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&fenster.hauptfenster));
         lauf.laufen();
         qInstallMessageHandler(qt_vorher);
+        tfarbbox::farbdialog_setzen({});
         QStringList fehler = lauf.fehler;
         if (meldungen.leer) fehler << QStringLiteral("Eine Meldung ohne Text");
 
