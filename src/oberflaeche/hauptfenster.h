@@ -238,6 +238,9 @@ private:
     // The gas conditions group shows while one of the amount units is a gas.
     void gasgruppe_zeigen();
     void umrechnung_anzeigen(const tumrechnung_ausgabe& ausgabe);
+    // Whether "alle Ergebnisse" can open: found and sought compound chosen from the lists that
+    // the factor overview's tables were filled from.
+    bool mengenuebersicht_moeglich() const;
 
     struct tverlauf {
         tverlaufsarray* eintraege;

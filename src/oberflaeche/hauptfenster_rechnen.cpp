@@ -252,7 +252,15 @@ void THauptfenster::mengen_umrechnen() {
         throw;
     }
     umrechnung_anzeigen(a);
-    if (a.vollstaendig && modus() == 2) Button143->show();
+    if (a.vollstaendig && modus() == 2 && mengenuebersicht_moeglich()) Button143->show();
+}
+
+bool THauptfenster::mengenuebersicht_moeglich() const {
+    // The quantities overview reads the factor overview's tables by the positions of the found
+    // and the sought compound: the tables must belong to the compound lists.
+    const int gefunden = ComboBox3->currentIndex(), gesucht = ComboBox4->currentIndex();
+    return gefunden >= 0 && gesucht >= 0 && faktorenuebersicht.formeln() == eintraege(ComboBox3) &&
+           eintraege(ComboBox4) == eintraege(ComboBox3);
 }
 
 void THauptfenster::umrechnung_anzeigen(const tumrechnung_ausgabe& a) {

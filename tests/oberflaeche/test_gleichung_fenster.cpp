@@ -574,25 +574,30 @@ private slots:
         QVERIFY(f_->Button143->isHidden());
     }
 
-    // Clearing the compounds ("C", or an equation refused before its compounds are read) takes
-    // "alle Ergebnisse" away with the conversion it belonged to.
-    void alle_ergebnisse_nach_leeren_data() {
+    // "alle Ergebnisse" belongs to the conversion of compounds whose factor tables are filled. "C"
+    // and a refused equation clear the compounds; an equation stopped after its compounds were
+    // read (a coefficient beyond 32 bits, answer No) leaves the tables of the one before. In
+    // neither case does a new conversion (another unit) bring the button back.
+    void alle_ergebnisse_ohne_tabellen_data() {
         QTest::addColumn<QString>("gleichung");
         QTest::newRow("C") << QString();
         QTest::newRow("abgelehnt") << QStringLiteral("H2 O2");
+        QTest::newRow("abgebrochen") << QStringLiteral("99999999999 CH4 + O2 → CO2 + H2O");
     }
-    void alle_ergebnisse_nach_leeren() {
+    void alle_ergebnisse_ohne_tabellen() {
         QFETCH(QString, gleichung);
         RadioGroup1(2);
         panel_oeffnen();
         text_setzen(f_->Edit3, QStringLiteral("4"));
         this->gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
         QVERIFY(!f_->Button143->isHidden());
+        dienste_->meldungen.antworten = {tantwort::nein};
         if (gleichung.isEmpty())
             f_->Button135->click();
         else
             this->gleichung(gleichung);
-        QCOMPARE(f_->ComboBox3->count(), 0);
+        QVERIFY(f_->Button143->isHidden());
+        waehlen(f_->ComboBox5, 5);
         QVERIFY(f_->Button143->isHidden());
         this->gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
         QVERIFY(!f_->Button143->isHidden());
