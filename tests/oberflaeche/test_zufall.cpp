@@ -508,12 +508,20 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     if (m != 0)
         b.pruefe(!zu(h.BitBtn9) && !zu(h.Button140), QStringLiteral("BitBtn9/Button140 im Modus %1").arg(m));
     if (m != 2) b.pruefe(!zu(h.Button141), QStringLiteral("Button141 im Modus %1").arg(m));
-    // "alle Ergebnisse" stands beside a found and a sought compound of the lists.
-    if (zu(h.Button143))
-        b.pruefe(h.ComboBox3->currentIndex() >= 0 && h.ComboBox4->currentIndex() >= 0,
-                 QStringLiteral("Button143 bei den Verbindungen %1, %2")
+    // "alle Ergebnisse" stands beside a found and a sought compound of the lists that the factor
+    // overview's tables belong to.
+    if (zu(h.Button143)) {
+        std::vector<std::string> liste;
+        for (int i = 0; i < h.ComboBox3->count(); ++i)
+            liste.push_back(h.ComboBox3->itemText(i).toStdString());
+        b.pruefe(h.ComboBox3->currentIndex() >= 0 && h.ComboBox4->currentIndex() >= 0 &&
+                     h.faktorenuebersicht.formeln() == liste,
+                 QStringLiteral("Button143 bei den Verbindungen %1, %2 von %3, Faktorentabellen mit %4")
                      .arg(h.ComboBox3->currentIndex())
-                     .arg(h.ComboBox4->currentIndex()));
+                     .arg(h.ComboBox4->currentIndex())
+                     .arg(liste.size())
+                     .arg(h.faktorenuebersicht.anzahl()));
+    }
     static const QString beschriftung[] = {QStringLiteral("Berechnen"),
                                            QStringLiteral("Berechnen (Verbindung 1)"),
                                            QStringLiteral("\u00dcbernehmen")};
