@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 
@@ -40,8 +41,17 @@ int sequenz(std::string_view text, std::size_t i) {
 } // namespace
 
 std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz) {
+    // Plain ASCII, eight bytes at a time, is the common case.
     std::size_t i = 0;
+    for (std::uint64_t acht; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&acht, text.data() + i, 8);
+        if (acht & 0x8080808080808080u) break;
+    }
     while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         int n = sequenz(text, i);
         if (n < 0) break;
         i += static_cast<std::size_t>(n);
@@ -114,6 +124,134 @@ char* json_zahl(double wert, char* puffer) {
     return std::to_chars(aus, aus + 4, e).ptr;
 }
 
+namespace {
+template <typename T> T laden(const char* quelle) {
+    T wert;
+    std::memcpy(&wert, quelle, sizeof wert);
+    return wert;
+}
+
+template <typename T> void speichern(char* ziel, T wert) {
+    std::memcpy(ziel, &wert, sizeof wert);
+}
+} // namespace
+
+namespace {
+constexpr std::uint64_t einsen = 0x0101010101010101u, hoch = 0x8080808080808080u;
+
+std::uint64_t null_byte(std::uint64_t x) {
+    return (x - einsen) & ~x & hoch;
+}
+
+// Some byte of the word is from 0x80.
+std::uint64_t nicht_ascii(std::uint64_t x) {
+    return x & hoch;
+}
+
+// Some byte of the word is below 0x20, '"' or '\\'.
+std::uint64_t zu_maskieren(std::uint64_t x) {
+    return ((x - 0x20 * einsen) & ~x & hoch) | null_byte(x ^ ('"' * einsen)) | null_byte(x ^ ('\\' * einsen));
+}
+
+// Texts are read eight bytes at a time, the last eight overlapping the ones before; a shorter
+// text as one word of two overlapping halves, or padded with 'a'.
+std::uint64_t kurzwort(const char* z, std::size_t n) {
+    if (n >= 4) return laden<std::uint32_t>(z) | std::uint64_t{laden<std::uint32_t>(z + n - 4)} << 32;
+    std::uint64_t x = 'a' * einsen;
+    for (std::size_t i = 0; i < n; ++i)
+        x = (x << 8) | static_cast<unsigned char>(z[i]);
+    return x;
+}
+// Printable ASCII without '"' and '\\'.
+bool ascii(const char* z, std::size_t n) {
+    if (n > 16) {
+        tzeichenart art = zeichenart({z, n});
+        return !art.nicht_ascii && !art.zu_maskieren;
+    }
+    std::uint64_t a, b;
+    if (n >= 8) {
+        a = laden<std::uint64_t>(z);
+        b = laden<std::uint64_t>(z + n - 8);
+    } else {
+        a = b = kurzwort(z, n);
+    }
+    return (nicht_ascii(a | b) | zu_maskieren(a) | zu_maskieren(b)) == 0;
+}
+
+// Short texts, the usual table cells, by two overlapping moves of fixed size.
+void kopieren(char* ziel, const char* z, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(ziel, z, n);
+    } else if (n >= 8) {
+        speichern(ziel, laden<std::uint64_t>(z));
+        speichern(ziel + n - 8, laden<std::uint64_t>(z + n - 8));
+    } else if (n >= 4) {
+        speichern(ziel, laden<std::uint32_t>(z));
+        speichern(ziel + n - 4, laden<std::uint32_t>(z + n - 4));
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            ziel[i] = z[i];
+    }
+}
+} // namespace
+
+tzeichenart zeichenart(std::string_view text) {
+    std::uint64_t hoch_ = 0, maske = 0;
+    const auto pruefen = [&](std::uint64_t x) {
+        hoch_ |= nicht_ascii(x);
+        maske |= zu_maskieren(x);
+    };
+    const char* z = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            pruefen(laden<std::uint64_t>(z + i));
+        pruefen(laden<std::uint64_t>(z + n - 8));
+    } else {
+        pruefen(kurzwort(z, n));
+    }
+    return {hoch_ != 0, maske != 0};
+}
+
+bool tschreiber::Schlicht(const char* text, std::size_t laenge) {
+    Prefix(rapidjson::kStringType);
+    char* ziel = os_->Push(laenge + 2);
+    ziel[0] = '"';
+    std::memcpy(ziel + 1, text, laenge);
+    ziel[laenge + 1] = '"';
+    return EndValue(true);
+}
+
+bool tschreiber::Ascii(const char* text, std::size_t laenge) {
+    if (!ascii(text, laenge)) return false;
+    Prefix(rapidjson::kStringType);
+    char* ziel = os_->Push(laenge + 2);
+    *ziel++ = '"';
+    kopieren(ziel, text, laenge);
+    ziel[laenge] = '"';
+    return EndValue(true);
+}
+
+bool tschreiber::AsciiListe(const std::vector<std::string>& texte) {
+    std::size_t laenge = texte.empty() ? 2 : 1 + texte.size() * 3; // brackets, quotes, commas
+    for (const std::string& t : texte) {
+        if (!ascii(t.data(), t.size())) return false;
+        laenge += t.size();
+    }
+    Prefix(rapidjson::kArrayType);
+    char* ziel = os_->Push(laenge);
+    *ziel++ = '[';
+    for (const std::string& t : texte) {
+        if (&t != texte.data()) *ziel++ = ',';
+        *ziel++ = '"';
+        kopieren(ziel, t.data(), t.size());
+        ziel += t.size();
+        *ziel++ = '"';
+    }
+    *ziel = ']';
+    return EndValue(true);
+}
+
 tjsonzeile::tjsonzeile() : schreiber_(puffer_) {}
 
 tjsonzeile& tjsonzeile::objekt() {
@@ -137,14 +275,19 @@ tjsonzeile& tjsonzeile::liste_ende() {
 }
 
 tjsonzeile& tjsonzeile::schluessel(std::string_view name) {
-    std::string_view gueltig = utf8_ersetzen(name, ersatz_);
-    schreiber_.Key(gueltig.data(), static_cast<rapidjson::SizeType>(gueltig.size()), true);
+    // Keys are the program's own plain names.
+    schreiber_.Schlicht(name.data(), name.size());
     return *this;
 }
 
 tjsonzeile& tjsonzeile::text(std::string_view wert) {
-    std::string_view gueltig = utf8_ersetzen(wert, ersatz_);
-    schreiber_.String(gueltig.data(), static_cast<rapidjson::SizeType>(gueltig.size()), true);
+    if (schreiber_.Ascii(wert.data(), wert.size())) return *this;
+    const tzeichenart art = zeichenart(wert);
+    const std::string_view gueltig = art.nicht_ascii ? utf8_ersetzen(wert, ersatz_) : wert;
+    if (art.zu_maskieren)
+        schreiber_.String(gueltig.data(), static_cast<rapidjson::SizeType>(gueltig.size()));
+    else
+        schreiber_.Schlicht(gueltig.data(), gueltig.size());
     return *this;
 }
 
@@ -185,6 +328,7 @@ tjsonzeile& tjsonzeile::null() {
 }
 
 tjsonzeile& tjsonzeile::texte(const std::vector<std::string>& werte) {
+    if (schreiber_.AsciiListe(werte)) return *this;
     liste();
     for (const std::string& w : werte)
         text(std::string_view(w));

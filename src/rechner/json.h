@@ -21,6 +21,28 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz);
 // read back as the same double, written as "18.015", "0.0", "1e+16" or "1e-05". Returns the end.
 char* json_zahl(double wert, char* puffer);
 
+// What a text holds besides printable ASCII: bytes from 0x80 (to be checked as UTF-8) and
+// characters that JSON escapes (below 0x20, '"', '\\').
+struct tzeichenart {
+    bool nicht_ascii = false;
+    bool zu_maskieren = false;
+};
+tzeichenart zeichenart(std::string_view text);
+
+// rapidjson's writer with one addition: a string that needs no escaping is copied as a whole
+// instead of character by character.
+class tschreiber : public rapidjson::Writer<rapidjson::StringBuffer> {
+public:
+    using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
+    // A string value or a key of valid UTF-8 that needs no escaping, copied as it stands.
+    bool Schlicht(const char* text, std::size_t laenge);
+    // A string value when it is printable ASCII without '"' and '\\'; false (nothing written)
+    // otherwise.
+    bool Ascii(const char* text, std::size_t laenge);
+    // A list of such strings as one piece; false (nothing written) when one of them is not.
+    bool AsciiListe(const std::vector<std::string>& texte);
+};
+
 class tjsonzeile {
 public:
     tjsonzeile();
@@ -29,7 +51,7 @@ public:
     tjsonzeile& objekt_ende();
     tjsonzeile& liste();
     tjsonzeile& liste_ende();
-    tjsonzeile& schluessel(std::string_view name);
+    tjsonzeile& schluessel(std::string_view name); // a key: ASCII, written as it is
 
     // Values. Numbers that are not finite are written as null.
     tjsonzeile& text(std::string_view wert);
@@ -68,7 +90,7 @@ private:
     tjsonzeile& wert_schreiben(const std::vector<std::vector<std::string>>& w) { return tabelle(w); }
 
     rapidjson::StringBuffer puffer_;
-    rapidjson::Writer<rapidjson::StringBuffer> schreiber_;
+    tschreiber schreiber_;
     std::string ersatz_;
 };
 

@@ -20,6 +20,10 @@ pruefe "JSON rc" 1 $rc
 aus=$(printf 'H\xff2O\nCu\xc3(\n' | "$rechner" --json masse | jq -r '.formel')
 pruefe "UTF-8 ersetzt" "$(printf 'H\xef\xbf\xbd2O\nCu\xef\xbf\xbd(')" "$aus"
 
+# Characters JSON escapes, in texts short and long (the writer copies plain ASCII in one piece).
+aus=$(printf 'H2"O\nH\\2\nH\t2\nCu\001\nabcdefg"hij\nabcdefghijklmnopq\\\n' | "$rechner" --json masse | jq -c '.formel')
+pruefe "maskiert" "$(printf '%s\n' '"H2\"O"' '"H\\2"' '"H\t2"' '"Cu\u0001"' '"abcdefg\"hij"' '"abcdefghijklmnopq\\"')" "$aus"
+
 # A large batch: every line answered, in order.
 aus=$(for i in $(seq 1 2000); do echo "CuSO4*5H2O"; done | "$rechner" --json masse | wc -l)
 pruefe "Stapel" 2000 "$aus"
