@@ -68,6 +68,26 @@ std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::s
     return std::nullopt;
 }
 
+std::string bedingungen_text(const tgasbedingungen& b) {
+    if (!b.benutzerdefiniert) return "Normalbedingungen";
+    return b.temperatur + ' ' +
+           std::string(temperatureinheiten[static_cast<std::size_t>(b.temperatureinheit)]) + ", " + b.druck +
+           ' ' + std::string(druckeinheiten[static_cast<std::size_t>(b.druckeinheit)]);
+}
+
+void bedingungen_schreiben(tjsonzeile& j, const tgasbedingungen& b) {
+    if (!b.benutzerdefiniert) {
+        j.null();
+        return;
+    }
+    j.objekt()
+        .feld("temperatur", b.temperatur)
+        .feld("temperatureinheit", temperatureinheiten[static_cast<std::size_t>(b.temperatureinheit)])
+        .feld("druck", b.druck)
+        .feld("druckeinheit", druckeinheiten[static_cast<std::size_t>(b.druckeinheit)])
+        .objekt_ende();
+}
+
 std::optional<tverhaeltnisargument> verhaeltnis_lesen(std::string_view text) {
     tverhaeltnisargument v;
     std::size_t trenner = text.find_first_of(":/");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kern/umrechnung.h"
+#include "rechner/json.h"
 
 namespace molvena::rechner {
 
@@ -32,6 +33,11 @@ bool ist_zahl(std::string_view text);
 std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::string_view temperatureinheit,
                                              std::string_view druck, std::string_view druckeinheit,
                                              tgasbedingungen& bedingungen);
+
+// The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa"; in JSON null or an
+// object of the four fields.
+std::string bedingungen_text(const tgasbedingungen& bedingungen);
+void bedingungen_schreiben(tjsonzeile& j, const tgasbedingungen& bedingungen);
 
 // A ratio argument: a plain number, or "A:B" or "A/B" with two numbers (the two amounts).
 struct tverhaeltnisargument {

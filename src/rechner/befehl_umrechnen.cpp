@@ -74,13 +74,6 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
     const bool gas = ist_gaseinheit(e.einheit1) || ist_gaseinheit(e.einheit2);
     const std::string_view einheit1 = mengeneinheiten[static_cast<std::size_t>(e.einheit1)];
     const std::string_view einheit2 = mengeneinheiten[static_cast<std::size_t>(e.einheit2)];
-    const std::string_view temperatureinheit =
-        e.bedingungen.benutzerdefiniert
-            ? temperatureinheiten[static_cast<std::size_t>(e.bedingungen.temperatureinheit)]
-            : "";
-    const std::string_view druckeinheit =
-        e.bedingungen.benutzerdefiniert ? druckeinheiten[static_cast<std::size_t>(e.bedingungen.druckeinheit)]
-                                        : "";
     if (k.json) {
         tjsonzeile& j = k.jsonzeile;
         j.objekt()
@@ -94,15 +87,7 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
             .feld("einheit", einheit1)
             .feld("zieleinheit", einheit2);
         j.schluessel("bedingungen");
-        if (e.bedingungen.benutzerdefiniert)
-            j.objekt()
-                .feld("temperatur", e.bedingungen.temperatur)
-                .feld("temperatureinheit", temperatureinheit)
-                .feld("druck", e.bedingungen.druck)
-                .feld("druckeinheit", druckeinheit)
-                .objekt_ende();
-        else
-            j.null();
+        bedingungen_schreiben(j, e.bedingungen);
         j.feld("mol_gefunden", feldwert(aus.panel6))
             .feld("menge_gesucht", feldwert(aus.panel9))
             .feld("mol_gesucht", feldwert(aus.panel10))
@@ -123,14 +108,7 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
             k.aus << verhaeltnis->menge1 << " : " << verhaeltnis->menge2
                   << (e.verhaeltnis.empty() ? "" : " = " + e.verhaeltnis);
         k.aus << "  st\u00f6chiometrischer Faktor: " << e.faktor << '\n';
-        if (gas) {
-            k.aus << "Bedingungen: ";
-            if (e.bedingungen.benutzerdefiniert)
-                k.aus << e.bedingungen.temperatur << ' ' << temperatureinheit << ", " << e.bedingungen.druck
-                      << ' ' << druckeinheit << '\n';
-            else
-                k.aus << "Normalbedingungen\n";
-        }
+        if (gas) k.aus << "Bedingungen: " << bedingungen_text(e.bedingungen) << '\n';
         k.aus << "Menge: " << e.menge << ' ' << einheit1 << " \u2192 " << feld(aus.panel6) << " mol\n";
         k.aus << "Menge: " << feld(aus.panel10) << " mol \u2192 " << feld(aus.panel9) << ' ' << einheit2
               << '\n';
