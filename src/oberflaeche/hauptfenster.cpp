@@ -16,6 +16,7 @@
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -88,6 +89,11 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
+    bei_klick(Button145, [this] {
+        if (!formelcheck_) return;
+        formelcheck_->formel_setzen(Edit1->text());
+        zeige_modal(formelcheck_);
+    });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 
     // Input line, keypad and element buttons.

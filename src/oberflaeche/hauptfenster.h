@@ -25,6 +25,7 @@ class QLineEdit;
 
 namespace molvena {
 
+class TCheck_Oxi;
 class TTastatur;
 class TUebersicht;
 struct tgleichungsauswertung;
@@ -60,6 +61,8 @@ public:
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+    // The formula check that "Formelcheck" opens with the input line's text.
+    void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -234,6 +237,7 @@ private:
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     QWidget* uebersicht_ = nullptr;
+    TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
 };
 
