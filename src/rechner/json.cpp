@@ -134,9 +134,7 @@ template <typename T> T laden(const char* quelle) {
 template <typename T> void speichern(char* ziel, T wert) {
     std::memcpy(ziel, &wert, sizeof wert);
 }
-} // namespace
 
-namespace {
 constexpr std::uint64_t einsen = 0x0101010101010101u, hoch = 0x8080808080808080u;
 
 std::uint64_t null_byte(std::uint64_t x) {
@@ -162,6 +160,32 @@ std::uint64_t kurzwort(const char* z, std::size_t n) {
         x = (x << 8) | static_cast<unsigned char>(z[i]);
     return x;
 }
+
+// What a text holds besides printable ASCII: bytes from 0x80 (to be checked as UTF-8) and
+// characters that JSON escapes (below 0x20, '"', '\\').
+struct tzeichenart {
+    bool nicht_ascii = false;
+    bool zu_maskieren = false;
+};
+
+tzeichenart zeichenart(std::string_view text) {
+    std::uint64_t hoch_ = 0, maske = 0;
+    const auto pruefen = [&](std::uint64_t x) {
+        hoch_ |= nicht_ascii(x);
+        maske |= zu_maskieren(x);
+    };
+    const char* z = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            pruefen(laden<std::uint64_t>(z + i));
+        pruefen(laden<std::uint64_t>(z + n - 8));
+    } else {
+        pruefen(kurzwort(z, n));
+    }
+    return {hoch_ != 0, maske != 0};
+}
+
 // Printable ASCII without '"' and '\\'.
 bool ascii(const char* z, std::size_t n) {
     if (n > 16) {
@@ -194,24 +218,6 @@ void kopieren(char* ziel, const char* z, std::size_t n) {
     }
 }
 } // namespace
-
-tzeichenart zeichenart(std::string_view text) {
-    std::uint64_t hoch_ = 0, maske = 0;
-    const auto pruefen = [&](std::uint64_t x) {
-        hoch_ |= nicht_ascii(x);
-        maske |= zu_maskieren(x);
-    };
-    const char* z = text.data();
-    const std::size_t n = text.size();
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            pruefen(laden<std::uint64_t>(z + i));
-        pruefen(laden<std::uint64_t>(z + n - 8));
-    } else {
-        pruefen(kurzwort(z, n));
-    }
-    return {hoch_ != 0, maske != 0};
-}
 
 bool tschreiber::Schlicht(const char* text, std::size_t laenge) {
     Prefix(rapidjson::kStringType);

@@ -21,16 +21,8 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz);
 // read back as the same double, written as "18.015", "0.0", "1e+16" or "1e-05". Returns the end.
 char* json_zahl(double wert, char* puffer);
 
-// What a text holds besides printable ASCII: bytes from 0x80 (to be checked as UTF-8) and
-// characters that JSON escapes (below 0x20, '"', '\\').
-struct tzeichenart {
-    bool nicht_ascii = false;
-    bool zu_maskieren = false;
-};
-tzeichenart zeichenart(std::string_view text);
-
-// rapidjson's writer with one addition: a string that needs no escaping is copied as a whole
-// instead of character by character.
+// rapidjson's writer with additions for speed: a string, or a list of strings, that needs no
+// escaping is copied as a whole instead of character by character.
 class tschreiber : public rapidjson::Writer<rapidjson::StringBuffer> {
 public:
     using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
