@@ -123,7 +123,7 @@ befehl_eintrag eintrag{{"umrechnen",
                         "GEFUNDEN GESUCHT VERHAELTNIS MENGE EINHEIT ZIELEINHEIT [T T-EINHEIT P P-EINHEIT]",
                         "Menge (Masse oder Gasvolumen) der gefundenen Verbindung in die Menge der gesuchten "
                         "umrechnen, Verhältnis als Zahl oder A:B, wahlweise bei Temperatur und Druck",
-                        "H2 H2O 2:2 4,032 g g", umrechnen}};
+                        "H2 O2 2:1 4,032 g g", umrechnen}};
 
 } // namespace
 } // namespace molvena::rechner

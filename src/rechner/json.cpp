@@ -223,7 +223,7 @@ bool tschreiber::Schlicht(const char* text, std::size_t laenge) {
     Prefix(rapidjson::kStringType);
     char* ziel = os_->Push(laenge + 2);
     ziel[0] = '"';
-    std::memcpy(ziel + 1, text, laenge);
+    kopieren(ziel + 1, text, laenge);
     ziel[laenge + 1] = '"';
     return EndValue(true);
 }
