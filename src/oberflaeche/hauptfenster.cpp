@@ -21,6 +21,7 @@
 #include "oberflaeche/uebersicht.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
 #include "plattform/ereignis.h"
 #include "plattform/gestaltung.h"
 
@@ -87,6 +88,8 @@ void THauptfenster::handler_verbinden() {
     // Tool bar.
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
+    verbinden(ToolButton6, &QToolButton::clicked, this, [this] { ergebnisausgabe(); });
+    verbinden(ToolButton7, &QToolButton::clicked, this, [] { druckereinstellung(); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 

@@ -27,6 +27,7 @@ namespace molvena {
 
 class TTastatur;
 class TUebersicht;
+struct tergebnisdaten;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
 
@@ -60,6 +61,10 @@ public:
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+
+    // Prints the report of the results now shown ("Drucken"); what it reads of the window.
+    void ergebnisausgabe();
+    tergebnisdaten ergebnisdaten() const;
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();

@@ -1,0 +1,229 @@
+#include "oberflaeche/ausdrucke.h"
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "plattform/dienste.h"
+
+namespace molvena {
+
+namespace {
+
+const QString arial = QStringLiteral("Arial");
+
+tschrift schrift(int punkt, bool fett, bool unterstrichen) {
+    return {arial, punkt, fett, unterstrichen};
+}
+
+// The title line every printout begins with: black pen, 10 points bold and underlined.
+void titel_drucken(tdruckseiten& s, int y, const QString& titel) {
+    s.stift_setzen(Qt::black);
+    s.schrift_setzen(schrift(10, true, true));
+    s.text(200, y, titel);
+}
+
+QString auswahl_text(bool benutzerdefiniert) {
+    return benutzerdefiniert ? QStringLiteral("Auswahl:    \t\tbenutzerdefiniert")
+                             : QStringLiteral("Auswahl:    \tNormalbedingen");
+}
+
+std::vector<QString> zeile(const std::vector<std::string>& zellen) {
+    std::vector<QString> z;
+    z.reserve(zellen.size());
+    for (const auto& t : zellen)
+        z.push_back(qtext(t));
+    return z;
+}
+
+// A table whose columns are all `breite` wide, as many as its widest row has cells.
+tdrucktabelle gleich_breite_tabelle(std::vector<std::vector<QString>> zeilen, int breite) {
+    std::size_t spalten = 0;
+    for (const auto& z : zeilen)
+        spalten = std::max(spalten, z.size());
+    tdrucktabelle t;
+    t.zeilen = std::move(zeilen);
+    t.spaltenbreiten.assign(spalten, breite);
+    t.links = 200;
+    t.erste_spalte_silber = true;
+    return t;
+}
+
+tdrucktabelle gleich_breite_tabelle(const std::vector<std::vector<std::string>>& zellen, int breite) {
+    std::vector<std::vector<QString>> zeilen;
+    for (const auto& z : zellen)
+        zeilen.push_back(zeile(z));
+    return gleich_breite_tabelle(std::move(zeilen), breite);
+}
+
+QString einheitentext(const auto& einheiten, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < einheiten.size()
+               ? qtext(std::string(einheiten[static_cast<std::size_t>(index)]))
+               : QString();
+}
+
+} // namespace
+
+// --- Result report -----------------------------------------------------------------------------
+
+void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& d) {
+    tdruckseiten s(auftrag);
+    const int r = s.breite() - 50;
+    const tschrift ueberschrift = schrift(8, true, true);
+    const tschrift zeile = schrift(8, true, false);
+
+    titel_drucken(s, 200, titel_ergebnisbericht);
+    s.schrift_setzen(zeile);
+    s.text(200, 500, QStringLiteral("Berechnungsart:"));
+    s.text(1100, 500,
+           d.modustext + ((d.modus == 1 || d.modus == 2) && d.umrechnung
+                              ? QStringLiteral(" mit Gewichts- und Volumenberechnung")
+                              : QString()));
+
+    if (d.modus == 0) {
+        s.schrift_setzen(ueberschrift);
+        s.text(200, 800, QStringLiteral("Ergebnis der Berechnung"));
+        s.schrift_setzen(zeile);
+        s.rechteck(200, 1000, r, 1400);
+        s.text(210, 1050, QStringLiteral("Summenformel:"));
+        s.text(1000, 1050, d.eingabezeile);
+        s.text(210, 1200, QStringLiteral("molare Masse:"));
+        s.text(1000, 1200, d.molmasse + QStringLiteral(" g/mol"));
+    }
+
+    if (d.modus == 2) {
+        const bool ersetzt = d.eingabe != d.eingabezeile;
+        s.schrift_setzen(ueberschrift);
+        s.text(200, 800, QStringLiteral("Überprüfung der Gleichung"));
+        s.schrift_setzen(zeile);
+        s.text(200, 1000, QStringLiteral("eingebene Gleichung:"));
+        s.text(1100, 1000, d.eingabe);
+        if (ersetzt) {
+            s.text(200, 1100, QStringLiteral("korrigierte Gleichung:"));
+            s.text(1100, 1100, d.eingabezeile);
+        }
+        s.rechteck(200, 1300, r, 1400);
+        s.text(205, 1305, QStringLiteral("Ergebnis der Überprüfung:"));
+        s.text(1100, 1305,
+               d.fehlercode == 0 ? QStringLiteral("kein Fehler gefunden")
+               : ersetzt         ? QStringLiteral("Fehler/Abweichungen gefunden - Gleichung ersetzt")
+                                 : QStringLiteral("Fehler/Abweichungen gefunden - Gleichung beibehalten"));
+    }
+
+    if (d.modus == 1 || d.modus == 2) {
+        const int y = d.modus == 1 ? 800 : 1600;
+        s.schrift_setzen(ueberschrift);
+        s.text(200, y, QStringLiteral("Berechnung des stöchiometrischen Faktors"));
+        s.schrift_setzen(zeile);
+        s.text(200, y + 200, QStringLiteral("Verbindung (1)= gefunden:"));
+        s.text(1100, y + 200, d.verbindung1);
+        s.text(200, y + 300, QStringLiteral("molare Masse (1):"));
+        s.text(1100, y + 300, d.molmasse1 + QStringLiteral(" g/mol"));
+        s.text(200, y + 400, QStringLiteral("Verbindung (2) = gesucht:"));
+        s.text(1100, y + 400, d.verbindung2);
+        s.text(200, y + 500, QStringLiteral("molare Masse(2):"));
+        s.text(1100, y + 500, d.molmasse2 + QStringLiteral(" g/mol"));
+        s.text(200, y + 600, QStringLiteral("Verhältnis - Anzahl (1) / (2):"));
+        s.text(1100, y + 600, d.anzahl1 + QStringLiteral(" : ") + d.anzahl2);
+        s.rechteck(200, y + 800, r, y + 900);
+        s.text(205, y + 805, QStringLiteral("stöchiometrischer Faktor:"));
+        s.text(1100, y + 805, d.faktor);
+
+        if (d.umrechnung) {
+            const int m = y + 1100;
+            s.schrift_setzen(ueberschrift);
+            s.text(200, m, QStringLiteral("Berechnung von Massen und Volumen"));
+            s.schrift_setzen(zeile);
+            s.text(200, m + 200, QStringLiteral("gefundene Verbindung:"));
+            s.text(1100, m + 200, d.gefunden);
+            s.text(200, m + 300, QStringLiteral("gefundene Menge:"));
+            // The found amount as the conversion reads it (unreadable as 0), with 5 decimals.
+            s.text(1100, m + 300,
+                   qtext(zahl_anzeigen(zahl_lesen(utf8(d.menge)), 5, d.trenner)) + u' ' + d.einheit1);
+            s.rechteck(200, m + 500, r, m + 700);
+            s.text(200, m + 505, QStringLiteral("gesuchte Verbindung:"));
+            s.text(1100, m + 505, d.gesucht);
+            s.text(200, m + 600, QStringLiteral("gesuchte Menge:"));
+            s.text(1100, m + 600, d.gesuchte_menge + u' ' + d.einheit2);
+
+            if (ist_gaseinheit(d.einheit1_index) || ist_gaseinheit(d.einheit2_index)) {
+                const int g = m + 800;
+                s.schrift_setzen(schrift(8, false, true));
+                s.text(200, g, QStringLiteral("Definierte Bedingungen bei Gasen"));
+                s.schrift_setzen(schrift(8, false, false));
+                s.text(200, g + 100, auswahl_text(d.bedingungen != 0));
+                s.text(200, g + 200,
+                       QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
+                s.text(200, g + 300, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
+            }
+        }
+    }
+    s.abschliessen();
+}
+
+// --- Factor overview ---------------------------------------------------------------------------
+
+void faktoren_drucken(tdruckauftrag& auftrag, const tfaktorenuebersicht& tabellen) {
+    tdruckseiten s(auftrag);
+    titel_drucken(s, 30, titel_gleichungsauswertung);
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, 200, qtext(tabellen.ueberschrift));
+    s.text(200, 400, QStringLiteral("Übersicht der Verbindungen"));
+    s.schrift_setzen(schrift(6, false, false));
+    int y =
+        tabelle_drucken(s, gleich_breite_tabelle(tabellen.verbindungstabelle, 540), 400 + tabellenschritt);
+
+    // The heading stays with the header row and the first row of its table.
+    y += 300;
+    s.zusammenhalten(y, 2 * tabellenschritt + tabellenzellenhoehe);
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, y, QStringLiteral("Übersicht der Faktoren"));
+    s.schrift_setzen(schrift(6, false, false));
+    tabelle_drucken(s, gleich_breite_tabelle(tabellen.faktortabelle, 540), y + tabellenschritt);
+    s.abschliessen();
+}
+
+// --- Quantities overview -----------------------------------------------------------------------
+
+void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmengenrechnung& rechnung,
+                    const tgasbedingungen& bedingungen) {
+    tdruckseiten s(auftrag);
+    titel_drucken(s, 30, titel_gleichungsauswertung);
+    s.schrift_setzen(schrift(8, true, true));
+    s.text(200, 200, gleichung);
+    s.text(200, 400, QStringLiteral("Umrechnungen von Gewichten und Volumen"));
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, 500, QStringLiteral("gewählte Ausgangsverbindung: \t") + qtext(rechnung.panel3));
+    s.text(200, 600,
+           QStringLiteral("gewählte Ausgangsmenge:      \t") + qtext(rechnung.panel4) + u' ' +
+               qtext(rechnung.label3));
+
+    std::vector<std::vector<QString>> zeilen{{mengentabelle_kopf.begin(), mengentabelle_kopf.end()}};
+    bool gas = false;
+    for (const tmengenzeile& z : rechnung.zeilen) {
+        zeilen.push_back({qtext(z.formel), qtext(z.molmasse), qtext(std::string(molmasse_einheit_text)),
+                          qtext(z.faktor), qtext(z.menge), qtext(z.einheit)});
+        gas = gas || z.einheit.find("Gas") != std::string::npos;
+    }
+    s.schrift_setzen(schrift(6, false, false));
+    const int y = tabelle_drucken(s, gleich_breite_tabelle(std::move(zeilen), 540), 790);
+
+    if (gas) {
+        // The conditions stay together.
+        s.zusammenhalten(y + 300, 300 + tdruckseiten::zeilenhoehe);
+        s.schrift_setzen(schrift(8, false, true));
+        s.text(200, y + 300, QStringLiteral("Definierte Bedingungen bei Gasen"));
+        s.schrift_setzen(schrift(8, false, false));
+        s.text(200, y + 400, auswahl_text(bedingungen.benutzerdefiniert));
+        s.text(200, y + 500,
+               QStringLiteral("Temperatur: \t\t") + qtext(bedingungen.temperatur) + u' ' +
+                   einheitentext(temperatureinheiten, bedingungen.temperatureinheit));
+        s.text(200, y + 600,
+               QStringLiteral("Druck:      \t\t") + qtext(bedingungen.druck) + u' ' +
+                   einheitentext(druckeinheiten, bedingungen.druckeinheit));
+    }
+    s.abschliessen();
+}
+
+} // namespace molvena
