@@ -226,4 +226,30 @@ void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmen
     s.abschliessen();
 }
 
+// --- Composition ---------------------------------------------------------------------------------
+
+void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, const QString& molmasse,
+                             const std::vector<tzusammensetzungszeile>& zeilen) {
+    tdruckseiten s(auftrag);
+    titel_drucken(s, 200, titel_zusammensetzung);
+    s.schrift_setzen(schrift(8, true, false));
+    s.text(200, 400, QStringLiteral("Verbindung:"));
+    s.text(1000, 400, verbindung);
+    s.text(200, 550, QStringLiteral("berechnete Molmasse:"));
+    s.text(1000, 550, molmasse);
+    s.schrift_setzen(schrift(8, true, true));
+    s.text(200, 800, QStringLiteral("Zusammensetzung und Faktoren"));
+
+    tdrucktabelle t;
+    t.zeilen.push_back({zusammensetzung_kopf.begin(), zusammensetzung_kopf.end()});
+    for (const tzusammensetzungszeile& z : zeilen)
+        t.zeilen.push_back({qtext(z.symbol), qtext(z.elementname), qtext(z.anzahl), qtext(z.anteil),
+                            qtext(z.element_zu_verbindung), qtext(z.verbindung_zu_element)});
+    t.spaltenbreiten = {250, 600, 250, 350, 720, 720};
+    t.links = 100;
+    s.schrift_setzen(schrift(8, false, false));
+    tabelle_drucken(s, t, 1000 + tabellenschritt);
+    s.abschliessen();
+}
+
 } // namespace molvena

@@ -11,6 +11,7 @@
 #include "kern/mengen.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "kern/zusammensetzung.h"
 #include "plattform/drucken.h"
 
 namespace molvena {
@@ -61,5 +62,18 @@ inline const QStringList mengentabelle_kopf = {QStringLiteral("Verbindung"), QSt
 // table and, when a row is a gas volume, the window's gas conditions.
 void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmengenrechnung& rechnung,
                     const tgasbedingungen& bedingungen);
+
+// Header of the printed columns of the composition table (the two picture columns are not printed).
+inline const QStringList zusammensetzung_kopf = {QStringLiteral("Symbol"),
+                                                 QStringLiteral("Element"),
+                                                 QStringLiteral("Anzahl"),
+                                                 QStringLiteral("%-Anteil"),
+                                                 QStringLiteral("Element → Verbindung"),
+                                                 QStringLiteral("Verbindung → Element")};
+
+// One copy of the composition window: the compound (Panel1), its molar-mass text (Panel2) and the
+// table's rows as shown.
+void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, const QString& molmasse,
+                             const std::vector<tzusammensetzungszeile>& zeilen);
 
 } // namespace molvena

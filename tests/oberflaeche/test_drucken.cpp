@@ -15,6 +15,7 @@
 #include "kern/faktor.h"
 #include "kern/mengen.h"
 #include "kern/umrechnung.h"
+#include "kern/zusammensetzung.h"
 #include "oberflaeche/ausdrucke.h"
 #include "plattform/drucken.h"
 #include "plattform/testdoppel.h"
@@ -24,6 +25,7 @@ using namespace molvena;
 Q_DECLARE_METATYPE(molvena::tergebnisdaten)
 Q_DECLARE_METATYPE(molvena::tmengenrechnung)
 Q_DECLARE_METATYPE(molvena::tgasbedingungen)
+Q_DECLARE_METATYPE(std::vector<molvena::tzusammensetzungszeile>)
 
 namespace {
 
@@ -136,6 +138,24 @@ tmengenrechnung mengentabelle() {
     r.panel4 = "   4,03180";
     r.label3 = "g";
     return r;
+}
+
+// H2O with the atomic weights 1,008 and 15,999 under the comma display, as the window shows it.
+std::vector<tzusammensetzungszeile> wasser() {
+    tzusammensetzungszeile h, o;
+    h.symbol = "H";
+    h.elementname = "Wasserstoff";
+    h.anzahl = "         2";
+    h.anteil = "      11,191";
+    h.element_zu_verbindung = "             8,93601";
+    h.verbindung_zu_element = "             0,11191";
+    o.symbol = "O";
+    o.elementname = "Sauerstoff";
+    o.anzahl = "         1";
+    o.anteil = "      88,809";
+    o.element_zu_verbindung = "             1,12601";
+    o.verbindung_zu_element = "             0,88809";
+    return {h, o};
 }
 
 // --- Result report ---------------------------------------------------------------------------
@@ -550,6 +570,58 @@ private slots:
         seiten_pruefen(job);
     }
 
+    // Composition: compound and molar mass, the table from x = 100 with its own column widths, the
+    // picture columns left out, only the header row silver; an empty element list prints the header.
+    void zusammensetzung_data() {
+        QTest::addColumn<std::vector<tzusammensetzungszeile>>("zeilen");
+        QTest::addColumn<QStringList>("tabelle");
+        const QStringList kopf = {"106,1100 Symbol",
+                                  "356,1100 Element",
+                                  "956,1100 Anzahl",
+                                  "1206,1100 %-Anteil",
+                                  "1556,1100 Element → Verbindung",
+                                  "2276,1100 Verbindung → Element"};
+        QTest::newRow("H2O") << wasser()
+                             << kopf + QStringList{"106,1190 H",
+                                                   "356,1190 Wasserstoff",
+                                                   "956,1190          2",
+                                                   "1206,1190       11,191",
+                                                   "1556,1190              8,93601",
+                                                   "2276,1190              0,11191",
+                                                   "106,1280 O",
+                                                   "356,1280 Sauerstoff",
+                                                   "956,1280          1",
+                                                   "1206,1280       88,809",
+                                                   "1556,1280              1,12601",
+                                                   "2276,1280              0,88809"};
+        QTest::newRow("leer") << std::vector<tzusammensetzungszeile>{} << kopf;
+    }
+    void zusammensetzung() {
+        QFETCH(std::vector<tzusammensetzungszeile>, zeilen);
+        QFETCH(QStringList, tabelle);
+        drucken(titel_zusammensetzung, [&](tdruckauftrag& a) {
+            zusammensetzung_drucken(a, QStringLiteral("H2O"), QStringLiteral("    18,01500"), zeilen);
+        });
+        const tdruckjob& job = einziger_auftrag();
+        QCOMPARE(job.titel, QStringLiteral("Bestimmung der Molmasse mit Faktoren"));
+        QCOMPARE(texte_mit_ort(job), QStringList({"200,200 Bestimmung der Molmasse mit Faktoren",
+                                                  "200,400 Verbindung:", "1000,400 H2O",
+                                                  "200,550 berechnete Molmasse:", "1000,550     18,01500",
+                                                  "200,800 Zusammensetzung und Faktoren"}) +
+                                         tabelle);
+        QCOMPARE(job.text_suchen("Bestimmung der Molmasse mit Faktoren")->schrift, arial(10, true, true));
+        QCOMPARE(job.text_suchen("berechnete Molmasse:")->schrift, arial(8, true));
+        QCOMPARE(job.text_suchen("Zusammensetzung und Faktoren")->schrift, arial(8, true, true));
+        QCOMPARE(job.text_suchen("Symbol")->schrift, arial(8));
+        const auto zellen = job.rechtecke();
+        QCOMPARE(zellen.size(), 6 * (zeilen.size() + 1) + 1);
+        QCOMPARE(QRect(QPoint(zellen[5].x, zellen[5].y), QPoint(zellen[5].x2, zellen[5].y2)),
+                 QRect(QPoint(2270, 1090), QPoint(2990, 1190)));
+        for (qsizetype i = 0; i + 1 < zellen.size(); ++i)
+            QCOMPARE(zellen[i].pinsel.farbe, i < 6 ? silber : QColor(Qt::white));
+        seiten_pruefen(job);
+    }
+
     // Long tables continue on a new page under their header row; every page has its footer.
     void seitenumbruch() {
         drucker().hoehe = 2000; // the footer begins at 1850
@@ -633,6 +705,12 @@ private slots:
                                           {"36,03058", {0, 1070}},
                                           {"Definierte", {200, 1360}}}
                                 << QList<int>{1, 1, 1, 1};
+        QTest::newRow("zusammensetzung") << "zusammensetzung" << 3 << 3
+                                         << tworte{{"Bestimmung", {200, 200}},
+                                                   {"Wasserstoff", {356, 1190}},
+                                                   {"Verbindung", {2276, 1100}},
+                                                   {"Sauerstoff", {356, 1280}}}
+                                         << QList<int>{3, 1, 2, 3};
         QTest::newRow("lange Tabelle") << "lang" << 1 << 3
                                        << tworte{{"Verbindung", {206, 210}},
                                                  {"V70", {206, 480}},
@@ -666,6 +744,9 @@ private slots:
             d.einheit2 = QStringLiteral("mL Gas");
             d.einheit2_index = 6;
             drucken(titel_ergebnisbericht, [&](tdruckauftrag& a) { ergebnis_drucken(a, d); });
+        } else if (name == "zusammensetzung") {
+            drucken(titel_zusammensetzung,
+                    [](tdruckauftrag& a) { zusammensetzung_drucken(a, "H2O", "    18,01500", wasser()); });
         } else if (name == "mengen") {
             auto r = mengentabelle();
             r.zeilen[1].einheit = "L Gas";
