@@ -252,4 +252,22 @@ void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, 
     s.abschliessen();
 }
 
+// --- With the print dialog ---------------------------------------------------------------------
+
+void faktoren_drucken(const tfaktorenuebersicht& tabellen) {
+    drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { faktoren_drucken(a, tabellen); });
+}
+
+void mengen_drucken(const QString& gleichung, const tmengenrechnung& rechnung,
+                    const tgasbedingungen& bedingungen) {
+    drucken(titel_gleichungsauswertung,
+            [&](tdruckauftrag& a) { mengen_drucken(a, gleichung, rechnung, bedingungen); });
+}
+
+void zusammensetzung_drucken(const QString& verbindung, const QString& molmasse,
+                             const std::vector<tzusammensetzungszeile>& zeilen) {
+    drucken(titel_zusammensetzung,
+            [&](tdruckauftrag& a) { zusammensetzung_drucken(a, verbindung, molmasse, zeilen); });
+}
+
 } // namespace molvena

@@ -1,6 +1,7 @@
 // The printouts: the result report of the main window and the pages of the factor overview, the
 // quantities overview and the composition window. Each draws one copy into a print job from the
-// texts its window shows; `drucken` (plattform/drucken.h) runs the dialog and the copies.
+// texts its window shows; the forms without a job show the print dialog and print every copy
+// asked for (`drucken`, plattform/drucken.h).
 #pragma once
 
 #include <QString>
@@ -52,6 +53,7 @@ void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& daten);
 
 // One copy of the factor overview: its caption and both tables.
 void faktoren_drucken(tdruckauftrag& auftrag, const tfaktorenuebersicht& tabellen);
+void faktoren_drucken(const tfaktorenuebersicht& tabellen);
 
 // Header row of the quantities table.
 inline const QStringList mengentabelle_kopf = {QStringLiteral("Verbindung"), QStringLiteral("molare Masse"),
@@ -61,6 +63,8 @@ inline const QStringList mengentabelle_kopf = {QStringLiteral("Verbindung"), QSt
 // One copy of the quantities overview: the equation (Panel1), the given compound and amount, the
 // table and, when a row is a gas volume, the window's gas conditions.
 void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmengenrechnung& rechnung,
+                    const tgasbedingungen& bedingungen);
+void mengen_drucken(const QString& gleichung, const tmengenrechnung& rechnung,
                     const tgasbedingungen& bedingungen);
 
 // Header of the printed columns of the composition table (the two picture columns are not printed).
@@ -74,6 +78,8 @@ inline const QStringList zusammensetzung_kopf = {QStringLiteral("Symbol"),
 // One copy of the composition window: the compound (Panel1), its molar-mass text (Panel2) and the
 // table's rows as shown.
 void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, const QString& molmasse,
+                             const std::vector<tzusammensetzungszeile>& zeilen);
+void zusammensetzung_drucken(const QString& verbindung, const QString& molmasse,
                              const std::vector<tzusammensetzungszeile>& zeilen);
 
 } // namespace molvena

@@ -315,7 +315,7 @@ private slots:
         QFETCH(int, kopien);
         drucker().kopien = {kopien};
         const auto tabellen = faktorentabellen();
-        drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { faktoren_drucken(a, tabellen); });
+        faktoren_drucken(tabellen);
         QCOMPARE(drucker().druckdialoge, 1);
         QCOMPARE(drucker().auftraege.size(), kopien);
         for (const auto& job : drucker().auftraege) {
@@ -330,8 +330,7 @@ private slots:
     // The footer: frame and text in 6 points on a clear brush, the date and time of the printing.
     void fusszeile() {
         const QDateTime vorher = QDateTime::currentDateTime();
-        drucken(titel_gleichungsauswertung,
-                [](tdruckauftrag& a) { faktoren_drucken(a, faktorentabellen()); });
+        faktoren_drucken(faktorentabellen());
         const QDateTime nachher = QDateTime::currentDateTime();
         const tdruckjob& job = einziger_auftrag();
         seiten_pruefen(job);
@@ -483,7 +482,7 @@ private slots:
     // Factor overview: caption, both tables with their fills, the heading between them.
     void faktoren() {
         const auto tabellen = faktorentabellen();
-        drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { faktoren_drucken(a, tabellen); });
+        faktoren_drucken(tabellen);
         const tdruckjob& job = einziger_auftrag();
         QStringList texte = {"200,30 Auswertung der chemischen Gleichung",
                              "200,200 Reaktionsgleichung: 2*H2 + O2 → 2*H2O",
@@ -543,10 +542,9 @@ private slots:
         QFETCH(tgasbedingungen, bedingungen);
         QFETCH(QStringList, gasblock);
         QFETCH(QString, menge);
-        drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) {
-            mengen_drucken(a, QStringLiteral("2*H2 + O2 → 2*H2O"), rechnung, bedingungen);
-        });
+        mengen_drucken(QStringLiteral("2*H2 + O2 → 2*H2O"), rechnung, bedingungen);
         const tdruckjob& job = einziger_auftrag();
+        QCOMPARE(job.titel, QStringLiteral("Auswertung der chemischen Gleichung"));
         std::vector<std::vector<QString>> zeilen{{mengentabelle_kopf.begin(), mengentabelle_kopf.end()}};
         for (const auto& z : rechnung.zeilen)
             zeilen.push_back({QString::fromStdString(z.formel), QString::fromStdString(z.molmasse), "  g/mol",
@@ -599,9 +597,7 @@ private slots:
     void zusammensetzung() {
         QFETCH(std::vector<tzusammensetzungszeile>, zeilen);
         QFETCH(QStringList, tabelle);
-        drucken(titel_zusammensetzung, [&](tdruckauftrag& a) {
-            zusammensetzung_drucken(a, QStringLiteral("H2O"), QStringLiteral("    18,01500"), zeilen);
-        });
+        zusammensetzung_drucken(QStringLiteral("H2O"), QStringLiteral("    18,01500"), zeilen);
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.titel, QStringLiteral("Bestimmung der Molmasse mit Faktoren"));
         QCOMPARE(texte_mit_ort(job), QStringList({"200,200 Bestimmung der Molmasse mit Faktoren",
@@ -626,7 +622,7 @@ private slots:
     void seitenumbruch() {
         drucker().hoehe = 2000; // the footer begins at 1850
         const auto tabellen = faktorentabellen(20);
-        drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { faktoren_drucken(a, tabellen); });
+        faktoren_drucken(tabellen);
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.seiten, 3);
         seiten_pruefen(job);
@@ -659,8 +655,7 @@ private slots:
     // and so does the block of gas conditions.
     void bloecke_zusammen() {
         drucker().hoehe = 1400; // footer at 1250
-        drucken(titel_gleichungsauswertung,
-                [](tdruckauftrag& a) { faktoren_drucken(a, faktorentabellen()); });
+        faktoren_drucken(faktorentabellen());
         QStringList texte = texte_mit_ort(drucker().auftraege.back());
         QVERIFY(texte.contains("s2 200,200 Übersicht der Faktoren"));
         QVERIFY(texte.contains("s2 206,300 gefunden ↓ gesucht → "));
@@ -669,7 +664,7 @@ private slots:
         auto r = mengentabelle();
         r.zeilen[2].einheit = "L Gas";
         drucker().hoehe = 1800; // the last row ends at 1160, the conditions at 1660 + 90 past 1650
-        drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { mengen_drucken(a, "x", r, {}); });
+        mengen_drucken("x", r, {});
         texte = texte_mit_ort(drucker().auftraege.back());
         QCOMPARE(texte.mid(texte.size() - 4), QStringList({"s2 200,200 Definierte Bedingungen bei Gasen",
                                                            "s2 200,300 Auswahl:    \tNormalbedingen",
@@ -699,6 +694,9 @@ private slots:
                                             {"Molmasse", {746, 500}},
                                             {"Faktoren", {0, 1060}}}
                                   << QList<int>{1, 1, 1, 1};
+        // The page set-up's landscape holds for the printout: eleven columns fit across.
+        QTest::newRow("faktoren quer")
+            << "quer" << 1 << 1 << tworte{{"V10", {206, 1400}}, {"V10", {5606, 1790}}} << QList<int>{1, 1};
         QTest::newRow("mengen") << "mengen" << 1 << 1
                                 << tworte{{"Umrechnungen", {200, 400}},
                                           {"Fakor", {1826, 800}},
@@ -736,6 +734,7 @@ private slots:
 
         tpdfdrucker pdf(datei, kopien);
         drucker_setzen(&pdf);
+        if (name == "quer") pdf.qprinter().setPageOrientation(QPageLayout::Landscape);
         if (name == "bericht") {
             auto d = berichtdaten(2);
             d.eingabe = QStringLiteral("H2 + O2 → H2O");
@@ -745,16 +744,14 @@ private slots:
             d.einheit2_index = 6;
             drucken(titel_ergebnisbericht, [&](tdruckauftrag& a) { ergebnis_drucken(a, d); });
         } else if (name == "zusammensetzung") {
-            drucken(titel_zusammensetzung,
-                    [](tdruckauftrag& a) { zusammensetzung_drucken(a, "H2O", "    18,01500", wasser()); });
+            zusammensetzung_drucken("H2O", "    18,01500", wasser());
         } else if (name == "mengen") {
             auto r = mengentabelle();
             r.zeilen[1].einheit = "L Gas";
-            drucken(titel_gleichungsauswertung,
-                    [&](tdruckauftrag& a) { mengen_drucken(a, "2*H2 + O2 → 2*H2O", r, {}); });
+            mengen_drucken("2*H2 + O2 → 2*H2O", r, {});
         } else {
-            const auto t = faktorentabellen(name == "lang" ? 80 : 0);
-            drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { faktoren_drucken(a, t); });
+            const auto t = faktorentabellen(name == "lang" ? 80 : name == "quer" ? 10 : 0);
+            faktoren_drucken(t);
         }
         QVERIFY(QFile::exists(datei));
 
@@ -763,6 +760,11 @@ private slots:
         int pdfseiten = 0;
         const auto gefunden = pdf_woerter(datei, &pdfseiten);
         QCOMPARE(pdfseiten, seiten);
+        // Every page has its footer at (220, H - 150).
+        for (int s = 1; s <= seiten; ++s) {
+            woerter.append({QStringLiteral("Molvena"), QPoint(220, pdf.qprinter().height() - 150)});
+            wortseiten.append(s);
+        }
         for (qsizetype i = 0; i < woerter.size(); ++i) {
             const auto& [wort, ort] = woerter[i];
             const QPointF soll = rand + QPointF(ort) * 72.0 / 600.0;
