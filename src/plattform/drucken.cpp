@@ -67,6 +67,12 @@ void drucker_setzen(tdrucker* d) {
 class tdrucker_qt::tauftrag : public tdruckauftrag {
 public:
     tauftrag(tdrucker_qt& drucker, const QString& titel) : drucker_(drucker), titel_(titel) {}
+    // A job left by an error is cancelled, not sent half drawn.
+    ~tauftrag() override {
+        if (eigener_maler_ && eigener_maler_->isActive()) drucker_.qprinter().abort();
+    }
+    tauftrag(const tauftrag&) = delete;
+    tauftrag& operator=(const tauftrag&) = delete;
 
     int seitenbreite() const override { return drucker_.qprinter().width(); }
     int seitenhoehe() const override { return drucker_.qprinter().height(); }
