@@ -2,9 +2,10 @@
 
 #include <QStringList>
 
-#include <string>
-#include <vector>
+#include <algorithm>
 
+#include "kern/umrechnung.h"
+#include "kern/zahlen.h"
 #include "plattform/dienste.h"
 
 namespace molvena {
@@ -29,38 +30,17 @@ QString auswahl_text(bool benutzerdefiniert) {
                              : QStringLiteral("Auswahl:    \tNormalbedingen");
 }
 
-std::vector<QString> zeile(const std::vector<std::string>& zellen) {
-    std::vector<QString> z;
-    z.reserve(zellen.size());
-    for (const auto& t : zellen)
-        z.push_back(qtext(t));
-    return z;
-}
-
-// A table whose columns are all `breite` wide, as many as its widest row has cells.
-tdrucktabelle gleich_breite_tabelle(std::vector<std::vector<QString>> zeilen, int breite) {
-    std::size_t spalten = 0;
-    for (const auto& z : zeilen)
+// A table whose columns are all 540 wide, as many as its widest row has cells; column 0 silver.
+tdrucktabelle tabelle540(const ttabellentexte& zeilen) {
+    qsizetype spalten = 0;
+    for (const QStringList& z : zeilen)
         spalten = std::max(spalten, z.size());
     tdrucktabelle t;
-    t.zeilen = std::move(zeilen);
-    t.spaltenbreiten.assign(spalten, breite);
+    t.zeilen = zeilen;
+    t.spaltenbreiten.assign(static_cast<std::size_t>(spalten), 540);
     t.links = 200;
     t.erste_spalte_silber = true;
     return t;
-}
-
-tdrucktabelle gleich_breite_tabelle(const std::vector<std::vector<std::string>>& zellen, int breite) {
-    std::vector<std::vector<QString>> zeilen;
-    for (const auto& z : zellen)
-        zeilen.push_back(zeile(z));
-    return gleich_breite_tabelle(std::move(zeilen), breite);
-}
-
-QString einheitentext(const auto& einheiten, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < einheiten.size()
-               ? qtext(std::string(einheiten[static_cast<std::size_t>(index)]))
-               : QString();
 }
 
 } // namespace
@@ -164,15 +144,15 @@ void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& d) {
 
 // --- Factor overview ---------------------------------------------------------------------------
 
-void faktoren_drucken(tdruckauftrag& auftrag, const tfaktorenuebersicht& tabellen) {
+void faktoren_drucken(tdruckauftrag& auftrag, const QString& ueberschrift, const ttabellentexte& verbindungen,
+                      const ttabellentexte& faktoren) {
     tdruckseiten s(auftrag);
     titel_drucken(s, 30, titel_gleichungsauswertung);
     s.schrift_setzen(schrift(8, false, false));
-    s.text(200, 200, qtext(tabellen.ueberschrift));
+    s.text(200, 200, ueberschrift);
     s.text(200, 400, QStringLiteral("Übersicht der Verbindungen"));
     s.schrift_setzen(schrift(6, false, false));
-    int y =
-        tabelle_drucken(s, gleich_breite_tabelle(tabellen.verbindungstabelle, 540), 400 + tabellenschritt);
+    int y = tabelle_drucken(s, tabelle540(verbindungen), 400 + tabellenschritt);
 
     // The heading stays with the header row and the first row of its table.
     y += 300;
@@ -180,48 +160,36 @@ void faktoren_drucken(tdruckauftrag& auftrag, const tfaktorenuebersicht& tabelle
     s.schrift_setzen(schrift(8, false, false));
     s.text(200, y, QStringLiteral("Übersicht der Faktoren"));
     s.schrift_setzen(schrift(6, false, false));
-    tabelle_drucken(s, gleich_breite_tabelle(tabellen.faktortabelle, 540), y + tabellenschritt);
+    tabelle_drucken(s, tabelle540(faktoren), y + tabellenschritt);
     s.abschliessen();
 }
 
 // --- Quantities overview -----------------------------------------------------------------------
 
-void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmengenrechnung& rechnung,
-                    const tgasbedingungen& bedingungen) {
+void mengen_drucken(tdruckauftrag& auftrag, const tmengendruck& d) {
     tdruckseiten s(auftrag);
     titel_drucken(s, 30, titel_gleichungsauswertung);
     s.schrift_setzen(schrift(8, true, true));
-    s.text(200, 200, gleichung);
+    s.text(200, 200, d.gleichung);
     s.text(200, 400, QStringLiteral("Umrechnungen von Gewichten und Volumen"));
     s.schrift_setzen(schrift(8, false, false));
-    s.text(200, 500, QStringLiteral("gewählte Ausgangsverbindung: \t") + qtext(rechnung.panel3));
-    s.text(200, 600,
-           QStringLiteral("gewählte Ausgangsmenge:      \t") + qtext(rechnung.panel4) + u' ' +
-               qtext(rechnung.label3));
-
-    std::vector<std::vector<QString>> zeilen{{mengentabelle_kopf.begin(), mengentabelle_kopf.end()}};
-    bool gas = false;
-    for (const tmengenzeile& z : rechnung.zeilen) {
-        zeilen.push_back({qtext(z.formel), qtext(z.molmasse), qtext(std::string(molmasse_einheit_text)),
-                          qtext(z.faktor), qtext(z.menge), qtext(z.einheit)});
-        gas = gas || z.einheit.find("Gas") != std::string::npos;
-    }
+    s.text(200, 500, QStringLiteral("gewählte Ausgangsverbindung: \t") + d.verbindung);
+    s.text(200, 600, QStringLiteral("gewählte Ausgangsmenge:      \t") + d.menge + u' ' + d.einheit);
     s.schrift_setzen(schrift(6, false, false));
-    const int y = tabelle_drucken(s, gleich_breite_tabelle(std::move(zeilen), 540), 790);
+    const int y = tabelle_drucken(s, tabelle540(d.zeilen), 790);
 
+    bool gas = false;
+    for (qsizetype k = 1; k < d.zeilen.size(); ++k)
+        gas = gas || d.zeilen[k].value(5).contains(QStringLiteral("Gas"));
     if (gas) {
         // The conditions stay together.
         s.zusammenhalten(y + 300, 300 + tdruckseiten::zeilenhoehe);
         s.schrift_setzen(schrift(8, false, true));
         s.text(200, y + 300, QStringLiteral("Definierte Bedingungen bei Gasen"));
         s.schrift_setzen(schrift(8, false, false));
-        s.text(200, y + 400, auswahl_text(bedingungen.benutzerdefiniert));
-        s.text(200, y + 500,
-               QStringLiteral("Temperatur: \t\t") + qtext(bedingungen.temperatur) + u' ' +
-                   einheitentext(temperatureinheiten, bedingungen.temperatureinheit));
-        s.text(200, y + 600,
-               QStringLiteral("Druck:      \t\t") + qtext(bedingungen.druck) + u' ' +
-                   einheitentext(druckeinheiten, bedingungen.druckeinheit));
+        s.text(200, y + 400, auswahl_text(d.benutzerdefiniert));
+        s.text(200, y + 500, QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
+        s.text(200, y + 600, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
     }
     s.abschliessen();
 }
@@ -229,7 +197,7 @@ void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmen
 // --- Composition ---------------------------------------------------------------------------------
 
 void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, const QString& molmasse,
-                             const std::vector<tzusammensetzungszeile>& zeilen) {
+                             const ttabellentexte& zeilen) {
     tdruckseiten s(auftrag);
     titel_drucken(s, 200, titel_zusammensetzung);
     s.schrift_setzen(schrift(8, true, false));
@@ -241,10 +209,7 @@ void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, 
     s.text(200, 800, QStringLiteral("Zusammensetzung und Faktoren"));
 
     tdrucktabelle t;
-    t.zeilen.push_back({zusammensetzung_kopf.begin(), zusammensetzung_kopf.end()});
-    for (const tzusammensetzungszeile& z : zeilen)
-        t.zeilen.push_back({qtext(z.symbol), qtext(z.elementname), qtext(z.anzahl), qtext(z.anteil),
-                            qtext(z.element_zu_verbindung), qtext(z.verbindung_zu_element)});
+    t.zeilen = zeilen;
     t.spaltenbreiten = {250, 600, 250, 350, 720, 720};
     t.links = 100;
     s.schrift_setzen(schrift(8, false, false));
@@ -254,18 +219,18 @@ void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, 
 
 // --- With the print dialog ---------------------------------------------------------------------
 
-void faktoren_drucken(const tfaktorenuebersicht& tabellen) {
-    drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { faktoren_drucken(a, tabellen); });
+void faktoren_drucken(const QString& ueberschrift, const ttabellentexte& verbindungen,
+                      const ttabellentexte& faktoren) {
+    drucken(titel_gleichungsauswertung,
+            [&](tdruckauftrag& a) { faktoren_drucken(a, ueberschrift, verbindungen, faktoren); });
 }
 
-void mengen_drucken(const QString& gleichung, const tmengenrechnung& rechnung,
-                    const tgasbedingungen& bedingungen) {
-    drucken(titel_gleichungsauswertung,
-            [&](tdruckauftrag& a) { mengen_drucken(a, gleichung, rechnung, bedingungen); });
+void mengen_drucken(const tmengendruck& daten) {
+    drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { mengen_drucken(a, daten); });
 }
 
 void zusammensetzung_drucken(const QString& verbindung, const QString& molmasse,
-                             const std::vector<tzusammensetzungszeile>& zeilen) {
+                             const ttabellentexte& zeilen) {
     drucken(titel_zusammensetzung,
             [&](tdruckauftrag& a) { zusammensetzung_drucken(a, verbindung, molmasse, zeilen); });
 }

@@ -4,7 +4,9 @@
 // asked for (`drucken`, plattform/drucken.h).
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -51,35 +53,37 @@ struct tergebnisdaten {
 // One copy of the result report.
 void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& daten);
 
-// One copy of the factor overview: its caption and both tables.
-void faktoren_drucken(tdruckauftrag& auftrag, const tfaktorenuebersicht& tabellen);
-void faktoren_drucken(const tfaktorenuebersicht& tabellen);
+// A result window's table as it shows it: every row from the header row, each from column 0.
+using ttabellentexte = QList<QStringList>;
 
-// Header row of the quantities table.
-inline const QStringList mengentabelle_kopf = {QStringLiteral("Verbindung"), QStringLiteral("molare Masse"),
-                                               QStringLiteral("Einheit"),    QStringLiteral("Fakor"),
-                                               QStringLiteral("Menge"),      QStringLiteral("Einheit")};
+// One copy of the factor overview: its caption (Panel4) and both tables.
+void faktoren_drucken(tdruckauftrag& auftrag, const QString& ueberschrift, const ttabellentexte& verbindungen,
+                      const ttabellentexte& faktoren);
+void faktoren_drucken(const QString& ueberschrift, const ttabellentexte& verbindungen,
+                      const ttabellentexte& faktoren);
 
-// One copy of the quantities overview: the equation (Panel1), the given compound and amount, the
-// table and, when a row is a gas volume, the window's gas conditions.
-void mengen_drucken(tdruckauftrag& auftrag, const QString& gleichung, const tmengenrechnung& rechnung,
-                    const tgasbedingungen& bedingungen);
-void mengen_drucken(const QString& gleichung, const tmengenrechnung& rechnung,
-                    const tgasbedingungen& bedingungen);
+// What the printout of the quantities overview reads of its window.
+struct tmengendruck {
+    QString gleichung;                     // Panel1
+    QString verbindung;                    // Panel3, the given compound
+    QString menge;                         // Panel4, the given amount
+    QString einheit;                       // Label3, its unit
+    ttabellentexte zeilen;                 // StringGrid1, the unit in column 5
+    bool benutzerdefiniert = false;        // RadioGroup2 on "benutzerdefiniert"
+    QString temperatur, temperatureinheit; // Edit4, ComboBox7
+    QString druck, druckeinheit;           // Edit5, ComboBox8
+};
 
-// Header of the printed columns of the composition table (the two picture columns are not printed).
-inline const QStringList zusammensetzung_kopf = {QStringLiteral("Symbol"),
-                                                 QStringLiteral("Element"),
-                                                 QStringLiteral("Anzahl"),
-                                                 QStringLiteral("%-Anteil"),
-                                                 QStringLiteral("Element → Verbindung"),
-                                                 QStringLiteral("Verbindung → Element")};
+// One copy of the quantities overview: the equation, the given compound and amount, the table and,
+// when a compound row's unit is a gas volume, the window's gas conditions.
+void mengen_drucken(tdruckauftrag& auftrag, const tmengendruck& daten);
+void mengen_drucken(const tmengendruck& daten);
 
 // One copy of the composition window: the compound (Panel1), its molar-mass text (Panel2) and the
-// table's rows as shown.
+// table's columns 0, 1, 2, 3, 4 and 6 (the copy pictures are not printed).
 void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, const QString& molmasse,
-                             const std::vector<tzusammensetzungszeile>& zeilen);
+                             const ttabellentexte& zeilen);
 void zusammensetzung_drucken(const QString& verbindung, const QString& molmasse,
-                             const std::vector<tzusammensetzungszeile>& zeilen);
+                             const ttabellentexte& zeilen);
 
 } // namespace molvena

@@ -311,21 +311,21 @@ void tdruckseiten::abschliessen() {
 }
 
 int tabelle_drucken(tdruckseiten& seiten, const tdrucktabelle& tabelle, int y) {
-    const auto zeile_drucken = [&](std::size_t r, int oben) {
+    const auto zeile_drucken = [&](qsizetype r, int oben) {
         int x = tabelle.links;
-        const auto& zellen = tabelle.zeilen[r];
+        const QStringList& zellen = tabelle.zeilen[r];
         for (std::size_t c = 0; c < tabelle.spaltenbreiten.size(); ++c) {
             const int w = tabelle.spaltenbreiten[c];
             const bool grau = r == 0 || (c == 0 && tabelle.erste_spalte_silber);
             seiten.pinsel_setzen({false, grau ? silber : QColor(Qt::white)});
             seiten.rechteck(x, oben, x + w, oben + tabellenzellenhoehe);
             seiten.pinsel_setzen({true, Qt::white});
-            seiten.text(x + 6, oben + 10, c < zellen.size() ? zellen[c] : QString());
+            seiten.text(x + 6, oben + 10, zellen.value(static_cast<qsizetype>(c)));
             x += w;
         }
     };
     int oben = y - tabellenschritt;
-    for (std::size_t r = 0; r < tabelle.zeilen.size(); ++r) {
+    for (qsizetype r = 0; r < tabelle.zeilen.size(); ++r) {
         oben += tabellenschritt;
         if (r > 0 && !seiten.passt(oben, tabellenzellenhoehe)) {
             // The header row heads the continued table.

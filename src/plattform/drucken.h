@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -173,7 +175,7 @@ private:
 // filled silver in the header row (row 0) and, when asked, in column 0, white elsewhere, the cell
 // text at (+6, +10) on a clear brush. The current font is used.
 struct tdrucktabelle {
-    std::vector<std::vector<QString>> zeilen;
+    QList<QStringList> zeilen;
     std::vector<int> spaltenbreiten; // the printed columns, from `links` on
     int links = 200;
     bool erste_spalte_silber = false;

@@ -13,9 +13,6 @@
 #include <vector>
 
 #include "kern/faktor.h"
-#include "kern/mengen.h"
-#include "kern/umrechnung.h"
-#include "kern/zusammensetzung.h"
 #include "oberflaeche/ausdrucke.h"
 #include "plattform/drucken.h"
 #include "plattform/testdoppel.h"
@@ -23,9 +20,7 @@
 using namespace molvena;
 
 Q_DECLARE_METATYPE(molvena::tergebnisdaten)
-Q_DECLARE_METATYPE(molvena::tmengenrechnung)
-Q_DECLARE_METATYPE(molvena::tgasbedingungen)
-Q_DECLARE_METATYPE(std::vector<molvena::tzusammensetzungszeile>)
+Q_DECLARE_METATYPE(molvena::tmengendruck)
 
 namespace {
 
@@ -89,73 +84,79 @@ void seiten_pruefen(const tdruckjob& job) {
 }
 
 // The rows of a table drawn at (links, oben), 540 wide per column: cell texts at (+6, +10).
-QStringList tabellenorte(const std::vector<std::vector<QString>>& zeilen, int links, int oben) {
+QStringList tabellenorte(const ttabellentexte& zeilen, int links, int oben) {
     QStringList t;
-    for (std::size_t r = 0; r < zeilen.size(); ++r)
-        for (std::size_t c = 0; c < zeilen[r].size(); ++c)
+    for (qsizetype r = 0; r < zeilen.size(); ++r)
+        for (qsizetype c = 0; c < zeilen[r].size(); ++c)
             t << QStringLiteral("%1,%2 %3")
-                     .arg(links + 6 + 540 * static_cast<int>(c))
-                     .arg(oben + 10 + 90 * static_cast<int>(r))
+                     .arg(links + 6 + 540 * c)
+                     .arg(oben + 10 + 90 * r)
                      .arg(zeilen[r][c]);
     return t;
 }
 
-std::vector<std::vector<QString>> qzeilen(const std::vector<std::vector<std::string>>& z) {
-    std::vector<std::vector<QString>> q;
+ttabellentexte texte(const std::vector<std::vector<std::string>>& z) {
+    ttabellentexte q;
     for (const auto& zeile : z) {
-        q.emplace_back();
+        q.append(QStringList());
         for (const auto& t : zeile)
-            q.back().push_back(QString::fromStdString(t));
+            q.back() << QString::fromStdString(t);
     }
     return q;
 }
 
-// The factor overview of 2 H2 + O2 -> 2 H2O, or of n made-up compounds.
-tfaktorenuebersicht faktorentabellen(int n = 0) {
+// What the factor overview shows: its caption and both tables.
+struct tfaktorenfenster {
+    QString ueberschrift;
+    ttabellentexte verbindungen, faktoren;
+};
+
+void drucke(const tfaktorenfenster& f) {
+    faktoren_drucken(f.ueberschrift, f.verbindungen, f.faktoren);
+}
+
+// The factor overview of 2 H2 + O2 -> 2 H2O, or of n made-up compounds, filled by the engine.
+tfaktorenfenster faktorentabellen(int n = 0) {
     tfaktorenuebersicht t;
     if (n == 0) {
         faktorenuebersicht_fuellen(t, {"H2", "O2", "H2O"}, {"    2.0160", "   31.9980", "   18.0150"},
                                    {"2", "1", "2"}, "2*H2 + O2 \u2192 2*H2O", 0);
-        return t;
+    } else {
+        std::vector<std::string> formeln, massen, koeff;
+        for (int i = 1; i <= n; ++i) {
+            formeln.push_back("V" + std::to_string(i));
+            massen.push_back(std::to_string(i) + ".0000");
+            koeff.push_back("1");
+        }
+        faktorenuebersicht_fuellen(t, formeln, massen, koeff, "lange Gleichung", 0);
     }
-    std::vector<std::string> formeln, massen, koeff;
-    for (int i = 1; i <= n; ++i) {
-        formeln.push_back("V" + std::to_string(i));
-        massen.push_back(std::to_string(i) + ".0000");
-        koeff.push_back("1");
-    }
-    faktorenuebersicht_fuellen(t, formeln, massen, koeff, "lange Gleichung", 0);
-    return t;
+    return {QString::fromStdString(t.ueberschrift), texte(t.verbindungstabelle), texte(t.faktortabelle)};
 }
 
-tmengenrechnung mengentabelle() {
-    tmengenrechnung r;
-    r.zeilen = {{"H2", "    2.0160", "    1,0000", "   4,03180", "g"},
-                {"O2", "   31.9980", "    7,9360", "  31,99878", "g"},
-                {"H2O", "   18.0150", "    8,9360", "  36,03058", "g"}};
-    r.gefunden = 1;
-    r.panel3 = "H2";
-    r.panel4 = "   4,03180";
-    r.label3 = "g";
-    return r;
+// The quantities overview of 4,0318 g H2 given, all units "g".
+tmengendruck mengentabelle() {
+    tmengendruck d;
+    d.gleichung = QStringLiteral("2*H2 + O2 → 2*H2O");
+    d.verbindung = QStringLiteral("H2");
+    d.menge = QStringLiteral("   4,03180");
+    d.einheit = QStringLiteral("g");
+    d.zeilen = {{"Verbindung", "molare Masse", "Einheit", "Fakor", "Menge", "Einheit"},
+                {"H2", "    2.0160", "  g/mol", "    1,0000", "   4,03180", "g"},
+                {"O2", "   31.9980", "  g/mol", "    7,9360", "  31,99878", "g"},
+                {"H2O", "   18.0150", "  g/mol", "    8,9360", "  36,03058", "g"}};
+    d.temperatur = QStringLiteral("273,15");
+    d.temperatureinheit = QStringLiteral("K");
+    d.druck = QStringLiteral("1013,25");
+    d.druckeinheit = QStringLiteral("hPa");
+    return d;
 }
 
 // H2O with the atomic weights 1,008 and 15,999 under the comma display, as the window shows it.
-std::vector<tzusammensetzungszeile> wasser() {
-    tzusammensetzungszeile h, o;
-    h.symbol = "H";
-    h.elementname = "Wasserstoff";
-    h.anzahl = "         2";
-    h.anteil = "      11,191";
-    h.element_zu_verbindung = "             8,93601";
-    h.verbindung_zu_element = "             0,11191";
-    o.symbol = "O";
-    o.elementname = "Sauerstoff";
-    o.anzahl = "         1";
-    o.anteil = "      88,809";
-    o.element_zu_verbindung = "             1,12601";
-    o.verbindung_zu_element = "             0,88809";
-    return {h, o};
+ttabellentexte wasser() {
+    return {
+        {"Symbol", "Element", "Anzahl", "%-Anteil", "Element → Verbindung", "Verbindung → Element"},
+        {"H", "Wasserstoff", "         2", "      11,191", "             8,93601", "             0,11191"},
+        {"O", "Sauerstoff", "         1", "      88,809", "             1,12601", "             0,88809"}};
 }
 
 // --- Result report ---------------------------------------------------------------------------
@@ -314,8 +315,7 @@ private slots:
     void kopien() {
         QFETCH(int, kopien);
         drucker().kopien = {kopien};
-        const auto tabellen = faktorentabellen();
-        faktoren_drucken(tabellen);
+        drucke(faktorentabellen());
         QCOMPARE(drucker().druckdialoge, 1);
         QCOMPARE(drucker().auftraege.size(), kopien);
         for (const auto& job : drucker().auftraege) {
@@ -330,7 +330,7 @@ private slots:
     // The footer: frame and text in 6 points on a clear brush, the date and time of the printing.
     void fusszeile() {
         const QDateTime vorher = QDateTime::currentDateTime();
-        faktoren_drucken(faktorentabellen());
+        drucke(faktorentabellen());
         const QDateTime nachher = QDateTime::currentDateTime();
         const tdruckjob& job = einziger_auftrag();
         seiten_pruefen(job);
@@ -482,16 +482,16 @@ private slots:
     // Factor overview: caption, both tables with their fills, the heading between them.
     void faktoren() {
         const auto tabellen = faktorentabellen();
-        faktoren_drucken(tabellen);
+        drucke(tabellen);
         const tdruckjob& job = einziger_auftrag();
         QStringList texte = {"200,30 Auswertung der chemischen Gleichung",
                              "200,200 Reaktionsgleichung: 2*H2 + O2 → 2*H2O",
                              "200,400 Übersicht der Verbindungen"};
-        texte += tabellenorte(qzeilen(tabellen.verbindungstabelle), 200, 490);
+        texte += tabellenorte(tabellen.verbindungen, 200, 490);
         texte << "200,1060 Übersicht der Faktoren";
-        texte += tabellenorte(qzeilen(tabellen.faktortabelle), 200, 1150);
+        texte += tabellenorte(tabellen.faktoren, 200, 1150);
         QCOMPARE(texte_mit_ort(job), texte);
-        QCOMPARE(tabellen.faktortabelle[1][3], "    8,9360");
+        QCOMPARE(tabellen.faktoren[1][3], "    8,9360");
 
         QCOMPARE(job.text_suchen("Übersicht der Faktoren")->schrift, arial(8));
         QCOMPARE(job.text_suchen("Reaktionsgleichung: 2*H2 + O2 → 2*H2O")->schrift, arial(8));
@@ -516,46 +516,43 @@ private slots:
     // Quantities overview: given compound and amount, the table, and the gas conditions only when a
     // row is a gas volume.
     void mengen_data() {
-        QTest::addColumn<tmengenrechnung>("rechnung");
-        QTest::addColumn<tgasbedingungen>("bedingungen");
+        QTest::addColumn<tmengendruck>("daten");
         QTest::addColumn<QStringList>("gasblock");
-        QTest::addColumn<QString>("menge");
 
-        QTest::newRow("nur Massen") << mengentabelle() << tgasbedingungen{} << QStringList{}
-                                    << "   4,03180 g";
-        auto r = mengentabelle();
-        r.zeilen[1].einheit = "L Gas";
-        r.zeilen[1].menge = "  22,41383";
+        QTest::newRow("nur Massen") << mengentabelle() << QStringList{};
+        auto d = mengentabelle();
+        d.zeilen[2][5] = "L Gas";
+        d.zeilen[2][4] = "  22,41383";
         QTest::newRow("Normalbedingungen")
-            << r << tgasbedingungen{}
-            << gasblock(1360, "Auswahl:    \tNormalbedingen", "273,15 K", "1013,25 hPa") << "   4,03180 g";
-        r.zeilen[0].einheit = "m³ Gas";
-        r.panel4 = "   0,05000";
-        r.label3 = "m³ ";
-        const tgasbedingungen b{"25,00", 1, "750,00", 2, true};
+            << d << gasblock(1360, "Auswahl:    \tNormalbedingen", "273,15 K", "1013,25 hPa");
+        d.zeilen[1][5] = "m³ Gas";
+        d.menge = "   0,05000";
+        d.einheit = "m³ ";
+        d.benutzerdefiniert = true;
+        d.temperatur = "25,00";
+        d.temperatureinheit = "° C";
+        d.druck = "750,00";
+        d.druckeinheit = "Torr";
         QTest::newRow("benutzerdefiniert")
-            << r << b << gasblock(1360, "Auswahl:    \t\tbenutzerdefiniert", "25,00 ° C", "750,00 Torr")
-            << "   0,05000 m³ ";
+            << d << gasblock(1360, "Auswahl:    \t\tbenutzerdefiniert", "25,00 ° C", "750,00 Torr");
+        // "Gas" in the header's unit column is no gas row.
+        d = mengentabelle();
+        d.zeilen[0][5] = "Einheit Gas";
+        QTest::newRow("Kopfzeile") << d << QStringList{};
     }
     void mengen() {
-        QFETCH(tmengenrechnung, rechnung);
-        QFETCH(tgasbedingungen, bedingungen);
+        QFETCH(tmengendruck, daten);
         QFETCH(QStringList, gasblock);
-        QFETCH(QString, menge);
-        mengen_drucken(QStringLiteral("2*H2 + O2 → 2*H2O"), rechnung, bedingungen);
+        mengen_drucken(daten);
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.titel, QStringLiteral("Auswertung der chemischen Gleichung"));
-        std::vector<std::vector<QString>> zeilen{{mengentabelle_kopf.begin(), mengentabelle_kopf.end()}};
-        for (const auto& z : rechnung.zeilen)
-            zeilen.push_back({QString::fromStdString(z.formel), QString::fromStdString(z.molmasse), "  g/mol",
-                              QString::fromStdString(z.faktor), QString::fromStdString(z.menge),
-                              QString::fromStdString(z.einheit)});
-        QCOMPARE(texte_mit_ort(job),
-                 QStringList({"200,30 Auswertung der chemischen Gleichung", "200,200 2*H2 + O2 → 2*H2O",
-                              "200,400 Umrechnungen von Gewichten und Volumen",
-                              "200,500 gewählte Ausgangsverbindung: \tH2",
-                              "200,600 gewählte Ausgangsmenge:      \t" + menge}) +
-                     tabellenorte(zeilen, 200, 790) + gasblock);
+        QCOMPARE(
+            texte_mit_ort(job),
+            QStringList({"200,30 Auswertung der chemischen Gleichung", "200,200 2*H2 + O2 → 2*H2O",
+                         "200,400 Umrechnungen von Gewichten und Volumen",
+                         "200,500 gewählte Ausgangsverbindung: \tH2",
+                         "200,600 gewählte Ausgangsmenge:      \t" + daten.menge + " " + daten.einheit}) +
+                tabellenorte(daten.zeilen, 200, 790) + gasblock);
         QCOMPARE(job.text_suchen("2*H2 + O2 → 2*H2O")->schrift, arial(8, true, true));
         QCOMPARE(job.text_suchen("gewählte Ausgangsverbindung: \tH2")->schrift, arial(8));
         QCOMPARE(job.text_suchen("Fakor")->schrift, arial(6));
@@ -571,7 +568,7 @@ private slots:
     // Composition: compound and molar mass, the table from x = 100 with its own column widths, the
     // picture columns left out, only the header row silver; an empty element list prints the header.
     void zusammensetzung_data() {
-        QTest::addColumn<std::vector<tzusammensetzungszeile>>("zeilen");
+        QTest::addColumn<ttabellentexte>("zeilen");
         QTest::addColumn<QStringList>("tabelle");
         const QStringList kopf = {"106,1100 Symbol",
                                   "356,1100 Element",
@@ -592,10 +589,10 @@ private slots:
                                                    "1206,1280       88,809",
                                                    "1556,1280              1,12601",
                                                    "2276,1280              0,88809"};
-        QTest::newRow("leer") << std::vector<tzusammensetzungszeile>{} << kopf;
+        QTest::newRow("leer") << wasser().mid(0, 1) << kopf;
     }
     void zusammensetzung() {
-        QFETCH(std::vector<tzusammensetzungszeile>, zeilen);
+        QFETCH(ttabellentexte, zeilen);
         QFETCH(QStringList, tabelle);
         zusammensetzung_drucken(QStringLiteral("H2O"), QStringLiteral("    18,01500"), zeilen);
         const tdruckjob& job = einziger_auftrag();
@@ -610,7 +607,7 @@ private slots:
         QCOMPARE(job.text_suchen("Zusammensetzung und Faktoren")->schrift, arial(8, true, true));
         QCOMPARE(job.text_suchen("Symbol")->schrift, arial(8));
         const auto zellen = job.rechtecke();
-        QCOMPARE(zellen.size(), 6 * (zeilen.size() + 1) + 1);
+        QCOMPARE(zellen.size(), 6 * zeilen.size() + 1);
         QCOMPARE(QRect(QPoint(zellen[5].x, zellen[5].y), QPoint(zellen[5].x2, zellen[5].y2)),
                  QRect(QPoint(2270, 1090), QPoint(2990, 1190)));
         for (qsizetype i = 0; i + 1 < zellen.size(); ++i)
@@ -621,8 +618,7 @@ private slots:
     // Long tables continue on a new page under their header row; every page has its footer.
     void seitenumbruch() {
         drucker().hoehe = 2000; // the footer begins at 1850
-        const auto tabellen = faktorentabellen(20);
-        faktoren_drucken(tabellen);
+        drucke(faktorentabellen(20));
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.seiten, 3);
         seiten_pruefen(job);
@@ -655,16 +651,16 @@ private slots:
     // and so does the block of gas conditions.
     void bloecke_zusammen() {
         drucker().hoehe = 1400; // footer at 1250
-        faktoren_drucken(faktorentabellen());
+        drucke(faktorentabellen());
         QStringList texte = texte_mit_ort(drucker().auftraege.back());
         QVERIFY(texte.contains("s2 200,200 Übersicht der Faktoren"));
         QVERIFY(texte.contains("s2 206,300 gefunden ↓ gesucht → "));
         seiten_pruefen(drucker().auftraege.back());
 
-        auto r = mengentabelle();
-        r.zeilen[2].einheit = "L Gas";
+        auto d = mengentabelle();
+        d.zeilen[3][5] = "L Gas";
         drucker().hoehe = 1800; // the last row ends at 1160, the conditions at 1660 + 90 past 1650
-        mengen_drucken("x", r, {});
+        mengen_drucken(d);
         texte = texte_mit_ort(drucker().auftraege.back());
         QCOMPARE(texte.mid(texte.size() - 4), QStringList({"s2 200,200 Definierte Bedingungen bei Gasen",
                                                            "s2 200,300 Auswahl:    \tNormalbedingen",
@@ -746,12 +742,11 @@ private slots:
         } else if (name == "zusammensetzung") {
             zusammensetzung_drucken("H2O", "    18,01500", wasser());
         } else if (name == "mengen") {
-            auto r = mengentabelle();
-            r.zeilen[1].einheit = "L Gas";
-            mengen_drucken("2*H2 + O2 → 2*H2O", r, {});
+            auto d = mengentabelle();
+            d.zeilen[2][5] = "L Gas";
+            mengen_drucken(d);
         } else {
-            const auto t = faktorentabellen(name == "lang" ? 80 : name == "quer" ? 10 : 0);
-            faktoren_drucken(t);
+            drucke(faktorentabellen(name == "lang" ? 80 : name == "quer" ? 10 : 0));
         }
         QVERIFY(QFile::exists(datei));
 
