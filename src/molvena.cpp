@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
 #include "oberflaeche/symbole.h"
@@ -58,12 +59,14 @@ struct tfenster {
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
+    molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
+        hauptfenster.formelcheck_setzen(&formelcheck);
     }
 };
 

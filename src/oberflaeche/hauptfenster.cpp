@@ -16,6 +16,7 @@
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/check_oxi.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -91,6 +92,11 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton6, &QToolButton::clicked, this, [this] { ergebnisausgabe(); });
     verbinden(ToolButton7, &QToolButton::clicked, this, [] { druckereinstellung(); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
+    bei_klick(Button145, [this] {
+        if (!formelcheck_) return;
+        formelcheck_->formel_setzen(Edit1->text());
+        zeige_modal(formelcheck_);
+    });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 
     // Input line, keypad and element buttons.

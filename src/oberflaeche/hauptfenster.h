@@ -25,6 +25,7 @@ class QLineEdit;
 
 namespace molvena {
 
+class TCheck_Oxi;
 class TTastatur;
 class TUebersicht;
 struct tergebnisdaten;
@@ -61,6 +62,8 @@ public:
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+    // The formula check that "Formelcheck" opens with the input line's text.
+    void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
     // Prints the report of the results now shown ("Drucken"); what it reads of the window.
     void ergebnisausgabe();
@@ -239,6 +242,7 @@ private:
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     QWidget* uebersicht_ = nullptr;
+    TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
 };
 
