@@ -25,9 +25,12 @@ class QLineEdit;
 
 namespace molvena {
 
+class TFaktorenuebersicht;
+class TMengenberechnung;
 class TCheck_Oxi;
 class TTastatur;
 class TUebersicht;
+class Tdetailfenster;
 struct tergebnisdaten;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
@@ -62,6 +65,9 @@ public:
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+    // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (null: nothing).
+    void ergebnisfenster_setzen(Tdetailfenster* details, TFaktorenuebersicht* faktoren,
+                                TMengenberechnung* mengen);
     // The formula check that "Formelcheck" opens with the input line's text.
     void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
@@ -242,6 +248,9 @@ private:
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     QWidget* uebersicht_ = nullptr;
+    Tdetailfenster* detailfenster_ = nullptr;
+    TFaktorenuebersicht* faktorenfenster_ = nullptr;
+    TMengenberechnung* mengenfenster_ = nullptr;
     TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
 };
