@@ -96,6 +96,16 @@ QStringList tdruckjob::texte() const {
     return t;
 }
 
+QStringList tdruckjob::texte_mit_ort() const {
+    QStringList t;
+    for (const auto& s : schritte) {
+        if (s.art != tdruckschritt::tart::text || (s.x == 220 && s.y == hoehe - 150)) continue;
+        const QString seite = s.seite > 1 ? QStringLiteral("s%1 ").arg(s.seite) : QString();
+        t << QStringLiteral("%1%2,%3 %4").arg(seite).arg(s.x).arg(s.y).arg(s.text);
+    }
+    return t;
+}
+
 QList<tdruckschritt> tdruckjob::rechtecke() const {
     QList<tdruckschritt> r;
     for (const auto& s : schritte)

@@ -72,6 +72,9 @@ struct tdruckjob {
     QList<tdruckschritt> schritte;
 
     QStringList texte() const;
+    // "x,y text" of every text but the footers (the texts at (220, H - 150)), in drawing order;
+    // texts past the first page begin with "sN " for their page N.
+    QStringList texte_mit_ort() const;
     QList<tdruckschritt> rechtecke() const;
     // The first text step with this text, or null.
     const tdruckschritt* text_suchen(const QString& text) const;

@@ -19,19 +19,6 @@
 
 using namespace molvena;
 
-namespace {
-
-// "x,y text" of the texts of a job (without the footer).
-QStringList texte_mit_ort(const tdruckjob& job) {
-    QStringList t;
-    for (const auto& s : job.schritte)
-        if (s.art == tdruckschritt::tart::text && s.y != job.hoehe - 150)
-            t << QStringLiteral("%1,%2 %3").arg(s.x).arg(s.y).arg(s.text);
-    return t;
-}
-
-} // namespace
-
 class test_ausdrucke_fenster : public QObject {
     Q_OBJECT
 
@@ -45,7 +32,7 @@ class test_ausdrucke_fenster : public QObject {
         QCOMPARE(drucker().auftraege.size(), kopien);
         for (const tdruckjob& job : drucker().auftraege) {
             QCOMPARE(job.titel, titel);
-            const QStringList texte = texte_mit_ort(job);
+            const QStringList texte = job.texte_mit_ort();
             for (const QString& t : erwartet)
                 QVERIFY2(texte.contains(t), qPrintable(t));
         }

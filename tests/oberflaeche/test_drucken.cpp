@@ -33,17 +33,6 @@ bool ist_fusszeile(const tdruckschritt& s) {
     return s.art == tdruckschritt::tart::text && s.text.startsWith(fussanfang);
 }
 
-// "x,y text" of every text of a job but the footer, in drawing order ("s2 x,y text" past page 1).
-QStringList texte_mit_ort(const tdruckjob& job) {
-    QStringList t;
-    for (const auto& s : job.schritte) {
-        if (s.art != tdruckschritt::tart::text || ist_fusszeile(s)) continue;
-        const QString seite = s.seite > 1 ? QStringLiteral("s%1 ").arg(s.seite) : QString();
-        t << QStringLiteral("%1%2,%3 %4").arg(seite).arg(s.x).arg(s.y).arg(s.text);
-    }
-    return t;
-}
-
 // "x1,y1-x2,y2" of every rectangle but the footer's frame.
 QStringList rechtecke(const tdruckjob& job) {
     QStringList t;
@@ -322,7 +311,7 @@ private slots:
             QCOMPARE(job.titel, QStringLiteral("Auswertung der chemischen Gleichung"));
             QVERIFY(job.begonnen && job.beendet);
             QCOMPARE(job.seiten, 1);
-            QCOMPARE(texte_mit_ort(job), texte_mit_ort(drucker().auftraege.front()));
+            QCOMPARE(job.texte_mit_ort(), drucker().auftraege.front().texte_mit_ort());
         }
         QCOMPARE(drucker().abschluesse, 1);
     }
@@ -442,7 +431,7 @@ private slots:
         drucken(titel_ergebnisbericht, [&](tdruckauftrag& a) { ergebnis_drucken(a, daten); });
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.titel, QStringLiteral("Berechnung von Molmassen und stöchiometrischen Faktoren"));
-        QCOMPARE(texte_mit_ort(job), texte);
+        QCOMPARE(job.texte_mit_ort(), texte);
         QCOMPARE(rechtecke(job), kaesten);
         QCOMPARE(job.seiten, 1);
         seiten_pruefen(job);
@@ -490,7 +479,7 @@ private slots:
         texte += tabellenorte(tabellen.verbindungen, 200, 490);
         texte << "200,1060 Übersicht der Faktoren";
         texte += tabellenorte(tabellen.faktoren, 200, 1150);
-        QCOMPARE(texte_mit_ort(job), texte);
+        QCOMPARE(job.texte_mit_ort(), texte);
         QCOMPARE(tabellen.faktoren[1][3], "    8,9360");
 
         QCOMPARE(job.text_suchen("Übersicht der Faktoren")->schrift, arial(8));
@@ -547,7 +536,7 @@ private slots:
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.titel, QStringLiteral("Auswertung der chemischen Gleichung"));
         QCOMPARE(
-            texte_mit_ort(job),
+            job.texte_mit_ort(),
             QStringList({"200,30 Auswertung der chemischen Gleichung", "200,200 2*H2 + O2 → 2*H2O",
                          "200,400 Umrechnungen von Gewichten und Volumen",
                          "200,500 gewählte Ausgangsverbindung: \tH2",
@@ -597,11 +586,11 @@ private slots:
         zusammensetzung_drucken(QStringLiteral("H2O"), QStringLiteral("    18,01500"), zeilen);
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.titel, QStringLiteral("Bestimmung der Molmasse mit Faktoren"));
-        QCOMPARE(texte_mit_ort(job), QStringList({"200,200 Bestimmung der Molmasse mit Faktoren",
-                                                  "200,400 Verbindung:", "1000,400 H2O",
-                                                  "200,550 berechnete Molmasse:", "1000,550     18,01500",
-                                                  "200,800 Zusammensetzung und Faktoren"}) +
-                                         tabelle);
+        QCOMPARE(job.texte_mit_ort(), QStringList({"200,200 Bestimmung der Molmasse mit Faktoren",
+                                                   "200,400 Verbindung:", "1000,400 H2O",
+                                                   "200,550 berechnete Molmasse:", "1000,550     18,01500",
+                                                   "200,800 Zusammensetzung und Faktoren"}) +
+                                          tabelle);
         QCOMPARE(job.text_suchen("Bestimmung der Molmasse mit Faktoren")->schrift, arial(10, true, true));
         QCOMPARE(job.text_suchen("berechnete Molmasse:")->schrift, arial(8, true));
         QCOMPARE(job.text_suchen("Zusammensetzung und Faktoren")->schrift, arial(8, true, true));
@@ -622,7 +611,7 @@ private slots:
         const tdruckjob& job = einziger_auftrag();
         QCOMPARE(job.seiten, 3);
         seiten_pruefen(job);
-        const QStringList texte = texte_mit_ort(job);
+        const QStringList texte = job.texte_mit_ort();
         // Rows 0 to 14 of the compounds table fit the first page (row 14 ends at 1850).
         QVERIFY(texte.contains("206,1760 V14"));
         const auto fortsetzung = [&](const QString& anfang) { return texte.indexOf(anfang); };
@@ -652,7 +641,7 @@ private slots:
     void bloecke_zusammen() {
         drucker().hoehe = 1400; // footer at 1250
         drucke(faktorentabellen());
-        QStringList texte = texte_mit_ort(drucker().auftraege.back());
+        QStringList texte = drucker().auftraege.back().texte_mit_ort();
         QVERIFY(texte.contains("s2 200,200 Übersicht der Faktoren"));
         QVERIFY(texte.contains("s2 206,300 gefunden ↓ gesucht → "));
         seiten_pruefen(drucker().auftraege.back());
@@ -661,7 +650,7 @@ private slots:
         d.zeilen[3][5] = "L Gas";
         drucker().hoehe = 1800; // the last row ends at 1160, the conditions at 1660 + 90 past 1650
         mengen_drucken(d);
-        texte = texte_mit_ort(drucker().auftraege.back());
+        texte = drucker().auftraege.back().texte_mit_ort();
         QCOMPARE(texte.mid(texte.size() - 4), QStringList({"s2 200,200 Definierte Bedingungen bei Gasen",
                                                            "s2 200,300 Auswahl:    \tNormalbedingen",
                                                            "s2 200,400 Temperatur: \t\t273,15 K",

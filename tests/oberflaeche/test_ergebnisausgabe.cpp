@@ -27,15 +27,6 @@ void waehlen(QComboBox* c, int i) {
     emit c->activated(i);
 }
 
-// "x,y text" of the texts of a job (without the footer).
-QStringList texte_mit_ort(const tdruckjob& job) {
-    QStringList t;
-    for (const auto& s : job.schritte)
-        if (s.art == tdruckschritt::tart::text && s.y != job.hoehe - 150)
-            t << QStringLiteral("%1,%2 %3").arg(s.x).arg(s.y).arg(s.text);
-    return t;
-}
-
 } // namespace
 
 class test_ergebnisausgabe : public QObject {
@@ -49,7 +40,7 @@ class test_ergebnisausgabe : public QObject {
     void drucken_klicken() { QTest::mouseClick(f_->ToolButton6, Qt::LeftButton); }
     QStringList gedruckt() {
         if (drucker().auftraege.size() != 1) qFatal("%d Auftraege", int(drucker().auftraege.size()));
-        return texte_mit_ort(drucker().auftraege.front());
+        return drucker().auftraege.front().texte_mit_ort();
     }
     void modus(int m) {
         if (f_->modus() != m) f_->RadioGroup1->index_setzen(m);
