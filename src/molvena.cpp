@@ -22,6 +22,7 @@
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
 #include "plattform/hilfeanzeige.h"
 
 namespace {
@@ -104,6 +105,7 @@ int main(int argc, char* argv[]) {
 
     molvena::qt_dienste_einrichten();
     const auto hilfe = molvena::hilfe_einrichten();
+    const auto drucker = molvena::qt_drucker_einrichten();
 
     // Only the main window is shown; closing it ends the program.
     tfenster fenster;

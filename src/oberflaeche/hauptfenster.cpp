@@ -26,6 +26,7 @@
 #include "oberflaeche/uebersicht.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
 #include "plattform/ereignis.h"
 #include "plattform/gestaltung.h"
 
@@ -94,6 +95,8 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton2, &QToolButton::clicked, this, [this] { zeige_modal(elementliste_); });
     verbinden(ToolButton3, &QToolButton::clicked, this, [this] { zeige_modal(optionen_); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
+    verbinden(ToolButton6, &QToolButton::clicked, this, [this] { ergebnisausgabe(); });
+    verbinden(ToolButton7, &QToolButton::clicked, this, [] { druckereinstellung(); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
     bei_klick(Button140, [this] {
         if (detailfenster_) detailfenster_->zeigen();

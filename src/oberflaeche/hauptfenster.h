@@ -32,6 +32,7 @@ class TOptionen;
 class TTastatur;
 class TUebersicht;
 class Tdetailfenster;
+struct tergebnisdaten;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
 
@@ -76,6 +77,10 @@ public:
                                 TMengenberechnung* mengen);
     // The formula check that "Formelcheck" opens with the input line's text.
     void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
+
+    // Prints the report of the results now shown ("Drucken"); what it reads of the window.
+    void ergebnisausgabe();
+    tergebnisdaten ergebnisdaten() const;
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
