@@ -1,12 +1,14 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "kern/dateien.h"
+#include "kern/datenorte.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
 #include "oberflaeche/symbole.h"
@@ -50,9 +52,23 @@ public:
     }
 };
 
+// The data places of this program: "Data" beside it while writable, else the per-user data
+// folder with the shipped files of the installation; a new per-user folder gets the shipped
+// working files. A folder that cannot be set up is reported; the shipped data serves then.
+molvena::tdatenorte datenorte_einrichten() {
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    std::filesystem::path benutzerordner;
+    if (!basis.isEmpty())
+        benutzerordner = std::filesystem::path(QFile::encodeName(basis).toStdString()) / "molvena" / "Data";
+    auto eingerichtet = molvena::datenorte_einrichten(
+        molvena::datenorte_bestimmen(molvena::programmordner(), benutzerordner));
+    if (!eingerichtet.meldung.empty()) molvena::fehlermeldung(QString::fromStdString(eingerichtet.meldung));
+    return eingerichtet.orte;
+}
+
 // The windows of the program, created once in this order and destroyed in reverse.
 struct tfenster {
-    molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
+    molvena::THauptfenster hauptfenster{datenorte_einrichten()};
     molvena::Tinfo_fenster info_fenster;
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.

@@ -40,8 +40,8 @@ QString erste_zeile(const QString& text) {
 
 } // namespace
 
-THauptfenster::THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern)
-    : QWidget(eltern), datenordner_(datenordner) {
+THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
+    : QWidget(eltern), datenordner_(orte.arbeitsordner), vorgabeordner_(orte.vorgabeordner) {
     aufbauen();
     handler_verbinden();
     farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
@@ -543,7 +543,7 @@ void THauptfenster::showEvent(QShowEvent* e) {
 
 void THauptfenster::erstes_zeigen() {
     einstellungen() = einstellungen_laden(datenordner_ / "molvena.conf");
-    standardeinstellungen() = einstellungen_laden(datenordner_ / "molvena.sav");
+    standardeinstellungen() = einstellungen_laden(vorgabeordner_ / "molvena.sav");
     farben_verteilen(tfarbanlass::start);
     BitBtn1->setFocus();
     for (int i = 0; i < RadioGroup1->anzahl(); ++i) {

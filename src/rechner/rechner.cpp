@@ -6,7 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "kern/dateien.h"
+#include "kern/datenorte.h"
 #include "kern/fehler.h"
 
 namespace molvena::rechner {
@@ -26,7 +26,8 @@ void aufruf_zeigen(std::ostream& aus) {
     for (const tbefehl& b : sortiert)
         aus << "  " << b.name << ' ' << b.aufruf << "\n      " << b.beschreibung << '\n';
     aus << "\nOptionen:\n  --json         ein JSON-Objekt je Eingabe\n"
-           "  --daten PFAD   Elementdatei statt Data/elemente.dat neben dem Programm\n";
+           "  --daten PFAD   Elementdatei statt Data/elemente.dat neben dem Programm oder, beim\n"
+           "                 installierten Programm, ~/.local/share/molvena/Data/elemente.dat\n";
 }
 } // namespace
 
@@ -112,7 +113,9 @@ int main(int argc, char** argv) {
     argumente.erase(argumente.begin());
 
     static telementtabelle tabelle;
-    if (daten.empty()) daten = datenverzeichnis() / "elemente.dat";
+    if (daten.empty())
+        daten = lesedatei(datenorte_bestimmen(programmordner(), benutzerdatenordner_aus_umgebung()),
+                          "elemente.dat");
     try {
         elementtabelle_laden(daten, tabelle);
     } catch (const dateifehler& f) {
