@@ -3,6 +3,8 @@
 # - the run command ./starten.sh without a display, before and after the test build: it must build
 #   without a compiler warning and end with the program's one-line message, whatever ran before;
 # - the test build in build/ (warnings are errors) with the engine, calculator and window tests;
+# - the Debian package with lintian, desktop-file-validate and appstreamcli, and the installed
+#   program from it;
 # - the engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 # - the fuzz targets over their corpora for a short while (a crash, a sanitizer report or an input
 #   that runs longer than a minute under the sanitizers fails the run).
@@ -37,6 +39,10 @@ cmake --build build -j "$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
 
 start_ohne_anzeige "nach dem Testbau"
+
+echo "== Debian-Paket und installiertes Programm"
+bash werkzeuge/paket.sh
+bash tests/installation/pruefen.sh build/release/molvena_*_amd64.deb build/pruefer
 
 echo "== Engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVENA_WERROR=ON -DMOLVENA_SANITIZER=ON \

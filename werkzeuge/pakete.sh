@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Molvena needs, when missing. With --programm only those for
-# building and running the program (./starten.sh); otherwise also those for the tests and the
-# benchmarks. Further package names may follow.
+# building and running the program (./starten.sh); otherwise also those for the tests, the
+# benchmarks and the package and its checks. Further package names may follow.
 set -euo pipefail
-programm=(cmake ninja-build g++ nlohmann-json3-dev qt6-base-dev libgl-dev
+programm=(cmake ninja-build g++ nlohmann-json3-dev qt6-base-dev qt6-svg-dev libgl-dev
           fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
-pruefung=(libgtest-dev libbenchmark-dev xvfb xauth jq)
+pruefung=(libgtest-dev libbenchmark-dev xvfb xauth jq
+          dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "--programm" ]; then
   shift
   pakete=("${programm[@]}" "$@")
