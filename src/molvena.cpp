@@ -56,10 +56,13 @@ public:
 // folder with the shipped files of the installation; a new per-user folder gets the shipped
 // working files. A folder that cannot be set up is reported; the shipped data serves then.
 molvena::tdatenorte datenorte_einrichten() {
+    // Qt takes a relative XDG_DATA_HOME as it stands; the rule of the calculator ignores it.
     const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    std::filesystem::path benutzerordner;
-    if (!basis.isEmpty())
-        benutzerordner = std::filesystem::path(QFile::encodeName(basis).toStdString()) / "molvena" / "Data";
+    std::filesystem::path benutzerordner = QFile::encodeName(basis).toStdString();
+    if (benutzerordner.is_absolute())
+        benutzerordner = benutzerordner / "molvena" / "Data";
+    else
+        benutzerordner = molvena::benutzerdatenordner_aus_umgebung();
     auto eingerichtet = molvena::datenorte_einrichten(
         molvena::datenorte_bestimmen(molvena::programmordner(), benutzerordner));
     if (!eingerichtet.meldung.empty()) molvena::fehlermeldung(QString::fromStdString(eingerichtet.meldung));
@@ -90,6 +93,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.molvena.Molvena"));
     QApplication::setWindowIcon(molvena::programmsymbol());
     // The style of the window system; the program's own look comes from its palettes.
     QApplication::setStyle(QStringLiteral("Fusion"));

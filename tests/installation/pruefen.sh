@@ -118,12 +118,22 @@ aus=$("$wurzel/bin/molvena-rechner" masse H2O 2>&1)
 aus=$("$wurzel/bin/molvena-rechner" --daten "$geliefert/elemente.dat" masse H2O 2>&1)
 [[ "$aus" == "H2O:     18,01500 g/mol"* ]] || falsch "--daten gilt nicht vor dem Benutzerordner: $aus"
 
-echo "-- molvena: ohne XDG_DATA_HOME im Heimordner"
-unset XDG_DATA_HOME
-molvena_lauf "ende"
-[ $rc -eq 0 ] || falsch "molvena endete mit $rc: $(cat "$tmp/ausgabe")"
-cmp -s "$geliefert/molvena.conf" "$HOME/.local/share/molvena/Data/molvena.conf" ||
-  falsch "kein Benutzerordner unter ~/.local/share"
+echo "-- molvena und molvena-rechner: ohne oder mit relativem XDG_DATA_HOME im Heimordner"
+for xdg in "" relativ; do
+  rm -rf "$HOME/.local"
+  export XDG_DATA_HOME=$xdg
+  cd "$tmp"
+  molvena_lauf "ende"
+  cd - >/dev/null
+  [ $rc -eq 0 ] || falsch "molvena endete mit $rc ($xdg): $(cat "$tmp/ausgabe")"
+  cmp -s "$geliefert/molvena.conf" "$HOME/.local/share/molvena/Data/molvena.conf" ||
+    falsch "kein Benutzerordner unter ~/.local/share (XDG_DATA_HOME=$xdg)"
+  [ ! -e "$tmp/relativ" ] || falsch "Benutzerordner unter dem relativen XDG_DATA_HOME"
+  head -c 100 "$geliefert/elemente.dat" >"$HOME/.local/share/molvena/Data/elemente.dat"
+  aus=$(cd "$tmp" && "$wurzel/bin/molvena-rechner" masse H2O 2>&1)
+  [[ "$aus" == *"$HOME/.local/share/molvena/Data/elemente.dat: Versuch hinter dem Dateiende zu lesen"* ]] ||
+    falsch "Rechner liest nicht ~/.local/share (XDG_DATA_HOME=$xdg): $aus"
+done
 
 if [ $fehler -ne 0 ]; then echo "Prüfung des Pakets fehlgeschlagen."; exit 1; fi
 echo "Paket und installiertes Programm in Ordnung."
