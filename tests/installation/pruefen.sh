@@ -96,6 +96,11 @@ molvena_lauf "farbe Hauptfenster;ende"
 cmp -s "$tmp/eigene.conf" "$benutzer/molvena.conf" || falsch "eigene Einstellungen beim Start ersetzt"
 cp "$geliefert/molvena.conf" "$benutzer/molvena.conf"
 
+echo "-- molvena: Hilfe aus der Installation"
+molvena_lauf "klick Hauptfenster/ToolButton5;eigenschaft Hilfeanzeige/Browser source;ende"
+[[ "$(protokoll)" == "Hilfeanzeige/Browser source file://$wurzel/share/molvena/Hilfe/"*.html\;* ]] ||
+  falsch "Hilfe nicht aus share/molvena/Hilfe: $rc $(protokoll)"
+
 echo "-- molvena: Einstellungen speichern und nach einem Neustart wiederfinden"
 molvena_lauf "klick Hauptfenster/ToolButton3;klick Optionen/RadioGroup1#1;klick Optionen/BitBtn1;ende" 5000
 if grep -q "^FEHLER klick Optionen/RadioGroup1#1: nicht gefunden" "$tmp/protokoll"; then

@@ -6,6 +6,9 @@
 //   klick W      clicks the visible, enabled widget W
 //   gewaehlt W   writes "W ja" or "W nein": whether that button is checked
 //   farbe W      writes "W #rrggbb": the widget's background colour
+//   eigenschaft W NAME   writes "W NAME value": a Qt property of W as text
+//   tippe W TEXT types the text into W, key by key
+//   bild W DATEI saves a picture of W (a PNG file)
 //   warte MS     waits
 //   ende         closes the window "Hauptfenster", which ends the program
 // A step whose widget does not appear within MOLVENA_PRUEFZEIT milliseconds (default 20000)
@@ -15,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,6 +76,7 @@ private:
         if (schritte_.isEmpty()) return;
         const QStringList teile = schritte_.first().simplified().split(' ');
         const QString befehl = teile.value(0), ziel = teile.value(1);
+        const QString rest = teile.mid(2).join(' ');
         if (befehl == "warte") {
             if (uhr_.elapsed() < ziel.toInt()) return;
             naechster();
@@ -94,6 +99,12 @@ private:
             schreiben(ziel + (knopf && knopf->isChecked() ? " ja" : " nein"));
         } else if (befehl == "farbe") {
             schreiben(ziel + ' ' + w->palette().color(w->backgroundRole()).name());
+        } else if (befehl == "eigenschaft") {
+            schreiben(ziel + ' ' + rest + ' ' + w->property(rest.toUtf8().constData()).toString());
+        } else if (befehl == "tippe") {
+            QTest::keyClicks(w, rest);
+        } else if (befehl == "bild") {
+            if (!w->grab().save(rest)) schreiben("FEHLER Bild " + rest);
         } else if (befehl == "ende") {
             w->close();
         } else {
