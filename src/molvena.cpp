@@ -9,8 +9,12 @@
 #include <string_view>
 
 #include "kern/datenorte.h"
+#include "oberflaeche/check_oxi.h"
+#include "oberflaeche/detailfenster.h"
+#include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/mengenberechnung.h"
 #include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -73,15 +77,21 @@ molvena::tdatenorte datenorte_einrichten() {
 struct tfenster {
     molvena::THauptfenster hauptfenster{datenorte_einrichten()};
     molvena::Tinfo_fenster info_fenster;
+    molvena::Tdetailfenster detailfenster{hauptfenster};
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
+    molvena::TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
+    molvena::TMengenberechnung mengenberechnung{hauptfenster};
+    molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
+        hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
+        hauptfenster.formelcheck_setzen(&formelcheck);
     }
 };
 
