@@ -1,15 +1,17 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "kern/dateien.h"
+#include "kern/datenorte.h"
 #include "oberflaeche/check_oxi.h"
 #include "oberflaeche/detailfenster.h"
 #include "oberflaeche/faktorenuebersicht.h"
@@ -60,9 +62,26 @@ public:
     }
 };
 
+// The data places of this program: "Data" beside it while writable, else the per-user data
+// folder with the shipped files of the installation; a new per-user folder gets the shipped
+// working files. A folder that cannot be set up is reported; the shipped data serves then.
+molvena::tdatenorte datenorte_einrichten() {
+    // Qt takes a relative XDG_DATA_HOME as it stands; the rule of the calculator ignores it.
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    std::filesystem::path benutzerordner = QFile::encodeName(basis).toStdString();
+    if (benutzerordner.is_absolute())
+        benutzerordner = benutzerordner / "molvena" / "Data";
+    else
+        benutzerordner = molvena::benutzerdatenordner_aus_umgebung();
+    auto eingerichtet = molvena::datenorte_einrichten(
+        molvena::datenorte_bestimmen(molvena::programmordner(), benutzerordner));
+    if (!eingerichtet.meldung.empty()) molvena::fehlermeldung(QString::fromStdString(eingerichtet.meldung));
+    return eingerichtet.orte;
+}
+
 // The windows of the program, created once in this order and destroyed in reverse.
 struct tfenster {
-    molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
+    molvena::THauptfenster hauptfenster{datenorte_einrichten()};
     molvena::Tinfo_fenster info_fenster;
     molvena::Tdetailfenster detailfenster{hauptfenster};
     molvena::TOptionen optionen{hauptfenster.datenordner(), &hauptfenster};
@@ -99,6 +118,7 @@ int main(int argc, char* argv[]) {
     if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_deutsch);
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.molvena.Molvena"));
     QApplication::setWindowIcon(molvena::programmsymbol());
     // The style of the window system; the program's own look comes from its palettes.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -74,11 +74,4 @@ void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uin
     }
 }
 
-std::filesystem::path datenverzeichnis() {
-    std::error_code fehler;
-    std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (fehler) return "Data";
-    return programm.parent_path() / "Data";
-}
-
 } // namespace molvena

@@ -17,7 +17,4 @@ std::vector<std::uint8_t> datei_lesen(const std::filesystem::path& datei, std::s
 // write never destroys the old file; raises dateifehler.
 void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uint8_t> bytes);
 
-// The folder "Data" beside the running program.
-std::filesystem::path datenverzeichnis();
-
 } // namespace molvena

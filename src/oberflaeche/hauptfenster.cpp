@@ -46,8 +46,8 @@ QString erste_zeile(const QString& text) {
 
 } // namespace
 
-THauptfenster::THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern)
-    : QWidget(eltern), datenordner_(datenordner) {
+THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
+    : QWidget(eltern), datenordner_(orte.arbeitsordner), vorgabeordner_(orte.vorgabeordner) {
     aufbauen();
     handler_verbinden();
     farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
@@ -571,7 +571,7 @@ void THauptfenster::showEvent(QShowEvent* e) {
 }
 
 void THauptfenster::erstes_zeigen() {
-    einstellungen_beim_start_laden(datenordner_);
+    einstellungen_beim_start_laden(datenordner_, vorgabeordner_);
     if (optionen_) optionen_->einstellungen_zeigen();
     farben_verteilen(tfarbanlass::start);
     BitBtn1->setFocus();

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "kern/datenorte.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/faktorenuebersicht_daten.h"
 #include "oberflaeche/gemeinsam.h"
@@ -53,8 +54,15 @@ public:
         werkzeugleistenhoehe + eingabebereichhoehe + faktorpanelhoehe + umrechnungspanelhoehe; // 724
 
     // Creates the window (steps 1 to 6 of its creation); the element table is loaded from
-    // `datenordner`/elemente.dat and the settings later, at the first show, from the same folder.
-    explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
+    // elemente.dat of the working folder, the settings later, at the first show, from molvena.conf
+    // there and the defaults from molvena.sav of the shipped folder.
+    explicit THauptfenster(const tdatenorte& orte, QWidget* eltern = nullptr);
+    // One folder holds all data files.
+    explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr)
+        : THauptfenster(tdatenorte{datenordner, datenordner}, eltern) {}
+    // The working folder (elemente.dat, molvena.conf) and the shipped folder (the .sav files that
+    // every restore reads).
+    tdatenorte datenorte() const { return {datenordner_, vorgabeordner_}; }
 
     // Windows created after the main window that it opens (modal ones through QDialog::exec when
     // they are dialogs). Null: the button does nothing.
@@ -252,6 +260,7 @@ private:
     std::optional<tverlauf> verlauf_von(const QLineEdit* feld);
 
     std::filesystem::path datenordner_;
+    std::filesystem::path vorgabeordner_;
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     TOptionen* optionen_ = nullptr;

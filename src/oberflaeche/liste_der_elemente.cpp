@@ -427,9 +427,9 @@ void TListe_der_Elemente::BitBtn3Click() {
                            "Alle Änderungen gehen dabei verloren!"),
             tmeldungsart::warnung))
         return;
-    const std::filesystem::path ordner = hauptfenster_.datenordner();
+    const tdatenorte orte = hauptfenster_.datenorte();
     tkopierfehler fehler;
-    if (!liste_kopieren(ordner / "elemente.sav", ordner / "elemente.dat", &fehler)) {
+    if (!liste_kopieren(orte.vorgabeordner / "elemente.sav", orte.arbeitsordner / "elemente.dat", &fehler)) {
         fehlermeldung(dateifehler_text(
             QStringLiteral("Die ursprüngliche Liste der Elemente konnte nicht wiederhergestellt werden."),
             fehler.datei, fehler.grund));

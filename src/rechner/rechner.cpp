@@ -6,7 +6,7 @@
 #include <istream>
 #include <ostream>
 
-#include "kern/dateien.h"
+#include "kern/datenorte.h"
 #include "kern/fehler.h"
 #include "kern/zahlen.h"
 
@@ -56,7 +56,8 @@ void aufruf_zeigen(std::ostream& aus) {
     }
     aus << "\nOptionen:\n"
            "  --json         ein JSON-Objekt je Eingabe, eine Zeile je Objekt\n"
-           "  --daten PFAD   Elementdatei statt Data/elemente.dat neben dem Programm\n"
+           "  --daten PFAD   Elementdatei statt Data/elemente.dat neben dem Programm oder, beim\n"
+           "                 installierten Programm, ~/.local/share/molvena/Data/elemente.dat\n"
            "  --version      Version zeigen\n"
            "  --hilfe        diese Hilfe zeigen\n\n"
            "Rückgabewerte: 0 alles fehlerfrei, 1 eine Eingabe war fehlerhaft, "
@@ -100,7 +101,9 @@ int rechner_ausfuehren(const std::vector<std::string>& eingabe, std::istream& ei
     }
 
     static telementtabelle tabelle;
-    if (daten.empty()) daten = datenverzeichnis() / "elemente.dat";
+    if (daten.empty())
+        daten = lesedatei(datenorte_bestimmen(programmordner(), benutzerdatenordner_aus_umgebung()),
+                          "elemente.dat");
     try {
         elementtabelle_laden(daten, tabelle);
     } catch (const dateifehler& f) {

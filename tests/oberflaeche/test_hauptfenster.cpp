@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 
+#include "kern/einstellungen.h"
 #include "kern/elemente.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam.h"
@@ -191,6 +192,34 @@ private slots:
         QVERIFY(g.RadioGroup1->knopf(2)->font().bold());
         QCOMPARE(g.RadioGroup1->knopf(2)->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(g.CheckBox1->font().bold());
+    }
+
+    // An installed program: the working files in the user's folder, the defaults only in the
+    // shipped folder; each file is read from its own place.
+    void getrennte_datenorte() {
+        QTemporaryDir arbeit_dir, vorgabe_dir;
+        const std::filesystem::path arbeit = arbeit_dir.path().toStdString();
+        const std::filesystem::path vorgabe = vorgabe_dir.path().toStdString();
+        std::filesystem::copy_file(daten / "elemente.dat", arbeit / "elemente.dat");
+        std::filesystem::copy_file(daten / "elemente.sav", vorgabe / "elemente.sav");
+        teinstellungen eigene = einstellungen_laden(daten / "molvena.conf");
+        eigene.trenner_anzeige = 1;
+        eigene.hintergrundfarbe = farbe_rgb(255, 0, 0);
+        einstellungen_speichern(arbeit / "molvena.conf", eigene);
+        teinstellungen standard = einstellungen_laden(daten / "molvena.sav");
+        standard.textfarbe = farbe_rgb(0, 0, 255);
+        einstellungen_speichern(vorgabe / "molvena.sav", standard);
+
+        f_.reset();
+        f_ = std::make_unique<THauptfenster>(tdatenorte{arbeit, vorgabe});
+        f_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+        QVERIFY(f_->daten_geladen);
+        QVERIFY(dienste_->meldungen.texte().isEmpty());
+        QCOMPARE(einstellungen(), eigene);
+        QCOMPARE(standardeinstellungen(), standard);
+        QCOMPARE(f_->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(f_->datenorte().vorgabeordner, vorgabe);
     }
 
     // Windows opened from the main window: "Info" and the equation overview, modal.
