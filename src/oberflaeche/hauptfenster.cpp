@@ -308,10 +308,7 @@ void THauptfenster::BitBtn1Click() {
         ComboBox9->clear();
         ComboBox9->addItem(qtext(zahl_formatieren(wert, 5, 12, 1)));
         auswahl_setzen(ComboBox9, 0);
-        faktor_berechnen();
-        if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() &&
-            !ComboBox10->currentText().isEmpty())
-            mengen_umrechnen();
+        faktor_berechnen(); // converts too while the conversion panel is shown
         break;
     }
     case 2:
@@ -335,9 +332,7 @@ void THauptfenster::BitBtn4Click() {
     ComboBox10->clear();
     ComboBox10->addItem(qtext(zahl_formatieren(wert, 5, 12, 1)));
     auswahl_setzen(ComboBox10, 0);
-    faktor_berechnen();
-    if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty())
-        mengen_umrechnen();
+    faktor_berechnen(); // converts too while the conversion panel is shown
 }
 
 // --- Input line ----------------------------------------------------------------------------

@@ -69,7 +69,9 @@ public:
     void blank();
 
     // The factor of the factor panel from its molar masses and ratio field; the conversion
-    // panel's compound names follow the compound lists. Raises rechenfehler on a failing division.
+    // panel's compound names follow the compound lists, and while the conversion panel is shown
+    // the conversion is computed again (except inside gleichung_auswerten, whose caller converts
+    // at the end). Raises rechenfehler on a failing division.
     void faktor_berechnen();
     // The conversion of the found amount into the sought one (nothing while a molar mass is
     // missing). Fields written before a failing division keep their new texts.
@@ -235,6 +237,7 @@ private:
     QWidget* infofenster_ = nullptr;
     QWidget* uebersicht_ = nullptr;
     bool gezeigt_ = false;
+    bool auswertung_laeuft_ = false;
 };
 
 } // namespace molvena
