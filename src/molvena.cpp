@@ -13,6 +13,7 @@
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
 #include "plattform/dienste.h"
+#include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
 
 namespace {
@@ -75,8 +76,8 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
     QApplication::setWindowIcon(molvena::programmsymbol());
-    // The style of the window system; the program's own look comes from its palettes.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Style, window font and Qt's German texts (without the translation file Qt's texts stay English).
+    molvena::anwendung_einrichten();
 
     molvena::qt_dienste_einrichten();
     const auto hilfe = molvena::hilfe_einrichten();

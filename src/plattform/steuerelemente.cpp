@@ -1,11 +1,18 @@
 #include "plattform/steuerelemente.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
-
+#include <QRegularExpression>
 #include <QSignalBlocker>
+
 #include <algorithm>
 
+#include "plattform/dienste.h"
 #include "plattform/ereignis.h"
 
 namespace molvena {
@@ -25,6 +32,7 @@ void tradiogruppe::elemente_setzen(const QStringList& elemente) {
         auto* k = new QRadioButton(elemente[i], this);
         gruppe_->addButton(k, i);
         knoepfe_ << k;
+        k->installEventFilter(this);
         k->show();
     }
     anordnen();
@@ -77,18 +85,68 @@ void tradiogruppe::spalten_setzen(int spalten) {
     anordnen();
 }
 
+bool tradiogruppe::eventFilter(QObject* objekt, QEvent* e) {
+    // A caption in another font may need another share of the width.
+    if (e->type() == QEvent::FontChange && knoepfe_.contains(objekt)) anordnen();
+    return QGroupBox::eventFilter(objekt, e);
+}
+
 void tradiogruppe::anordnen() {
     const int n = anzahl();
     if (n == 0) return;
     const int zeilen = (n + spalten_ - 1) / spalten_;
     const int hoehe = knoepfe_[0]->sizeHint().height();
     const int schritt = schritt_ > 0 ? schritt_ : std::max(hoehe, (height() - oben_ - 4) / zeilen);
-    const int spaltenbreite = (width() - 16) / spalten_;
-    for (int i = 0; i < n; ++i) {
-        const int spalte = i / zeilen, zeile = i % zeilen;
-        knoepfe_[i]->setGeometry(10 + spalte * spaltenbreite, oben_ + zeile * schritt + (schritt - hoehe) / 2,
-                                 spaltenbreite - 2, hoehe);
+    // Column widths: an even share each, unless a column's captions need more and the others can
+    // give it what they do not need.
+    const int frei = width() - 16;
+    QList<int> breiten(spalten_, frei / spalten_);
+    QList<int> noetig(spalten_, 0);
+    for (int i = 0; i < n; ++i)
+        noetig[i / zeilen] = std::max(noetig[i / zeilen], knoepfe_[i]->sizeHint().width() + 2);
+    int summe = 0;
+    for (int b : noetig)
+        summe += b;
+    if (summe <= frei) {
+        bool ungleich = false;
+        for (int s = 0; s < spalten_; ++s)
+            ungleich = ungleich || noetig[s] > breiten[s];
+        if (ungleich)
+            for (int s = 0; s < spalten_; ++s)
+                breiten[s] = noetig[s] + (frei - summe) / spalten_;
     }
+    int links = 10;
+    for (int s = 0; s < spalten_; ++s) {
+        for (int z = 0; z < zeilen && s * zeilen + z < n; ++z)
+            knoepfe_[s * zeilen + z]->setGeometry(links, oben_ + z * schritt + (schritt - hoehe) / 2,
+                                                  breiten[s] - 2, hoehe);
+        links += breiten[s];
+    }
+}
+
+namespace {
+
+// Grows its control to its text on every change of font or style.
+class tbreitenwaechter : public QObject {
+public:
+    explicit tbreitenwaechter(QWidget* w) : QObject(w), w_(w), mindestbreite_(w->width()) { anpassen(); }
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (objekt == w_ && (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+                             e->type() == QEvent::Polish))
+            anpassen();
+        return false;
+    }
+
+private:
+    void anpassen() { w_->resize(std::max(mindestbreite_, w_->sizeHint().width()), w_->height()); }
+    QWidget* w_;
+    int mindestbreite_;
+};
+
+} // namespace
+
+void breite_nach_text(QWidget* steuerelement) {
+    steuerelement->installEventFilter(new tbreitenwaechter(steuerelement));
 }
 
 tpanel::tpanel(QWidget* eltern, trand rand) : QLabel(eltern) {

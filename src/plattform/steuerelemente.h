@@ -38,11 +38,13 @@ public:
 
     // Top of the first button and distance between buttons (0: spread evenly).
     void abstaende_setzen(int oben, int schritt);
-    // Items fill the columns from top to bottom, column by column.
+    // Items fill the columns from top to bottom, column by column. A column whose captions need
+    // more than an even share takes it from the others while they have room to spare.
     void spalten_setzen(int spalten);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void anordnen();
@@ -56,6 +58,10 @@ private:
     int spalten_ = 1;
     thandler handler_;
 };
+
+// The control keeps at least its present width and grows to its text whenever its font or
+// style changes (a caption laid out for a narrower face).
+void breite_nach_text(QWidget* steuerelement);
 
 // A panel with a centred caption and a bevel; other controls may sit on it.
 class tpanel : public QLabel {

@@ -1,4 +1,5 @@
-// The main window: start-up, modes and geometry, input, histories, clipboard and molar mass.
+// The main window: start-up, modes and geometry, input, histories, clipboard and molar mass, the
+// tool bar's look and the readability of every text.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -10,9 +11,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include "lesbarkeit.h"
 
 #include "kern/elemente.h"
 #include "kern/zahlen.h"
@@ -32,6 +37,36 @@ template <typename T = QWidget> T* suche(const QWidget& fenster, const QString& 
     auto* w = fenster.findChild<T*>(name);
     if (!w) qFatal("Steuerelement %s fehlt", qPrintable(name));
     return w;
+}
+
+// Relative luminance as contrast ratios are computed from it.
+double leuchtdichte(QRgb p) {
+    const auto linear = [](int k) {
+        const double x = k / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+// How a tool button's caption stands out: the contrast ratio (1 to 21) between the background of
+// the caption's strip (its most common luminance) and the pixels of the caption, taken as the
+// 20 pixels that differ most from it.
+double beschriftungskontrast(QToolButton* knopf) {
+    const QImage bild = knopf->grab().toImage();
+    const QRect streifen(4, knopf->iconSize().height() + 4, bild.width() - 8,
+                         bild.height() - knopf->iconSize().height() - 6);
+    std::vector<double> werte;
+    for (int y = streifen.top(); y <= streifen.bottom(); ++y)
+        for (int x = streifen.left(); x <= streifen.right(); ++x)
+            werte.push_back(leuchtdichte(bild.pixel(x, y)));
+    std::vector<double> sortiert = werte;
+    std::nth_element(sortiert.begin(), sortiert.begin() + static_cast<long>(sortiert.size() / 2),
+                     sortiert.end());
+    const double grund = sortiert[sortiert.size() / 2];
+    std::sort(werte.begin(), werte.end(),
+              [grund](double a, double b) { return std::abs(a - grund) > std::abs(b - grund); });
+    const double schrift = werte[19];
+    return (std::max(grund, schrift) + 0.05) / (std::min(grund, schrift) + 0.05);
 }
 
 // Copies the shipped data folder so that a test can change files.
@@ -80,6 +115,11 @@ class test_hauptfenster : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        const QString fehler = test::programm_einrichten();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         einstellungen() = {};
@@ -667,6 +707,86 @@ private slots:
                               "Gewichts- und Volumenberechnungen"}));
         QTest::mouseClick(f.ToolButton1, Qt::LeftButton);
         QVERIFY(!f.isVisible());
+    }
+
+    // Tool buttons stay readable hovered, pressed and focused, on the designed gradient and on
+    // every end colour the options allow (the style took the gradient as black).
+    void werkzeugknoepfe_lesbar_data() {
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("Entwurf") << QColor();
+        QTest::newRow("schwarz") << QColor(Qt::black);
+        QTest::newRow("weiß") << QColor(Qt::white);
+        QTest::newRow("marineblau") << QColor(0, 0, 128);
+        QTest::newRow("rot") << QColor(255, 0, 0);
+        QTest::newRow("gelb") << QColor(255, 255, 0);
+        QTest::newRow("grau") << QColor(128, 128, 128);
+    }
+    void werkzeugknoepfe_lesbar() {
+        QFETCH(QColor, farbe);
+        auto& f = gezeigt();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.farben_anwenden(tfarbanlass::hintergrundfarbe, farbe, QColor());
+        // The bar itself keeps its gradient from white to the end colour.
+        const QImage leiste = f.ToolBar1->grab().toImage();
+        const QColor ende = farbe.isValid() ? farbe : THauptfenster::werkzeugleistenfarbe;
+        const auto nahe = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <=
+                   24;
+        };
+        QVERIFY(nahe(leiste.pixelColor(leiste.width() - 3, 0), Qt::white));
+        QVERIFY(nahe(leiste.pixelColor(leiste.width() - 3, leiste.height() - 1), ende));
+        for (QToolButton* b : {f.ToolButton4, f.ToolButton7}) {
+            const QPoint mitte = b->rect().center();
+            QVERIFY2(beschriftungskontrast(b) >= 3.0, "ruhend");
+            QTest::mouseMove(b, mitte);
+            QTRY_VERIFY(b->underMouse());
+            QVERIFY2(beschriftungskontrast(b) >= 3.0,
+                     qPrintable(QStringLiteral("überfahren: %1").arg(beschriftungskontrast(b))));
+            QTest::mousePress(b, Qt::LeftButton, {}, mitte);
+            QVERIFY(b->isDown());
+            QVERIFY2(beschriftungskontrast(b) >= 3.0, "gedrückt");
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-20, -20)); // released outside: no click
+            QTest::mouseMove(f.Edit1, f.Edit1->rect().center());
+            b->setFocus(Qt::TabFocusReason);
+            QVERIFY(b->hasFocus());
+            QVERIFY2(beschriftungskontrast(b) >= 3.0, "mit Fokus");
+        }
+    }
+
+    // Every text of the window reads whole in each mode and with every panel open, also with
+    // the wider fallback face.
+    void lesbar() {
+        auto& f = gezeigt();
+        f.Edit1->setText(QStringLiteral("K4[Fe(CN)6]*3H2O"));
+        klick(QStringLiteral("BitBtn1"));
+        QVERIFY(f.Button140->isVisible());
+        QStringList fehler = test::unlesbar(&f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        modus(1);
+        klick(QStringLiteral("BitBtn1"));
+        f.Edit1->setText(QStringLiteral("Fe2(SO4)3"));
+        klick(QStringLiteral("BitBtn4"));
+        QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
+        auswahl_setzen(f.ComboBox5, 8);
+        f.ComboBox5Change();
+        QVERIFY(f.RadioGroup2->index_setzen(1));
+        auswahl_setzen(f.ComboBox8, 1); // Pa: the pressure reads 101325,00
+        f.ComboBox8Change();
+        auswahl_setzen(f.ComboBox7, 2);
+        f.ComboBox7Change();
+        QCOMPARE(f.Edit5->text(), QStringLiteral(" 101325,00"));
+        fehler = test::unlesbar(&f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        modus(2);
+        f.Edit1->setText(QStringLiteral("2 H2 + O2 \u2192 2 H2O"));
+        klick(QStringLiteral("BitBtn1"));
+        QVERIFY(f.Button141->isVisible());
+        QVERIFY(f.Button142->isVisible());
+        fehler = test::unlesbar(&f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };
 
