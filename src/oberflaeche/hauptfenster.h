@@ -101,6 +101,8 @@ public:
     std::optional<QChar> zahlentaste_pruefen(QChar zeichen, const QLineEdit* feld) const;
     // The clipboard text as a number text for a number field.
     QString daten_einfuegen();
+    // The same for a given text (pasted by other means or dropped).
+    QString daten_einfuegen(const QString& ablagetext);
     // Puts a number text on the clipboard with the copy separator.
     void daten_kopieren(const QString& ks);
 
@@ -203,7 +205,9 @@ private:
     void BitBtn4Click();
     void BitBtn7Click();
     void BitBtn8Click();
-    void einfuegen_in(QLineEdit* feld);
+    // A pasted or dropped text into a number field: nothing for an empty text, else the field
+    // takes daten_einfuegen of it and runs its change handling.
+    void einfuegen_in(QLineEdit* feld, const QString& ablagetext);
     void tastatur_oeffnen(int empfaenger, int links);
     void zeige_modal(QWidget* fenster);
 

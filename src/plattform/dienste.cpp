@@ -88,6 +88,10 @@ public:
     bool hat_text() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
     QString text() const override { return QGuiApplication::clipboard()->text(); }
     void setzen(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    QString auswahl() const override {
+        QClipboard* ablage = QGuiApplication::clipboard();
+        return ablage->supportsSelection() ? ablage->text(QClipboard::Selection) : QString();
+    }
 };
 
 class tverweise_qt : public tverweise {
@@ -143,6 +147,10 @@ QString zwischenablage_text() {
 
 void zwischenablage_setzen(const QString& text) {
     if (dienste().zwischenablage) dienste().zwischenablage->setzen(text);
+}
+
+QString zwischenablage_auswahl() {
+    return dienste().zwischenablage ? dienste().zwischenablage->auswahl() : QString();
 }
 
 void hilfestichwort_setzen(QWidget* w, const QString& stichwort) {

@@ -203,11 +203,38 @@ void teingabefeld::filter_setzen(tfilter filter, bool kuerzel_sperren) {
     kuerzel_sperren_ = kuerzel_sperren;
 }
 
+QString teingabefeld::gefiltert(const QString& text) const {
+    if (!filter_) return text;
+    QString ergebnis;
+    for (const QChar z : text)
+        if (const auto neu = filter_(z)) ergebnis += *neu;
+    return ergebnis;
+}
+
+void teingabefeld::einfuegen(const QString& text) {
+    if (isReadOnly()) return;
+    if (einfuegen_) {
+        auto kopie = einfuegen_;
+        kopie(text);
+        return;
+    }
+    const QString neu = gefiltert(erste_zeile(text));
+    if (!neu.isEmpty() || hasSelectedText()) insert(neu);
+}
+
 void teingabefeld::keyPressEvent(QKeyEvent* e) {
     const bool strg =
         e->modifiers().testFlag(Qt::ControlModifier) && !e->modifiers().testFlag(Qt::AltModifier);
-    if (strg && kuerzel_sperren_) {
+    const bool ablagetaste = e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) ||
+                             e->matches(QKeySequence::Cut) || e->matches(QKeySequence::SelectAll) ||
+                             e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo);
+    if (kuerzel_sperren_ && (strg || ablagetaste)) {
         e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        e->accept();
+        ereignis([this] { einfuegen(zwischenablage_text()); });
         return;
     }
     if (!filter_ || strg) {
@@ -235,6 +262,73 @@ void teingabefeld::keyPressEvent(QKeyEvent* e) {
     QKeyEvent ersatz(e->type(), e->key(), e->modifiers(), QString(*ergebnis), e->isAutoRepeat(), e->count());
     QLineEdit::keyPressEvent(&ersatz);
     e->setAccepted(ersatz.isAccepted());
+}
+
+void teingabefeld::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menue = createStandardContextMenu();
+    if (!menue) return;
+    for (QAction* eintrag : menue->actions()) {
+        // The menu's paste runs through the same gate as every other paste (Qt connects it by
+        // name or by function, depending on its version).
+        if (QObject::disconnect(eintrag, SIGNAL(triggered()), this, SLOT(paste())) ||
+            QObject::disconnect(eintrag, &QAction::triggered, this, &QLineEdit::paste)) {
+            eintrag->setEnabled(!isReadOnly() && zwischenablage_hat_text());
+            verbinden(eintrag, &QAction::triggered, this, [this] { einfuegen(zwischenablage_text()); });
+        }
+        if (kuerzel_sperren_) eintrag->setText(eintrag->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(e->globalPos());
+}
+
+void teingabefeld::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton) {
+        QLineEdit::mouseReleaseEvent(e);
+        return;
+    }
+    // Pasting the selection with the middle button passes the gate too.
+    e->accept();
+    const QString auswahl = zwischenablage_auswahl();
+    if (isReadOnly() || auswahl.isEmpty()) return;
+    deselect();
+    ereignis([this, &auswahl] { einfuegen(auswahl); });
+}
+
+void teingabefeld::dropEvent(QDropEvent* e) {
+    const QString text = e->mimeData()->hasText() ? e->mimeData()->text() : QString();
+    // Ends the field's drop cursor as leaving would.
+    QDragLeaveEvent verlassen;
+    QLineEdit::dragLeaveEvent(&verlassen);
+    if (isReadOnly() || text.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    // A copy: a text the field refuses is not taken from its source either.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    if (!einfuegen_) {
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    }
+    setFocus(Qt::MouseFocusReason);
+    ereignis([this, &text] { einfuegen(text); });
+}
+
+void teingabefeld::inputMethodEvent(QInputMethodEvent* e) {
+    if (!filter_ || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // An input method's text counts as typed.
+    QInputMethodEvent ersatz(e->preeditString(), e->attributes());
+    ersatz.setCommitString(gefiltert(e->commitString()), e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&ersatz);
+    e->setAccepted(ersatz.isAccepted());
+}
+
+QString erste_zeile(const QString& text) {
+    const auto ende = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return ende < 0 ? text : text.left(ende);
 }
 
 } // namespace molvena

@@ -90,22 +90,43 @@ private:
 
 // An edit field whose typed characters pass a filter first. The filter gets each typed
 // character and returns the character to insert, or nothing to drop it. With
-// `kuerzel_sperren`, keyboard shortcuts with Ctrl (copy, cut, paste, select all, undo) do
-// nothing. Keys without text (arrows, Home, End, Delete) always pass; Backspace is handed to
-// the filter as '\b'.
+// `kuerzel_sperren`, keyboard shortcuts with Ctrl and the clipboard keys (copy, cut, paste,
+// select all, undo) do nothing, and the context menu shows no shortcuts. Keys without text
+// (arrows, Home, End, Delete) always pass; Backspace is handed to the filter as '\b'.
+//
+// Text from anywhere else passes one gate as well: an input method's text is filtered as typed
+// text; a pasted text (context menu, paste shortcut, middle click) and a dropped text go to
+// `einfuegen`, never straight into the field.
 class teingabefeld : public QLineEdit {
     Q_OBJECT
 public:
     using tfilter = std::function<std::optional<QChar>(QChar)>;
+    using teinfuegen = std::function<void(const QString&)>;
     explicit teingabefeld(QWidget* eltern = nullptr);
     void filter_setzen(tfilter filter, bool kuerzel_sperren);
+    // Takes pasted and dropped texts in place of the field's own insertion.
+    void einfuegen_setzen(teinfuegen einfuegen) { einfuegen_ = std::move(einfuegen); }
+
+    // A text as typing it would leave it: every character through the filter.
+    QString gefiltert(const QString& text) const;
+    // A pasted or dropped text: to the paste handler when one is set, otherwise its first line,
+    // filtered, replaces the selection or goes in at the cursor.
+    void einfuegen(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
 
 private:
     tfilter filter_;
+    teinfuegen einfuegen_;
     bool kuerzel_sperren_ = false;
 };
+
+// The first line of a text, as a one-line field receives it.
+QString erste_zeile(const QString& text);
 
 } // namespace molvena

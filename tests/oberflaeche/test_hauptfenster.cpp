@@ -1,10 +1,13 @@
 // The main window: start-up, modes and geometry, input, histories, clipboard and molar mass, the
-// tool bar's look and the readability of every text.
+// tool bar's look, Qt's German texts and every way text enters a field.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -69,6 +72,14 @@ double beschriftungskontrast(QToolButton* knopf) {
     return (std::max(grund, schrift) + 0.05) / (std::min(grund, schrift) + 0.05);
 }
 
+// The texts of a menu's entries.
+QStringList eintragstexte(const QMenu* menue) {
+    QStringList texte;
+    for (const QAction* a : menue->actions())
+        if (!a->isSeparator()) texte << a->text();
+    return texte;
+}
+
 // Copies the shipped data folder so that a test can change files.
 std::filesystem::path datenkopie(const QTemporaryDir& dir) {
     const std::filesystem::path ziel = dir.path().toStdString();
@@ -112,6 +123,14 @@ class test_hauptfenster : public QObject {
         for (int i = 1; i <= f_->edit1_zaehler; ++i)
             v << f_->edit1_alterstring_array[static_cast<std::size_t>(i)];
         return v;
+    }
+
+    // Opens the field's context menu as a right click does; the open menu, or null.
+    static QMenu* kontextmenue(QLineEdit* feld) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, feld->rect().center(),
+                            feld->mapToGlobal(feld->rect().center()));
+        QApplication::sendEvent(feld, &e);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
 private slots:
@@ -752,6 +771,127 @@ private slots:
             QVERIFY(b->hasFocus());
             QVERIFY2(beschriftungskontrast(b) >= 3.0, "mit Fokus");
         }
+    }
+
+    // Qt's own texts are German: the context menus of the input line and of a number field, the
+    // latter without the shortcuts, which do nothing there.
+    void deutsches_kontextmenue() {
+        auto& f = gezeigt();
+        const QStringList deutsch{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
+                                  "Einf&ügen",   "Löschen",           "Alles auswählen"};
+        for (QLineEdit* feld : {static_cast<QLineEdit*>(f.Edit1), static_cast<QLineEdit*>(f.Edit3)}) {
+            QMenu* menue = kontextmenue(feld);
+            QVERIFY(menue);
+            QStringList ohne_kuerzel;
+            int mit_kuerzel = 0;
+            for (const QString& t : eintragstexte(menue)) {
+                ohne_kuerzel << t.section(QLatin1Char('\t'), 0, 0);
+                mit_kuerzel += t.contains(QLatin1Char('\t'));
+            }
+            menue->close();
+            QCOMPARE(ohne_kuerzel, deutsch);
+            if (feld == f.Edit1)
+                QCOMPARE(mit_kuerzel, 6); // every entry but "Löschen"
+            else
+                QCOMPARE(mit_kuerzel, 0);
+        }
+    }
+
+    // Every way text enters a field passes the same rules: in the number fields the paste
+    // buttons' rules for a pasted or dropped text (the paste shortcuts do nothing there) and the
+    // key filter for an input method's text; in the input line the typed '=' arrow and the paste
+    // button's arrow rule.
+    void einfuegewege_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ergebnis"); // the field held "1" (the input line "H2O ")
+        const struct {
+            const char* feld;
+            const char* text;
+            const char* menue;  // context menu, middle click and drop alike
+            const char* tasten; // Ctrl+V and Shift+Insert alike
+            const char* eingabemethode;
+        } faelle[] = {
+            {"Edit3", "abc", "0", "1", "1"},
+            {"Edit3", "12.5", "12,5", "1", "112,5"},
+            {"Edit3", " 3e2", " 3e2", "1", "132"},
+            {"Edit3", "4,5\n7", "4,5", "1", "14,57"},
+            {"Edit2", "1x", "0", "1", "11"},
+            {"Edit4", "-3.5", "-3,5", "1", "1-3,5"},
+            {"Edit5", "2.5", "2,5", "1", "12,5"},
+            {"Edit1", "O2 = 2 H2O", "H2O O2 \u2192 2 H2O", "H2O O2 \u2192 2 H2O", "H2O O2 \u2192 2 H2O"},
+            {"Edit1", "A->B", "H2O A\u2192B", "H2O A\u2192B", "H2O A->B"},
+        };
+        for (const auto& z : faelle) {
+            for (const char* weg : {"Kontextmenü", "Mittelklick", "Ziehen"})
+                QTest::addRow("%s %s %s", z.feld, weg, z.text)
+                    << z.feld << weg << QString::fromUtf8(z.text) << QString::fromUtf8(z.menue);
+            for (const char* weg : {"Strg+V", "Umschalt+Einfg"})
+                QTest::addRow("%s %s %s", z.feld, weg, z.text)
+                    << z.feld << weg << QString::fromUtf8(z.text) << QString::fromUtf8(z.tasten);
+            QTest::addRow("%s Eingabemethode %s", z.feld, z.text)
+                << z.feld << "Eingabemethode" << QString::fromUtf8(z.text)
+                << QString::fromUtf8(z.eingabemethode);
+        }
+    }
+    void einfuegewege() {
+        QFETCH(QString, feld);
+        QFETCH(QString, weg);
+        QFETCH(QString, text);
+        QFETCH(QString, ergebnis);
+        auto& f = gezeigt();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        modus(1);
+        auto* e = suche<teingabefeld>(f, feld);
+        if (e == f.Edit4 || e == f.Edit5) {
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
+            QVERIFY(f.RadioGroup2->index_setzen(1));
+        }
+        text_setzen(e, e == f.Edit1 ? QStringLiteral("H2O ") : QStringLiteral("1"));
+        e->setFocus();
+        e->end(false);
+        const QString vorher = e->text();
+        dienste_->zwischenablage.inhalt = text;
+        dienste_->zwischenablage.auswahl_inhalt = text;
+        const int zaehler = e == f.Edit1 ? f.edit1_zaehler : e == f.Edit3 ? f.edit3_zaehler : 0;
+
+        if (weg == QStringLiteral("Kontextmenü")) {
+            QMenu* menue = kontextmenue(e);
+            QVERIFY(menue);
+            QAction* einfuegen = nullptr;
+            for (QAction* a : menue->actions())
+                if (a->text().startsWith(QStringLiteral("Einf&ügen"))) einfuegen = a;
+            QVERIFY(einfuegen && einfuegen->isEnabled());
+            einfuegen->trigger();
+            menue->close();
+        } else if (weg == QStringLiteral("Mittelklick")) {
+            QTest::mouseClick(e, Qt::MiddleButton, {}, QPoint(e->width() - 3, e->height() / 2));
+        } else if (weg == QStringLiteral("Ziehen")) {
+            QMimeData daten;
+            daten.setText(text);
+            const QPoint ort(e->width() - 3, e->height() / 2);
+            QDragEnterEvent eintritt(ort, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(e, &eintritt);
+            QDragMoveEvent bewegung(ort, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(e, &bewegung);
+            QDropEvent ablegen(ort, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(e, &ablegen);
+            QVERIFY(ablegen.isAccepted());
+            QCOMPARE(ablegen.dropAction(), Qt::CopyAction);
+        } else if (weg == QStringLiteral("Strg+V")) {
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else if (weg == QStringLiteral("Umschalt+Einfg")) {
+            QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QInputMethodEvent eingabe;
+            eingabe.setCommitString(text);
+            QApplication::sendEvent(e, &eingabe);
+        }
+        QCOMPARE(e->text(), ergebnis);
+        // A change runs the field's change handling (its history records it).
+        if (e == f.Edit1 || e == f.Edit3)
+            QCOMPARE(e == f.Edit1 ? f.edit1_zaehler : f.edit3_zaehler, zaehler + (ergebnis != vorher));
     }
 
     // Every text of the window reads whole in each mode and with every panel open, also with
