@@ -1,14 +1,23 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/check_oxi.h"
+#include "oberflaeche/detailfenster.h"
+#include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/liste_der_elemente.h"
+#include "oberflaeche/mengenberechnung.h"
+#include "oberflaeche/optionen.h"
 #include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -55,15 +64,25 @@ public:
 struct tfenster {
     molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
     molvena::Tinfo_fenster info_fenster;
+    molvena::Tdetailfenster detailfenster{hauptfenster};
+    molvena::TOptionen optionen{hauptfenster.datenordner(), &hauptfenster};
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
+    molvena::TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
+    molvena::TMengenberechnung mengenberechnung{hauptfenster};
+    molvena::TListe_der_Elemente liste_der_elemente{hauptfenster};
+    molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
+        hauptfenster.optionen_setzen(&optionen);
+        hauptfenster.elementliste_setzen(&liste_der_elemente);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
+        hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
+        hauptfenster.formelcheck_setzen(&formelcheck);
     }
 };
 
@@ -75,6 +94,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
+    // Qt's own texts (colour dialog, context menus of the fields) in German.
+    QTranslator qt_deutsch;
+    if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setWindowIcon(molvena::programmsymbol());
     // Style, window font and Qt's German texts (without the translation file Qt's texts stay English).
     molvena::anwendung_einrichten();

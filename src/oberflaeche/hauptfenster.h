@@ -25,8 +25,13 @@ class QLineEdit;
 
 namespace molvena {
 
+class TFaktorenuebersicht;
+class TMengenberechnung;
+class TCheck_Oxi;
+class TOptionen;
 class TTastatur;
 class TUebersicht;
+class Tdetailfenster;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
 
@@ -54,12 +59,23 @@ public:
     // they are dialogs). Null: the button does nothing.
     void tastatur_setzen(TTastatur* tastatur) { tastatur_ = tastatur; }
     void infofenster_setzen(QWidget* fenster) { infofenster_ = fenster; }
+    // The options window: set from the settings at the first show, opened by "Einstellungen".
+    void optionen_setzen(TOptionen* optionen) { optionen_ = optionen; }
+    // The element list editor, opened by "Elemente".
+    void elementliste_setzen(QWidget* fenster) { elementliste_ = fenster; }
+    // The folder of the element table and the settings files.
+    const std::filesystem::path& datenordner() const { return datenordner_; }
     // The equation overview: the evaluation writes its results there, and its error code
     // handling reaches this window's `fehlercode`.
     // Any other window is only opened by "Übersicht - Koeffizientenberechnung".
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+    // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (null: nothing).
+    void ergebnisfenster_setzen(Tdetailfenster* details, TFaktorenuebersicht* faktoren,
+                                TMengenberechnung* mengen);
+    // The formula check that "Formelcheck" opens with the input line's text.
+    void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -239,7 +255,13 @@ private:
     std::filesystem::path datenordner_;
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
+    TOptionen* optionen_ = nullptr;
+    QWidget* elementliste_ = nullptr;
     QWidget* uebersicht_ = nullptr;
+    Tdetailfenster* detailfenster_ = nullptr;
+    TFaktorenuebersicht* faktorenfenster_ = nullptr;
+    TMengenberechnung* mengenfenster_ = nullptr;
+    TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
     bool auswertung_laeuft_ = false;
 };
