@@ -1,9 +1,6 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -94,11 +91,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
-    // Qt's own texts (colour dialog, context menus of the fields) in German.
-    QTranslator qt_deutsch;
-    if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setWindowIcon(molvena::programmsymbol());
     // Style, window font and Qt's German texts (without the translation file Qt's texts stay English).
     molvena::anwendung_einrichten();
