@@ -2,10 +2,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +22,7 @@
 #include "oberflaeche/uebersicht.h"
 #include "plattform/dienste.h"
 #include "plattform/drucken.h"
+#include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
 
 namespace {
@@ -113,15 +111,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
-    // Qt's own texts (colour dialog, context menus of the fields) in German.
-    QTranslator qt_deutsch;
-    if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_deutsch);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.molvena.Molvena"));
     QApplication::setWindowIcon(molvena::programmsymbol());
-    // The style of the window system; the program's own look comes from its palettes.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Style, window font and Qt's German texts (without the translation file Qt's texts stay English).
+    molvena::anwendung_einrichten();
 
     molvena::qt_dienste_einrichten();
     const auto hilfe = molvena::hilfe_einrichten();

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <utility>
@@ -37,12 +36,6 @@ namespace {
 const QString stichwort_molmasse = QStringLiteral("Molmasse");
 const QString stichwort_faktor = QStringLiteral("Stöchiometrischer Faktor");
 const QString stichwort_gleichung = QStringLiteral("chemische Gleichung");
-
-// A clipboard text as a one-line field receives it: its first line.
-QString erste_zeile(const QString& text) {
-    const auto ende = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return ende < 0 ? text : text.left(ende);
-}
 
 } // namespace
 
@@ -115,6 +108,10 @@ void THauptfenster::handler_verbinden() {
     // Input line, keypad and element buttons.
     Edit1->filter_setzen([](QChar z) -> std::optional<QChar> { return z == u'=' ? QChar(0x2192) : z; },
                          false);
+    // Pasted into the line: the first line with its arrow normalised, then as typed, at the cursor.
+    Edit1->einfuegen_setzen([this](const QString& text) {
+        Edit1->insert(Edit1->gefiltert(qtext(pfeil_normalisieren(utf8(erste_zeile(text))))));
+    });
     bei_aenderung(Edit1, [this] { Edit1Change(); });
     verbinden(Edit1, &QLineEdit::returnPressed, this, [this] {
         if (BitBtn1->isVisible() && BitBtn1->isEnabled()) BitBtn1Click();
@@ -142,9 +139,9 @@ void THauptfenster::handler_verbinden() {
     bei_klick(BitBtn9, [this] { daten_kopieren(Panel2->text()); });
     bei_klick(BitBtn6, [this] { daten_kopieren(Panel7->text()); });
     bei_klick(BitBtn15, [this] { daten_kopieren(Panel9->text()); });
-    bei_klick(BitBtn5, [this] { einfuegen_in(Edit3); });
-    bei_klick(BitBtn13, [this] { einfuegen_in(Edit4); });
-    bei_klick(BitBtn14, [this] { einfuegen_in(Edit5); });
+    bei_klick(BitBtn5, [this] { einfuegen_in(Edit3, zwischenablage_text()); });
+    bei_klick(BitBtn13, [this] { einfuegen_in(Edit4, zwischenablage_text()); });
+    bei_klick(BitBtn14, [this] { einfuegen_in(Edit5, zwischenablage_text()); });
 
     // Number pad.
     bei_klick(BitBtn16, [this] { tastatur_oeffnen(0, 149); });
@@ -152,8 +149,11 @@ void THauptfenster::handler_verbinden() {
     bei_klick(BitBtn18, [this] { tastatur_oeffnen(2, 720); });
 
     // Number fields.
-    for (auto* e : {Edit2, Edit3, Edit4, Edit5})
+    // Every text pasted or dropped into a number field passes the paste buttons' rules.
+    for (auto* e : {Edit2, Edit3, Edit4, Edit5}) {
         e->filter_setzen([this, e](QChar z) { return zahlentaste_pruefen(z, e); }, true);
+        e->einfuegen_setzen([this, e](const QString& text) { einfuegen_in(e, text); });
+    }
     bei_aenderung(Edit2, [this] { Edit2Change(); });
     bei_aenderung(Edit3, [this] { Edit3Change(); });
     bei_aenderung(Edit4, [this] { Edit4Change(); });
@@ -330,10 +330,7 @@ void THauptfenster::BitBtn1Click() {
         ComboBox9->clear();
         ComboBox9->addItem(qtext(zahl_formatieren(wert, 5, 12, 1)));
         auswahl_setzen(ComboBox9, 0);
-        faktor_berechnen();
-        if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() &&
-            !ComboBox10->currentText().isEmpty())
-            mengen_umrechnen();
+        faktor_berechnen(); // converts too while the conversion panel is shown
         break;
     }
     case 2:
@@ -357,9 +354,7 @@ void THauptfenster::BitBtn4Click() {
     ComboBox10->clear();
     ComboBox10->addItem(qtext(zahl_formatieren(wert, 5, 12, 1)));
     auswahl_setzen(ComboBox10, 0);
-    faktor_berechnen();
-    if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty())
-        mengen_umrechnen();
+    faktor_berechnen(); // converts too while the conversion panel is shown
 }
 
 // --- Input line ----------------------------------------------------------------------------
@@ -484,8 +479,12 @@ std::optional<QChar> THauptfenster::zahlentaste_pruefen(QChar zeichen, const QLi
 }
 
 QString THauptfenster::daten_einfuegen() {
+    return daten_einfuegen(zwischenablage_text());
+}
+
+QString THauptfenster::daten_einfuegen(const QString& ablagetext) {
     Edit6->clear();
-    Edit6->setText(erste_zeile(zwischenablage_text()));
+    Edit6->setText(erste_zeile(ablagetext));
     const std::string text = trenner_wandeln(utf8(Edit6->text()), einstellungen().trenner_anzeige);
     if (!zahl_pruefen(text)) return QStringLiteral("0");
     return qtext(text);
@@ -498,9 +497,9 @@ void THauptfenster::daten_kopieren(const QString& ks) {
     if (Edit6->hasSelectedText()) zwischenablage_setzen(Edit6->selectedText());
 }
 
-void THauptfenster::einfuegen_in(QLineEdit* feld) {
-    if (!zwischenablage_hat_text()) return;
-    text_setzen(feld, daten_einfuegen());
+void THauptfenster::einfuegen_in(QLineEdit* feld, const QString& ablagetext) {
+    if (ablagetext.isEmpty()) return;
+    text_setzen(feld, daten_einfuegen(ablagetext));
 }
 
 void THauptfenster::BitBtn7Click() {

@@ -98,7 +98,9 @@ public:
     void blank();
 
     // The factor of the factor panel from its molar masses and ratio field; the conversion
-    // panel's compound names follow the compound lists. Raises rechenfehler on a failing division.
+    // panel's compound names follow the compound lists, and while the conversion panel is shown
+    // the conversion is computed again (except inside gleichung_auswerten, whose caller converts
+    // at the end). Raises rechenfehler on a failing division.
     void faktor_berechnen();
     // The conversion of the found amount into the sought one (nothing while a molar mass is
     // missing). Fields written before a failing division keep their new texts.
@@ -128,6 +130,8 @@ public:
     std::optional<QChar> zahlentaste_pruefen(QChar zeichen, const QLineEdit* feld) const;
     // The clipboard text as a number text for a number field.
     QString daten_einfuegen();
+    // The same for a given text (pasted by other means or dropped).
+    QString daten_einfuegen(const QString& ablagetext);
     // Puts a number text on the clipboard with the copy separator.
     void daten_kopieren(const QString& ks);
 
@@ -230,7 +234,9 @@ private:
     void BitBtn4Click();
     void BitBtn7Click();
     void BitBtn8Click();
-    void einfuegen_in(QLineEdit* feld);
+    // A pasted or dropped text into a number field: nothing for an empty text, else the field
+    // takes daten_einfuegen of it and runs its change handling.
+    void einfuegen_in(QLineEdit* feld, const QString& ablagetext);
     void tastatur_oeffnen(int empfaenger, int links);
     void zeige_modal(QWidget* fenster);
 
@@ -271,6 +277,7 @@ private:
     TMengenberechnung* mengenfenster_ = nullptr;
     TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
+    bool auswertung_laeuft_ = false;
 };
 
 } // namespace molvena

@@ -36,7 +36,9 @@ public:
     bool hat_text() const override { return inhalt.has_value() && !inhalt->isEmpty(); }
     QString text() const override { return inhalt.value_or(QString()); }
     void setzen(const QString& text) override { inhalt = text; }
+    QString auswahl() const override { return auswahl_inhalt; }
     std::optional<QString> inhalt;
+    QString auswahl_inhalt;
 };
 
 class thilfe_doppel : public thilfe {
