@@ -440,7 +440,7 @@ void TListe_der_Elemente::BitBtn3Click() {
     } catch (const dateifehler& f) {
         fehlermeldung(dateifehler_text(
             QStringLiteral("Die wiederhergestellte Liste der Elemente konnte nicht geladen werden."),
-            ordner / "elemente.dat", f.what()));
+            orte.arbeitsordner / "elemente.dat", f.what()));
     }
     tabelle_fuellen();
     BitBtn1->hide();
