@@ -1,6 +1,8 @@
 // Whole evaluations of typical equations, the solver and the fraction walk.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/gleichung.h"
@@ -29,6 +31,33 @@ BENCHMARK_CAPTURE(auswerten, grosse_koeffizienten,
 // Worst cases for the bounds: walks that use up the whole step budget.
 BENCHMARK_CAPTURE(auswerten, laufender_bruch, "C12345H6789 + O2 → CO2 + H2O");
 BENCHMARK_CAPTURE(auswerten, abgelehnt, "O3 → O2");
+
+// Long equations: three compounds, one of them about a megabyte long.
+std::string wiederholt(const std::string& muster, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + muster.size());
+    while (text.size() + muster.size() <= bytes)
+        text += muster;
+    return text;
+}
+
+void lang(benchmark::State& state, std::string gleichung) {
+    for (auto _ : state) {
+        auto e = molvena::gleichung_auswerten(tabelle(), gleichung);
+        if (e.stand != molvena::tauswertungsstand::vollstaendig) state.SkipWithError("nicht ausgewertet");
+        benchmark::DoNotOptimize(e.fehlercode);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gleichung.size()));
+    state.counters["zeichen"] = static_cast<double>(gleichung.size());
+}
+BENCHMARK_CAPTURE(lang, gruppen_1MB, "H2 + O2 \u2192 " + wiederholt("(H2O)", 1 << 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lang, tiefe_1MB,
+                  "H2 + O2 \u2192 " + std::string(1 << 19, '(') + "H2O" + std::string(1 << 19, ')'))
+    ->Unit(benchmark::kMillisecond);
+// Digit-blank rule and hydrate parts over a megabyte.
+BENCHMARK_CAPTURE(lang, hydrat_1MB, "H2 + O2 \u2192 H2O" + wiederholt(" 1 H2O", 1 << 20))
+    ->Unit(benchmark::kMillisecond);
 
 void dec2frac(benchmark::State& state, double wert) {
     for (auto _ : state) {
