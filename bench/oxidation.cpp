@@ -54,6 +54,69 @@ BENCHMARK_CAPTURE(suche, C10_ohne_regeln, 10, "0", false)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(suche, C15_ohne_regeln, 15, "0", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(suche, C15_ion, 15, "-3", false)->Unit(benchmark::kMillisecond);
 
+// Formulas whose partial sums are all different, in the order that makes them most numerous
+// first: R, the count and the verdict must come in milliseconds whatever the order of the groups.
+std::string potenzkette(const char* a, const char* b, int gruppen, std::int64_t basis) {
+    std::string f;
+    std::int64_t anzahl = 1;
+    for (int i = 0; i < gruppen; ++i, anzahl *= basis)
+        f += std::string(i % 2 == 0 ? a : b) + std::to_string(anzahl);
+    return f;
+}
+
+void feindlich(benchmark::State& state, std::string formel, std::string ladung) {
+    const tregeln regeln{false, false, false};
+    std::uint64_t r = 0, passend = 0;
+    bool abgelehnt = false;
+    for (auto _ : state) {
+        tgefundene_elemente g;
+        if (!string_auswerten(tabelle(), formel, g).ok()) state.SkipWithError("Formel abgelehnt");
+        tkombinationen k = string2_fuellen(g, regeln);
+        tpassende p = string3_fuellen(k, ladung);
+        r = k.anzahl();
+        passend = p.anzahl();
+        abgelehnt = !p.fehler().empty();
+        benchmark::DoNotOptimize(p.urteil());
+    }
+    state.counters["R"] = static_cast<double>(r);
+    state.counters["passend"] = static_cast<double>(passend);
+    state.counters["abgelehnt"] = abgelehnt ? 1 : 0;
+    speicher_zaehlen(state);
+}
+// 8^8 (9^8 with 0 in both lists) combinations, smallest counts first, and the same reversed.
+BENCHMARK_CAPTURE(feindlich, CN_aufsteigend, potenzkette("C", "N", 8, 10), "0")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, CN_absteigend, "N10000000C1000000N100000C10000N1000C100N10C1", "0")
+    ->Unit(benchmark::kMillisecond);
+// One more group: 8^9 (9^9) combinations.
+BENCHMARK_CAPTURE(feindlich, CN9_aufsteigend, potenzkette("C", "N", 9, 10), "0")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, CN9_ion, potenzkette("C", "N", 9, 10), "-123456789")
+    ->Unit(benchmark::kMillisecond);
+// Balanced ternary: 18 hydrogen groups with counts 3^k, 3^18 (2^18 before 0 was listed) sums.
+BENCHMARK_CAPTURE(feindlich, H18_ternaer, potenzkette("H", "H", 18, 3), "0")->Unit(benchmark::kMillisecond);
+// Iridium and osmium, twelve candidates each, counts 13^k: 12^8 different sums.
+BENCHMARK_CAPTURE(feindlich, IrOs8, potenzkette("Ir", "Os", 8, 13), "0")->Unit(benchmark::kMillisecond);
+
+// Counts between 10^6 and 10^8 from a fixed sequence: nearly all partial sums differ and the
+// ranges overlap, so no bound prunes them. The charge is that of C +1 and N -1 throughout.
+std::pair<std::string, std::string> streuung(int gruppen) {
+    std::string f;
+    std::int64_t ladung = 0;
+    std::uint64_t x = 12345;
+    for (int i = 0; i < gruppen; ++i) {
+        x = x * 6364136223846793005u + 1442695040888963407u;
+        const std::int64_t anzahl = 1000000 + static_cast<std::int64_t>((x >> 33) % 99000000);
+        f += (i % 2 == 0 ? "C" : "N") + std::to_string(anzahl);
+        ladung += i % 2 == 0 ? anzahl : -anzahl;
+    }
+    return {f, std::to_string(ladung)};
+}
+BENCHMARK_CAPTURE(feindlich, streuung8, streuung(8).first, streuung(8).second)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, streuung9, streuung(9).first, streuung(9).second)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(feindlich, streuung10, streuung(10).first, streuung(10).second)
+    ->Unit(benchmark::kMillisecond);
+
 // One row of either table somewhere in the middle, after the search.
 void zeile(benchmark::State& state, bool passende_tabelle) {
     tgefundene_elemente g;
