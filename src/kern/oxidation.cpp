@@ -22,6 +22,13 @@ std::int64_t produkt(std::int32_t oxz, std::int32_t anzahl) {
     return static_cast<std::int64_t>(oxz) * static_cast<std::int64_t>(anzahl);
 }
 
+// Rows are 1 to R; without combinations (a group without candidates) there is none.
+void zeile_pruefen(std::uint64_t zeile, std::uint64_t anzahl) {
+    if (zeile < 1 || zeile > anzahl)
+        throw std::out_of_range("tkombinationen: keine Zeile " + std::to_string(zeile) + " von " +
+                                std::to_string(anzahl));
+}
+
 } // namespace
 
 tanalyse string_auswerten(const telementtabelle& tabelle, std::string_view formel,
@@ -144,6 +151,7 @@ std::uint64_t tkombinationen::durchsucht() const {
 }
 
 int tkombinationen::kandidat(std::uint64_t zeile, std::size_t gruppe) const {
+    zeile_pruefen(zeile, anzahl_);
     const tgruppe& g = gruppen_.at(gruppe);
     return static_cast<int>(((zeile - 1) / g.periode) % g.kandidaten.size());
 }
@@ -153,6 +161,7 @@ std::int32_t tkombinationen::oxidationszahl(std::uint64_t zeile, std::size_t gru
 }
 
 std::int64_t tkombinationen::ergebnis(std::uint64_t zeile) const {
+    zeile_pruefen(zeile, anzahl_);
     std::int64_t summe = 0;
     std::uint64_t rest = zeile - 1;
     for (std::size_t g = gruppen_.size(); g-- > 0;) {
@@ -164,6 +173,7 @@ std::int64_t tkombinationen::ergebnis(std::uint64_t zeile) const {
 }
 
 std::string tkombinationen::regelverstoss(std::uint64_t zeile) const {
+    zeile_pruefen(zeile, anzahl_);
     std::string text;
     if (regeln_.wasserstoff || regeln_.sauerstoff || regeln_.alkalimetalle) {
         for (std::size_t g = 0; g < gruppen_.size(); ++g) {
@@ -177,8 +187,12 @@ std::string tkombinationen::regelverstoss(std::uint64_t zeile) const {
 
 std::uint64_t tkombinationen::zeile_von(const std::vector<int>& indizes) const {
     std::uint64_t zeile = 1;
-    for (std::size_t g = 0; g < gruppen_.size(); ++g)
-        zeile += static_cast<std::uint64_t>(indizes.at(g)) * gruppen_[g].periode;
+    for (std::size_t g = 0; g < gruppen_.size(); ++g) {
+        const int i = indizes.at(g);
+        if (i < 0 || static_cast<std::size_t>(i) >= gruppen_[g].kandidaten.size())
+            throw std::out_of_range("tkombinationen: kein Kandidat " + std::to_string(i));
+        zeile += static_cast<std::uint64_t>(i) * gruppen_[g].periode;
+    }
     return zeile;
 }
 

@@ -96,12 +96,14 @@ public:
     std::string zelle(std::uint64_t zeile, int spalte) const;
 
     // Row r, 1 to R: the 0-based candidate index of one group (O(1)), and the whole row (O(n)).
+    // Any other row (there is none when a group has no candidates) raises std::out_of_range.
     int kandidat(std::uint64_t zeile, std::size_t gruppe) const;
     std::int32_t oxidationszahl(std::uint64_t zeile, std::size_t gruppe) const;
     std::int64_t ergebnis(std::uint64_t zeile) const;
     std::string regelverstoss(std::uint64_t zeile) const;
 
-    // Row number of a choice of candidate indexes, one per group.
+    // Row number of a choice of candidate indexes, one per group; an index beyond its group's
+    // candidates raises std::out_of_range.
     std::uint64_t zeile_von(const std::vector<int>& indizes) const;
 
     // Group data for the search.

@@ -154,6 +154,14 @@ TEST(Oxidation, WasserZeileFuerZeile) {
             EXPECT_EQ(k.zelle(r, c), soll[r][static_cast<std::size_t>(c)]) << r << ',' << c;
     EXPECT_EQ(k.zelle(7, 1), "");
     EXPECT_EQ(k.zelle(1, 11), "");
+    for (std::uint64_t zeile : {std::uint64_t{0}, std::uint64_t{7}}) {
+        EXPECT_THROW(k.kandidat(zeile, 0), std::out_of_range) << zeile;
+        EXPECT_THROW(k.ergebnis(zeile), std::out_of_range) << zeile;
+        EXPECT_THROW(k.regelverstoss(zeile), std::out_of_range) << zeile;
+    }
+    EXPECT_THROW(k.kandidat(1, 2), std::out_of_range);
+    EXPECT_THROW(k.zeile_von({1, 3}), std::out_of_range);
+    EXPECT_EQ(k.zeile_von({1, 2}), 6u);
 
     tpassende p = string3_fuellen(k, "0");
     EXPECT_EQ(p.anzahl(), 1u);
@@ -244,6 +252,12 @@ TEST(Oxidation, LeereListeUndKeineGruppen) {
     EXPECT_EQ(k.zeilen(), 1u);
     EXPECT_EQ(k.zelle(0, 2), "OXZ");
     EXPECT_EQ(k.zelle(1, 1), "");
+    // Rows asked of the table all the same are refused, never divided by an empty list.
+    EXPECT_THROW(k.kandidat(1, 0), std::out_of_range);
+    EXPECT_THROW(k.oxidationszahl(1, 1), std::out_of_range);
+    EXPECT_THROW(k.ergebnis(1), std::out_of_range);
+    EXPECT_THROW(k.regelverstoss(1), std::out_of_range);
+    EXPECT_THROW(k.zeile_von({0, 0}), std::out_of_range);
 
     ASSERT_TRUE(string_auswerten(tabelle, "", g).ok());
     k = string2_fuellen(g, {});
