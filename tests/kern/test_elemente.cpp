@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -62,6 +63,52 @@ TEST_F(Datenordner, SpeichernGibtAlleUngedeutetenBytesZurueck) {
     elementtabelle_laden(ordner / "elemente.dat", tabelle);
     elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
     EXPECT_EQ(bytes_lesen(ordner / "kopie.dat"), roh);
+}
+
+TEST_F(Datenordner, ReserveeintraegeKommenUnveraendertZurueck) {
+    // Length bytes beyond their fields everywhere: entries 1 to 118 are written with their texts
+    // cut to the field, the spare entries 119 to 150 byte for byte.
+    auto roh = zufallsbytes(tabellengroesse, 3);
+    for (std::size_t e = 0; e < tabelleneintraege; ++e) {
+        std::uint8_t* eintrag = roh.data() + e * eintragsgroesse;
+        eintrag[0] = 200;
+        eintrag[4] = 51;
+        eintrag[55] = 255;
+        eintrag[106] = 151;
+    }
+    bytes_schreiben(ordner / "elemente.dat", roh);
+    telementtabelle tabelle;
+    elementtabelle_laden(ordner / "elemente.dat", tabelle);
+    elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
+    auto kopie = bytes_lesen(ordner / "kopie.dat");
+    ASSERT_EQ(kopie.size(), tabellengroesse);
+    const std::size_t reserve = elementanzahl * eintragsgroesse;
+    EXPECT_TRUE(std::equal(kopie.begin() + reserve, kopie.end(), roh.begin() + reserve));
+    for (std::size_t e = 0; e < elementanzahl; ++e) {
+        const std::uint8_t* eintrag = kopie.data() + e * eintragsgroesse;
+        ASSERT_EQ(eintrag[0], 3) << e;
+        ASSERT_EQ(eintrag[4], 50) << e;
+        ASSERT_EQ(eintrag[55], 50) << e;
+        ASSERT_EQ(eintrag[106], 150) << e;
+    }
+    // Apart from the length bytes every byte comes back.
+    for (std::size_t i = 0; i < reserve; ++i) {
+        const std::size_t im_eintrag = i % eintragsgroesse;
+        if (im_eintrag != 0 && im_eintrag != 4 && im_eintrag != 55 && im_eintrag != 106) {
+            ASSERT_EQ(kopie[i], roh[i]) << i;
+        }
+    }
+
+    // A spare entry changed in the table is written as changed, like an entry in use.
+    tabelle.eintrag(130).symbol = "Zz";
+    elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
+    kopie = bytes_lesen(ordner / "kopie.dat");
+    const std::uint8_t* eintrag130 = kopie.data() + 129 * eintragsgroesse;
+    EXPECT_EQ(eintrag130[0], 2);
+    EXPECT_EQ(eintrag130[1], 'Z');
+    EXPECT_EQ(eintrag130[4], 50);
+    EXPECT_TRUE(
+        std::equal(kopie.begin() + 130 * eintragsgroesse, kopie.end(), roh.begin() + 130 * eintragsgroesse));
 }
 
 TEST_F(Datenordner, TexteAlsUtf8UndZurueck) {
