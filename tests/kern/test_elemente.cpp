@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "kern/dateien.h"
@@ -200,6 +201,69 @@ TEST_F(Datenordner, SchreibgeschuetzteDateiBleibt) {
     EXPECT_THROW(elementtabelle_schreiben(datei, telementtabelle{}), dateifehler);
     EXPECT_EQ(bytes_lesen(datei), vorher);
     EXPECT_FALSE(fs::exists(ordner / "elemente.dat.neu"));
+}
+
+// A save that fails on the way is reported and leaves the old file as it was, for the data
+// file and the settings file alike: a temporary file that cannot be synced (a link to /dev/null)
+// or written (a link to /dev/full), a name that cannot be replaced (a folder), a path through
+// a regular file.
+TEST_F(Datenordner, MisslungenesSpeichernLaesstDieAlteDatei) {
+    const telementtabelle alt = testhilfe::kleine_tabelle();
+    telementtabelle neu = alt;
+    neu.eintrag(1).elementname = "neu";
+    teinstellungen einstellung_neu;
+    einstellung_neu.trenner_anzeige = 1;
+    const std::vector<std::uint8_t> einstellung_alt{0, 0, 0, 0, 1, 2, 3, 0, 4, 5, 6, 0};
+
+    struct tfall {
+        const char* name;
+        std::function<fs::path(const fs::path&)> vorbereiten; // gives the file to save
+    } faelle[] = {
+        {"sync",
+         [](const fs::path& d) {
+             fs::create_symlink("/dev/null", d.string() + ".neu");
+             return d;
+         }},
+        {"schreiben",
+         [](const fs::path& d) {
+             fs::create_symlink("/dev/full", d.string() + ".neu");
+             return d;
+         }},
+        {"ordner",
+         [](const fs::path& d) {
+             fs::remove(d);
+             fs::create_directories(d / "inhalt");
+             return d;
+         }},
+        {"pfad", [](const fs::path& d) { return d / "datei"; }},
+    };
+    for (const tfall& f : faelle) {
+        for (const char* art : {"elemente.dat", "molvena.conf"}) {
+            const bool elemente = std::string_view(art) == "elemente.dat";
+            const fs::path datei = ordner / art;
+            fs::remove_all(datei);
+            fs::remove(datei.string() + ".neu");
+            if (elemente)
+                elementtabelle_schreiben(datei, alt);
+            else
+                bytes_schreiben(datei, einstellung_alt);
+            const auto vorher = bytes_lesen(datei);
+            const fs::path ziel = f.vorbereiten(datei);
+            if (elemente)
+                EXPECT_THROW(elementtabelle_schreiben(ziel, neu), dateifehler) << f.name << ' ' << art;
+            else
+                EXPECT_THROW(einstellungen_speichern(ziel, einstellung_neu), dateifehler)
+                    << f.name << ' ' << art;
+            if (fs::is_regular_file(datei)) {
+                EXPECT_EQ(bytes_lesen(datei), vorher) << f.name << ' ' << art;
+                EXPECT_FALSE(fs::is_symlink(datei)) << f.name << ' ' << art;
+            } else {
+                EXPECT_TRUE(fs::is_directory(datei / "inhalt")) << f.name << ' ' << art;
+            }
+            EXPECT_EQ(fs::symlink_status(datei.string() + ".neu").type(), fs::file_type::not_found)
+                << f.name << ' ' << art;
+        }
+    }
 }
 
 TEST_F(Datenordner, ListeWiederherstellen) {
