@@ -332,7 +332,12 @@ TEST(Elemente, MitgelieferteDaten) {
         EXPECT_FALSE(e.symbol.empty()) << n;
         EXPECT_EQ(tabelle.element_suchen(e.symbol), n) << e.symbol;
         EXPECT_GE(e.atomgewicht, 1.0) << e.symbol;
-        EXPECT_LE(oxidationszahlen_lesen(e.oxidationszahlen).size(), 16u) << e.symbol;
+        // Every known oxidation state and 0, ascending, at most 16.
+        const std::vector<int> oxz = oxidationszahlen_lesen(e.oxidationszahlen);
+        EXPECT_LE(oxz.size(), 16u) << e.symbol;
+        EXPECT_TRUE(std::adjacent_find(oxz.begin(), oxz.end(), std::greater_equal<int>()) == oxz.end())
+            << e.symbol << ' ' << e.oxidationszahlen;
+        EXPECT_TRUE(std::find(oxz.begin(), oxz.end(), 0) != oxz.end()) << e.symbol;
     }
     EXPECT_EQ(tabelle.eintrag(53).symbol, "I");
     EXPECT_EQ(tabelle.eintrag(53).elementname, "Iod");
@@ -340,6 +345,8 @@ TEST(Elemente, MitgelieferteDaten) {
     EXPECT_DOUBLE_EQ(tabelle.eintrag(1).atomgewicht, 1.008);
     EXPECT_DOUBLE_EQ(tabelle.eintrag(6).atomgewicht, 12.011);
     EXPECT_TRUE(tabelle.eintrag(119).symbol.empty());
+    EXPECT_EQ(tabelle.eintrag(25).oxidationszahlen, "-3,-2,-1,0,1,2,3,4,5,6,7"); // Mn
+    EXPECT_EQ(tabelle.eintrag(8).oxidationszahlen, "-2,-1,0,1,2");               // O
 
     std::vector<std::uint8_t> dat(tabellengroesse), sav(tabellengroesse);
     EXPECT_EQ(datei_lesen(fs::path(MOLVENA_DATEN) / "elemente.sav", tabellengroesse),

@@ -521,6 +521,46 @@ TEST(Oxidation, ZuVieleTeilsummenWerdenAbgelehnt) {
     EXPECT_EQ(p.zelle(1, 0), "");
 }
 
+// The shipped lists hold 0 and the rarer states: elements, molecules, carbonyls and the usual
+// oxidising agents find their oxidation numbers.
+TEST(Oxidation, MitgelieferteListen) {
+    telementtabelle tabelle;
+    elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", tabelle);
+    const tregeln ohne{false, false, false};
+    const struct {
+        const char* formel;
+        const char* ladung;
+        tregeln regeln;
+        std::vector<std::int32_t> gesucht; // one of the matches
+    } faelle[] = {
+        {"O2", "0", ohne, {0}},
+        {"H2", "0", ohne, {0}},
+        {"Cl2", "0", ohne, {0}},
+        {"Fe", "0", ohne, {0}},
+        {"C", "0", ohne, {0}},
+        {"CH2O", "0", ohne, {0, 1, -2}},
+        {"CH2O", "0", {}, {0, 1, -2}},
+        {"Fe(CO)5", "0", ohne, {0, 2, -2}},
+        {"KMnO4", "0", ohne, {1, 7, -2}},
+        {"KMnO4", "0", {}, {1, 7, -2}},
+        {"K2Cr2O7", "0", ohne, {1, 6, -2}},
+        {"SO4", "-2", ohne, {6, -2}},
+        {"K2FeO4", "0", {}, {1, 6, -2}},
+        {"OsO4", "0", {}, {8, -2}},
+    };
+    for (const auto& f : faelle) {
+        tgefundene_elemente g;
+        ASSERT_TRUE(string_auswerten(tabelle, f.formel, g).ok()) << f.formel;
+        tkombinationen k = string2_fuellen(g, f.regeln);
+        tpassende p = string3_fuellen(k, f.ladung);
+        EXPECT_EQ(p.urteil(), "ja") << f.formel;
+        bool dabei = false;
+        for (std::uint64_t i = 1; i <= p.anzahl() && !dabei; ++i)
+            dabei = p.oxidationszahlen(i) == f.gesucht;
+        EXPECT_TRUE(dabei) << f.formel;
+    }
+}
+
 TEST(Oxidation, GrosseAnzahlenBleibenExakt) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;
