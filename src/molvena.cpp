@@ -7,8 +7,12 @@
 #include <string_view>
 
 #include "kern/dateien.h"
+#include "oberflaeche/check_oxi.h"
+#include "oberflaeche/detailfenster.h"
+#include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/mengenberechnung.h"
 #include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -54,15 +58,21 @@ public:
 struct tfenster {
     molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
     molvena::Tinfo_fenster info_fenster;
+    molvena::Tdetailfenster detailfenster{hauptfenster};
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
+    molvena::TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
+    molvena::TMengenberechnung mengenberechnung{hauptfenster};
+    molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
+        hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
+        hauptfenster.formelcheck_setzen(&formelcheck);
     }
 };
 

@@ -16,7 +16,11 @@
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/check_oxi.h"
+#include "oberflaeche/detailfenster.h"
+#include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/gemeinsam.h"
+#include "oberflaeche/mengenberechnung.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
 #include "plattform/aenderung.h"
@@ -88,6 +92,18 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
+    bei_klick(Button140, [this] {
+        if (detailfenster_) detailfenster_->zeigen();
+    });
+    bei_klick(Button142, [this] { zeige_modal(faktorenfenster_); });
+    bei_klick(Button143, [this] {
+        if (mengenfenster_) mengenfenster_->oeffnen();
+    });
+    bei_klick(Button145, [this] {
+        if (!formelcheck_) return;
+        formelcheck_->formel_setzen(Edit1->text());
+        zeige_modal(formelcheck_);
+    });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
 
     // Input line, keypad and element buttons.
@@ -516,6 +532,13 @@ void THauptfenster::tastatur_oeffnen(int empfaenger, int links) {
 }
 
 // --- Other windows -------------------------------------------------------------------------
+
+void THauptfenster::ergebnisfenster_setzen(Tdetailfenster* details, TFaktorenuebersicht* faktoren,
+                                           TMengenberechnung* mengen) {
+    detailfenster_ = details;
+    faktorenfenster_ = faktoren;
+    mengenfenster_ = mengen;
+}
 
 void THauptfenster::zeige_modal(QWidget* fenster) {
     if (!fenster) return;

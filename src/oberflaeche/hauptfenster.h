@@ -25,8 +25,12 @@ class QLineEdit;
 
 namespace molvena {
 
+class TFaktorenuebersicht;
+class TMengenberechnung;
+class TCheck_Oxi;
 class TTastatur;
 class TUebersicht;
+class Tdetailfenster;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
 
@@ -60,6 +64,11 @@ public:
     void uebersicht_setzen(QWidget* fenster);
     // The equation overview, or null.
     TUebersicht* uebersicht() const;
+    // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (null: nothing).
+    void ergebnisfenster_setzen(Tdetailfenster* details, TFaktorenuebersicht* faktoren,
+                                TMengenberechnung* mengen);
+    // The formula check that "Formelcheck" opens with the input line's text.
+    void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
@@ -234,6 +243,10 @@ private:
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     QWidget* uebersicht_ = nullptr;
+    Tdetailfenster* detailfenster_ = nullptr;
+    TFaktorenuebersicht* faktorenfenster_ = nullptr;
+    TMengenberechnung* mengenfenster_ = nullptr;
+    TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
 };
 

@@ -9,12 +9,7 @@
 
 namespace molvena {
 
-namespace {
-
-using tzeichner = std::function<void(QPainter&)>;
-
-// Draws on a 32 x 32 canvas, scaled to the requested size.
-QPixmap zeichnen(int groesse, const tzeichner& z) {
+QPixmap bild_zeichnen(int groesse, const tzeichner& z) {
     QPixmap bild(groesse, groesse);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
@@ -24,10 +19,12 @@ QPixmap zeichnen(int groesse, const tzeichner& z) {
     return bild;
 }
 
+namespace {
+
 QIcon symbol(const tzeichner& z) {
     QIcon i;
     for (int g : {16, 24, 32, 48})
-        i.addPixmap(zeichnen(g, z));
+        i.addPixmap(bild_zeichnen(g, z));
     return i;
 }
 
@@ -220,7 +217,7 @@ QIcon programmsymbol() {
 }
 
 QPixmap programmbild(int groesse) {
-    return zeichnen(groesse, kolben);
+    return bild_zeichnen(groesse, kolben);
 }
 
 QPixmap bild_molekuel(int breite, int hoehe) {

@@ -1,0 +1,95 @@
+// The formula check window on tables far beyond what could be enumerated: the test with its
+// counters, showing the last row of a table of 2^31 - 1 rows, and the copy text per row.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <string>
+
+#include "gemeinsam/mitgelieferte_tabelle.h"
+#include "oberflaeche/check_oxi.h"
+#include "oberflaeche/gemeinsam.h"
+#include "plattform/aenderung.h"
+
+namespace {
+
+using namespace molvena;
+
+// An alkane written group by group: every C has 8 candidates and every H 2, none merged.
+std::string kette(int kohlenstoffe) {
+    std::string f = "CH3";
+    for (int i = 2; i < kohlenstoffe; ++i)
+        f += "CH2";
+    return f + "CH3";
+}
+
+TCheck_Oxi& fenster() {
+    static int argc = 1;
+    static char name[] = "bench_fenster_formelcheck";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform's notes on window sizes would fill the report.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+    static TCheck_Oxi* f = [] {
+        elementtabelle() = testhilfe::mitgelieferte_tabelle();
+        auto* w = new TCheck_Oxi;
+        w->show();
+        return w;
+    }();
+    return *f;
+}
+
+void testen(TCheck_Oxi& f, int kohlenstoffe) {
+    f.formel_setzen(QString::fromStdString(kette(kohlenstoffe)));
+    text_setzen(f.Edit1, QStringLiteral("0"));
+    f.Button1Click();
+}
+
+// "Test starten": analysis, counts, matches, the three models.
+void test_starten(benchmark::State& state) {
+    TCheck_Oxi& f = fenster();
+    for (auto _ : state)
+        testen(f, static_cast<int>(state.range(0)));
+    state.counters["R"] = f.Label17->text().toDouble();
+    state.counters["passend"] = f.Label18->text().toDouble();
+}
+BENCHMARK(test_starten)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+
+// Jumping between the first and the last row of 2^31 - 1 shown rows and painting the view.
+void letzte_zeile(benchmark::State& state) {
+    TCheck_Oxi& f = fenster();
+    testen(f, 15);
+    f.Button15->click();
+    QScrollBar* leiste = f.StringGrid2->verticalScrollBar();
+    bool unten = false;
+    for (auto _ : state) {
+        unten = !unten;
+        leiste->setValue(unten ? leiste->maximum() : 0);
+        benchmark::DoNotOptimize(f.StringGrid2->grab());
+    }
+    state.counters["zeilen"] = f.kombinationsmodell->rowCount();
+}
+BENCHMARK(letzte_zeile)->Unit(benchmark::kMillisecond);
+
+// The copy text, rows per second, for both tables of a 7-carbon chain.
+void kopiertext(benchmark::State& state) {
+    TCheck_Oxi& f = fenster();
+    testen(f, 7);
+    toxitabellenmodell* modell = state.range(0) ? f.passendmodell : f.kombinationsmodell;
+    std::uint64_t zeilen = 0;
+    for (auto _ : state) {
+        tkopiertext text(modell->inhalt());
+        text.weiter(std::chrono::milliseconds(50));
+        zeilen += static_cast<std::uint64_t>(std::count(text.text().begin(), text.text().end(), '\n'));
+        benchmark::DoNotOptimize(text.text().size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(zeilen));
+}
+BENCHMARK(kopiertext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
