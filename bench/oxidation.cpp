@@ -17,7 +17,7 @@ const molvena::telementtabelle& tabelle() {
     return molvena::testhilfe::mitgelieferte_tabelle();
 }
 
-// An alkane written group by group: every C has 8 candidates and every H 2, none merged.
+// An alkane written group by group: every C has 9 candidates and every H 3, none merged.
 std::string kette(int kohlenstoffe) {
     std::string f = "CH3";
     for (int i = 2; i < kohlenstoffe; ++i)
@@ -51,8 +51,8 @@ void suche(benchmark::State& state, int kohlenstoffe, const char* ladung, bool r
 }
 BENCHMARK_CAPTURE(suche, C10_regeln, 10, "0", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(suche, C10_ohne_regeln, 10, "0", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(suche, C15_ohne_regeln, 15, "0", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(suche, C15_ion, 15, "-3", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(suche, C13_ohne_regeln, 13, "0", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(suche, C13_ion, 13, "-3", false)->Unit(benchmark::kMillisecond);
 
 // Formulas whose partial sums are all different, in the order that makes them most numerous
 // first: R, the count and the verdict must come in milliseconds whatever the order of the groups.
@@ -83,17 +83,17 @@ void feindlich(benchmark::State& state, std::string formel, std::string ladung) 
     state.counters["abgelehnt"] = abgelehnt ? 1 : 0;
     speicher_zaehlen(state);
 }
-// 8^8 (9^8 with 0 in both lists) combinations, smallest counts first, and the same reversed.
+// 9^8 combinations, smallest counts first, and the same reversed.
 BENCHMARK_CAPTURE(feindlich, CN_aufsteigend, potenzkette("C", "N", 8, 10), "0")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(feindlich, CN_absteigend, "N10000000C1000000N100000C10000N1000C100N10C1", "0")
     ->Unit(benchmark::kMillisecond);
-// One more group: 8^9 (9^9) combinations.
+// One more group: 9^9 combinations.
 BENCHMARK_CAPTURE(feindlich, CN9_aufsteigend, potenzkette("C", "N", 9, 10), "0")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(feindlich, CN9_ion, potenzkette("C", "N", 9, 10), "-123456789")
     ->Unit(benchmark::kMillisecond);
-// Balanced ternary: 18 hydrogen groups with counts 3^k, 3^18 (2^18 before 0 was listed) sums.
+// Balanced ternary: 18 hydrogen groups with counts 3^k, 3^18 different sums.
 BENCHMARK_CAPTURE(feindlich, H18_ternaer, potenzkette("H", "H", 18, 3), "0")->Unit(benchmark::kMillisecond);
 // Iridium and osmium, twelve candidates each, counts 13^k: 12^8 different sums.
 BENCHMARK_CAPTURE(feindlich, IrOs8, potenzkette("Ir", "Os", 8, 13), "0")->Unit(benchmark::kMillisecond);
@@ -120,7 +120,7 @@ BENCHMARK_CAPTURE(feindlich, streuung10, streuung(10).first, streuung(10).second
 // One row of either table somewhere in the middle, after the search.
 void zeile(benchmark::State& state, bool passende_tabelle) {
     tgefundene_elemente g;
-    string_auswerten(tabelle(), kette(15), g);
+    string_auswerten(tabelle(), kette(13), g);
     tkombinationen k = string2_fuellen(g, {false, false, false});
     tpassende p = string3_fuellen(k, "0");
     std::uint64_t n = passende_tabelle ? p.anzahl() : k.anzahl();
@@ -134,10 +134,10 @@ void zeile(benchmark::State& state, bool passende_tabelle) {
     }
     speicher_zaehlen(state);
 }
-BENCHMARK_CAPTURE(zeile, alle_kombinationen_C15, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(zeile, passende_C15, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(zeile, alle_kombinationen_C13, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(zeile, passende_C13, true)->Unit(benchmark::kMicrosecond);
 
-// Plain enumeration of every row against the counted matches (C5: 2^20 combinations).
+// Plain enumeration of every row against the counted matches (C4: 27^4 combinations).
 std::uint64_t aufzaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
     std::vector<int> idx(g.liste.size(), 0);
     std::uint64_t treffer = 0;
@@ -159,7 +159,7 @@ std::uint64_t aufzaehlen(const tgefundene_elemente& g, const tregeln& regeln, st
 
 void voll_gegen_gezaehlt(benchmark::State& state, bool gezaehlt) {
     tgefundene_elemente g;
-    string_auswerten(tabelle(), kette(5), g);
+    string_auswerten(tabelle(), kette(4), g);
     const tregeln regeln{false, false, false};
     tpassende p = string3_fuellen(string2_fuellen(g, regeln), "0");
     if (aufzaehlen(g, regeln, 0) != p.anzahl()) state.SkipWithError("Zaehlung weicht ab");
@@ -172,7 +172,7 @@ void voll_gegen_gezaehlt(benchmark::State& state, bool gezaehlt) {
     state.counters["R"] = static_cast<double>(p.kombinationen().anzahl());
     state.counters["passend"] = static_cast<double>(p.anzahl());
 }
-BENCHMARK_CAPTURE(voll_gegen_gezaehlt, aufzaehlung_C5, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(voll_gegen_gezaehlt, gezaehlt_C5, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voll_gegen_gezaehlt, aufzaehlung_C4, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(voll_gegen_gezaehlt, gezaehlt_C4, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
