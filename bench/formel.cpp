@@ -6,6 +6,7 @@
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/formel.h"
+#include "lange_texte.h"
 
 namespace {
 
@@ -25,18 +26,8 @@ BENCHMARK_CAPTURE(molmasse, komplex, "K4[Fe(CN)6]");
 BENCHMARK_CAPTURE(molmasse, verschachtelt, "{[(CH3)2]N}2");
 BENCHMARK_CAPTURE(molmasse, chlorophyll, "C55H72MgN4O5");
 
-// The pattern repeated to about `bytes` characters.
-std::string wiederholt(const std::string& muster, std::size_t bytes) {
-    std::string text;
-    text.reserve(bytes + muster.size());
-    while (text.size() + muster.size() <= bytes)
-        text += muster;
-    return text;
-}
-
-std::string geschachtelt(std::size_t tiefe) {
-    return std::string(tiefe, '(') + "H" + std::string(tiefe, ')');
-}
+using molvena::bench::geschachtelt;
+using molvena::bench::wiederholt;
 
 // Long inputs: the time must grow linearly with the length (bytes per second stay the same).
 void lang(benchmark::State& state, std::string formel) {
@@ -54,8 +45,8 @@ BENCHMARK_CAPTURE(lang, gruppen_1MB, wiederholt("(H)", 1 << 20))->Unit(benchmark
 BENCHMARK_CAPTURE(lang, komplex_1MB, wiederholt("K4[Fe(CN)6]", 1 << 20))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(lang, hydrat_1MB, wiederholt("CuSO4*5H2O*", 1 << 20) + "H2O")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lang, tiefe_20000, geschachtelt(20000))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lang, tiefe_1MB, geschachtelt(1 << 19))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lang, tiefe_20000, geschachtelt(20000, "H"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lang, tiefe_1MB, geschachtelt(1 << 19, "H"))->Unit(benchmark::kMillisecond);
 
 void tabelle_laden(benchmark::State& state) {
     molvena::telementtabelle t;

@@ -7,6 +7,7 @@
 #include "kern/elemente.h"
 #include "kern/gleichung.h"
 #include "kern/matrix.h"
+#include "lange_texte.h"
 
 namespace {
 
@@ -32,15 +33,10 @@ BENCHMARK_CAPTURE(auswerten, grosse_koeffizienten,
 BENCHMARK_CAPTURE(auswerten, laufender_bruch, "C12345H6789 + O2 → CO2 + H2O");
 BENCHMARK_CAPTURE(auswerten, abgelehnt, "O3 → O2");
 
-// Long equations: three compounds, one of them about a megabyte long.
-std::string wiederholt(const std::string& muster, std::size_t bytes) {
-    std::string text;
-    text.reserve(bytes + muster.size());
-    while (text.size() + muster.size() <= bytes)
-        text += muster;
-    return text;
-}
+using molvena::bench::geschachtelt;
+using molvena::bench::wiederholt;
 
+// Long equations: three compounds, one of them about a megabyte long.
 void lang(benchmark::State& state, std::string gleichung) {
     for (auto _ : state) {
         auto e = molvena::gleichung_auswerten(tabelle(), gleichung);
@@ -52,8 +48,7 @@ void lang(benchmark::State& state, std::string gleichung) {
 }
 BENCHMARK_CAPTURE(lang, gruppen_1MB, "H2 + O2 \u2192 " + wiederholt("(H2O)", 1 << 20))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(lang, tiefe_1MB,
-                  "H2 + O2 \u2192 " + std::string(1 << 19, '(') + "H2O" + std::string(1 << 19, ')'))
+BENCHMARK_CAPTURE(lang, tiefe_1MB, "H2 + O2 \u2192 " + geschachtelt(1 << 19, "H2O"))
     ->Unit(benchmark::kMillisecond);
 // Digit-blank rule and hydrate parts over a megabyte.
 BENCHMARK_CAPTURE(lang, hydrat_1MB, "H2 + O2 \u2192 H2O" + wiederholt(" 1 H2O", 1 << 20))

@@ -31,41 +31,9 @@ void speicher_zaehlen(benchmark::State& state) {
     state.counters["max_rss_MB"] = static_cast<double>(nutzung.ru_maxrss) / 1024.0;
 }
 
-// Analysis, R, the count of matches and the verdict.
-void suche(benchmark::State& state, int kohlenstoffe, const char* ladung, bool regeln_an) {
-    const std::string formel = kette(kohlenstoffe);
+// Analysis, R, the count of matches and the verdict (and whether the search was refused).
+void suche(benchmark::State& state, std::string formel, std::string ladung, bool regeln_an) {
     const tregeln regeln = regeln_an ? tregeln{} : tregeln{false, false, false};
-    std::uint64_t r = 0, passend = 0;
-    for (auto _ : state) {
-        tgefundene_elemente g;
-        if (!string_auswerten(tabelle(), formel, g).ok()) state.SkipWithError("Formel abgelehnt");
-        tkombinationen k = string2_fuellen(g, regeln);
-        tpassende p = string3_fuellen(k, ladung);
-        r = k.anzahl();
-        passend = p.anzahl();
-        benchmark::DoNotOptimize(p.urteil());
-    }
-    state.counters["R"] = static_cast<double>(r);
-    state.counters["passend"] = static_cast<double>(passend);
-    speicher_zaehlen(state);
-}
-BENCHMARK_CAPTURE(suche, C10_regeln, 10, "0", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(suche, C10_ohne_regeln, 10, "0", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(suche, C13_ohne_regeln, 13, "0", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(suche, C13_ion, 13, "-3", false)->Unit(benchmark::kMillisecond);
-
-// Formulas whose partial sums are all different, in the order that makes them most numerous
-// first: R, the count and the verdict must come in milliseconds whatever the order of the groups.
-std::string potenzkette(const char* a, const char* b, int gruppen, std::int64_t basis) {
-    std::string f;
-    std::int64_t anzahl = 1;
-    for (int i = 0; i < gruppen; ++i, anzahl *= basis)
-        f += std::string(i % 2 == 0 ? a : b) + std::to_string(anzahl);
-    return f;
-}
-
-void feindlich(benchmark::State& state, std::string formel, std::string ladung) {
-    const tregeln regeln{false, false, false};
     std::uint64_t r = 0, passend = 0;
     bool abgelehnt = false;
     for (auto _ : state) {
@@ -82,6 +50,24 @@ void feindlich(benchmark::State& state, std::string formel, std::string ladung) 
     state.counters["passend"] = static_cast<double>(passend);
     state.counters["abgelehnt"] = abgelehnt ? 1 : 0;
     speicher_zaehlen(state);
+}
+BENCHMARK_CAPTURE(suche, C10_regeln, kette(10), "0", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(suche, C10_ohne_regeln, kette(10), "0", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(suche, C13_ohne_regeln, kette(13), "0", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(suche, C13_ion, kette(13), "-3", false)->Unit(benchmark::kMillisecond);
+
+// Formulas whose partial sums are all different, in the order that makes them most numerous
+// first: R, the count and the verdict must come in milliseconds whatever the order of the groups.
+std::string potenzkette(const char* a, const char* b, int gruppen, std::int64_t basis) {
+    std::string f;
+    std::int64_t anzahl = 1;
+    for (int i = 0; i < gruppen; ++i, anzahl *= basis)
+        f += std::string(i % 2 == 0 ? a : b) + std::to_string(anzahl);
+    return f;
+}
+
+void feindlich(benchmark::State& state, std::string formel, std::string ladung) {
+    suche(state, std::move(formel), std::move(ladung), false);
 }
 // 9^8 combinations, smallest counts first, and the same reversed.
 BENCHMARK_CAPTURE(feindlich, CN_aufsteigend, potenzkette("C", "N", 8, 10), "0")

@@ -361,18 +361,25 @@ TEST(Oxidation, BedarfsrechnungGleichVollerAufzaehlung) {
     }
 }
 
-// Matches counted independently through a map of sums, for formulas far beyond enumeration.
-std::uint64_t summen_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
+// The sums of groups `von` to `bis` - 1 with their numbers of allowed combinations, in a map.
+std::map<std::int64_t, std::uint64_t> summen_von(const tgefundene_elemente& g, const tregeln& regeln,
+                                                 std::size_t von, std::size_t bis) {
     std::map<std::int64_t, std::uint64_t> summen{{0, 1}};
-    for (const auto& e : g.liste) {
+    for (std::size_t i = von; i < bis; ++i) {
+        const auto& e = g.liste[i];
         std::map<std::int64_t, std::uint64_t> neu;
         for (const auto& [s, n] : summen)
-            for (int i = 0; i < e.oxi_anzahl; ++i)
-                if (!regel_verletzt(e.symbol, e.oxizahlen[static_cast<std::size_t>(i)], regeln))
-                    neu[s + std::int64_t{e.oxizahlen[static_cast<std::size_t>(i)]} * e.anzahl] += n;
+            for (int k = 0; k < e.oxi_anzahl; ++k)
+                if (!regel_verletzt(e.symbol, e.oxizahlen[static_cast<std::size_t>(k)], regeln))
+                    neu[s + std::int64_t{e.oxizahlen[static_cast<std::size_t>(k)]} * e.anzahl] += n;
         summen.swap(neu);
     }
-    return summen[ziel];
+    return summen;
+}
+
+// Matches counted independently through a map of sums, for formulas far beyond enumeration.
+std::uint64_t summen_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
+    return summen_von(g, regeln, 0, g.liste.size())[ziel];
 }
 
 TEST(Oxidation, GrosseFormelOhneAufzaehlung) {
@@ -407,24 +414,12 @@ TEST(Oxidation, GrosseFormelOhneAufzaehlung) {
     }
 }
 
-// Matches counted independently by meeting in the middle: all sums of the first half of the
-// groups in a map, then every combination of the second half.
+// Matches counted independently by meeting in the middle: the sums of the first and of the
+// second half of the groups, paired to the charge.
 std::uint64_t mitte_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
     const std::size_t haelfte = g.liste.size() / 2;
-    auto summen = [&](std::size_t von, std::size_t bis) {
-        std::map<std::int64_t, std::uint64_t> s{{0, 1}};
-        for (std::size_t i = von; i < bis; ++i) {
-            const auto& e = g.liste[i];
-            std::map<std::int64_t, std::uint64_t> neu;
-            for (const auto& [summe, n] : s)
-                for (int k = 0; k < e.oxi_anzahl; ++k)
-                    if (!regel_verletzt(e.symbol, e.oxizahlen[static_cast<std::size_t>(k)], regeln))
-                        neu[summe + std::int64_t{e.oxizahlen[static_cast<std::size_t>(k)]} * e.anzahl] += n;
-            s.swap(neu);
-        }
-        return s;
-    };
-    const auto vorn = summen(0, haelfte), hinten = summen(haelfte, g.liste.size());
+    const auto vorn = summen_von(g, regeln, 0, haelfte),
+               hinten = summen_von(g, regeln, haelfte, g.liste.size());
     std::uint64_t treffer = 0;
     for (const auto& [summe, n] : hinten)
         if (auto it = vorn.find(ziel - summe); it != vorn.end()) treffer += n * it->second;
