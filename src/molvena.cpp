@@ -1,6 +1,9 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +15,9 @@
 #include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/info_fenster.h"
+#include "oberflaeche/liste_der_elemente.h"
 #include "oberflaeche/mengenberechnung.h"
+#include "oberflaeche/optionen.h"
 #include "oberflaeche/symbole.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
@@ -59,16 +64,20 @@ struct tfenster {
     molvena::THauptfenster hauptfenster{molvena::datenverzeichnis()};
     molvena::Tinfo_fenster info_fenster;
     molvena::Tdetailfenster detailfenster{hauptfenster};
+    molvena::TOptionen optionen{hauptfenster.datenordner(), &hauptfenster};
     molvena::TTastatur tastatur{hauptfenster};
     // Creating the equation overview installs the program-wide error handler.
     molvena::TUebersicht uebersicht;
     molvena::TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
     molvena::TMengenberechnung mengenberechnung{hauptfenster};
+    molvena::TListe_der_Elemente liste_der_elemente{hauptfenster};
     molvena::TCheck_Oxi formelcheck;
 
     tfenster() {
         uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
         hauptfenster.infofenster_setzen(&info_fenster);
+        hauptfenster.optionen_setzen(&optionen);
+        hauptfenster.elementliste_setzen(&liste_der_elemente);
         hauptfenster.tastatur_setzen(&tastatur);
         hauptfenster.uebersicht_setzen(&uebersicht);
         hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
@@ -84,6 +93,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
+    // Qt's own texts (colour dialog, context menus of the fields) in German.
+    QTranslator qt_deutsch;
+    if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_deutsch);
     QApplication::setWindowIcon(molvena::programmsymbol());
     // The style of the window system; the program's own look comes from its palettes.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Molvena need, when missing.
 set -euo pipefail
-pakete=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev
+pakete=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev rapidjson-dev
         qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2 qt6-translations-l10n jq "$@")
 fehlend=()
 for p in "${pakete[@]}"; do

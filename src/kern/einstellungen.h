@@ -27,6 +27,17 @@ teinstellungen einstellungen_laden(const std::filesystem::path& datei);
 // Replaces the file through a temporary file; raises dateifehler.
 void einstellungen_speichern(const std::filesystem::path& datei, const teinstellungen& e);
 
+// Colour codes. A plain colour has the top byte 0 and red in the lowest byte. The other codes
+// are Molvena's own:
+//   0x010000nn  system colour nn: a colour of the window system's palette, by the list of the
+//               colour boxes (0 window background, 1 window text, ...)
+//   0x02000000  the colour boxes' default entry: for the text the default text colour, for the
+//               background the window's designed colour
+//   0x03000000  the background box's none entry: no colour of its own, the window's designed one
+inline constexpr std::uint32_t farbe_system = 0x01000000;
+inline constexpr std::uint32_t farbe_standard = 0x02000000;
+inline constexpr std::uint32_t farbe_keine = 0x03000000;
+
 // A plain colour as a colour code.
 constexpr std::uint32_t farbe_rgb(std::uint8_t rot, std::uint8_t gruen, std::uint8_t blau) {
     return static_cast<std::uint32_t>(rot) | (static_cast<std::uint32_t>(gruen) << 8) |

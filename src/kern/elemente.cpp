@@ -222,12 +222,16 @@ void elementtabelle_schreiben(const std::filesystem::path& datei, const telement
     datei_ersetzen(datei, *bytes);
 }
 
-bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel) {
+bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
+                    tkopierfehler* fehler) {
+    const std::filesystem::path* datei = &quelle;
     try {
         std::vector<std::uint8_t> bytes = datei_lesen(quelle, tabellengroesse);
+        datei = &ziel;
         datei_ersetzen(ziel, bytes);
         return true;
-    } catch (const dateifehler&) {
+    } catch (const dateifehler& f) {
+        if (fehler) *fehler = {*datei, f.what()};
         return false;
     }
 }

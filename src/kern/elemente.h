@@ -78,8 +78,15 @@ std::vector<int> oxidationszahlen_lesen(std::string_view liste);
 void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle);
 // Writes the whole table: a temporary file in the same folder, renamed over the old one.
 void elementtabelle_schreiben(const std::filesystem::path& datei, const telementtabelle& tabelle);
-// Copies the shipped list over the data file (through a temporary file); false when it failed.
-bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel);
+// Where and why a copy failed: the file and the platform's German text.
+struct tkopierfehler {
+    std::filesystem::path datei;
+    std::string grund;
+};
+// Copies the shipped list over the data file (through a temporary file); false when it failed,
+// with the failing file and the reason in `fehler` when given.
+bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
+                    tkopierfehler* fehler = nullptr);
 
 // Windows-1252 <-> UTF-8. Unmappable characters become "?" on the way back.
 std::string cp1252_zu_utf8(std::string_view bytes);

@@ -368,8 +368,8 @@ void TCheck_Oxi::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void TCheck_Oxi::farben_anwenden() {
-    QColor hintergrund = farbe_aus_code(einstellungen().hintergrundfarbe);
-    QColor text = farbe_aus_code(einstellungen().textfarbe);
+    QColor hintergrund = einstellungen_hintergrundfarbe();
+    QColor text = einstellungen_textfarbe();
     // Text in the colour of its background could not be read (all-zero settings give black on
     // black): the designed colours stand in.
     if (hintergrund == text) hintergrund = text = QColor();

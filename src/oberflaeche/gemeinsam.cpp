@@ -1,10 +1,15 @@
 #include "oberflaeche/gemeinsam.h"
 
+#include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 
 #include <optional>
 #include <vector>
+
+#include "kern/fehler.h"
+#include "plattform/farbbox.h"
 
 namespace molvena {
 
@@ -47,10 +52,53 @@ QString kopiertext_wandeln(const QString& text) {
     return ergebnis;
 }
 
+teinstellungen eingebaute_einstellungen() {
+    teinstellungen e;
+    e.trenner_anzeige = 0;
+    e.trenner_kopie = 0;
+    e.hintergrundfarbe = farbe_rgb(240, 244, 250);
+    e.textfarbe = farbe_rgb(19, 114, 168);
+    return e;
+}
+
+void einstellungen_beim_start_laden(const std::filesystem::path& ordner) {
+    auto gelesen = [](const std::filesystem::path& datei) -> std::optional<teinstellungen> {
+        try {
+            return einstellungen_laden(datei);
+        } catch (const dateifehler&) {
+            return std::nullopt;
+        }
+    };
+    standardeinstellungen() = gelesen(ordner / "molvena.sav").value_or(eingebaute_einstellungen());
+    einstellungen() = gelesen(ordner / "molvena.conf").value_or(standardeinstellungen());
+}
+
 QColor farbe_aus_code(std::uint32_t code) {
-    if ((code >> 24) != 0) return {};
-    return QColor(static_cast<int>(code & 0xFF), static_cast<int>((code >> 8) & 0xFF),
-                  static_cast<int>((code >> 16) & 0xFF));
+    return farbe_zum_code(code);
+}
+
+QColor einstellungen_textfarbe() {
+    const std::uint32_t code = einstellungen().textfarbe;
+    return code == farbe_standard ? standard_textfarbe : farbe_aus_code(code);
+}
+
+QColor einstellungen_hintergrundfarbe() {
+    return farbe_aus_code(einstellungen().hintergrundfarbe);
+}
+
+QPushButton* knopf_anlegen(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                           QStyle::StandardPixmap bild) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(ort);
+    k->setIcon(eltern->style()->standardIcon(bild));
+    k->setCursor(Qt::PointingHandCursor);
+    return k;
+}
+
+QString dateifehler_text(const QString& was, const std::filesystem::path& datei, const std::string& grund) {
+    return was + QStringLiteral("\n\nDatei: ") + QFile::decodeName(datei.c_str()) +
+           QStringLiteral("\nGrund: ") + QString::fromUtf8(grund);
 }
 
 namespace {
@@ -74,8 +122,8 @@ void farbziel_anmelden(QObject* fenster, tfarbziel ziel) {
 void farben_verteilen(tfarbanlass anlass) {
     auto& ziele = farbziele();
     std::erase_if(ziele, [](const tfarbeintrag& e) { return e.fenster.isNull(); });
-    const QColor hintergrund = farbe_aus_code(einstellungen().hintergrundfarbe);
-    const QColor text = farbe_aus_code(einstellungen().textfarbe);
+    const QColor hintergrund = einstellungen_hintergrundfarbe();
+    const QColor text = einstellungen_textfarbe();
     // A target may register another one while it runs: walk by index over a stable count.
     const std::size_t anzahl = ziele.size();
     for (std::size_t i = 0; i < anzahl; ++i) {

@@ -3,14 +3,21 @@
 
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QString>
+#include <QStyle>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "kern/einstellungen.h"
 #include "kern/elemente.h"
 #include "kern/formel.h"
+
+class QPushButton;
+class QWidget;
 
 namespace molvena {
 
@@ -23,9 +30,31 @@ teinstellungen& einstellungen();
 // The defaults read from the shipped settings file.
 teinstellungen& standardeinstellungen();
 
-// A colour code of the settings as a colour: plain colours (top byte 0) only; system colours
-// and the default and none entries give an invalid colour, which the windows leave alone.
+// The settings as shipped in molvena.sav; taken when neither settings file can be read.
+teinstellungen eingebaute_einstellungen();
+// Loading at start: einstellungen() from `ordner`/molvena.conf, standardeinstellungen() from
+// `ordner`/molvena.sav. A file that is missing or short is replaced: molvena.conf by
+// molvena.sav, molvena.sav by the built-in settings. Raises nothing.
+void einstellungen_beim_start_laden(const std::filesystem::path& ordner);
+
+// A colour code of the settings (codes in kern/einstellungen.h) as a colour: plain colours and
+// the system colours of the palette; the default and none entries give an invalid colour,
+// which means the window's designed colour.
 QColor farbe_aus_code(std::uint32_t code);
+// The text colour the default entry stands for.
+inline const QColor standard_textfarbe{19, 114, 168};
+// The colours of einstellungen() as the windows take them: the text's default entry is
+// standard_textfarbe; an invalid colour means the window's designed colour.
+QColor einstellungen_textfarbe();
+QColor einstellungen_hintergrundfarbe();
+
+// A push button of the dialogs: name, caption, place, a picture of the style, hand cursor.
+QPushButton* knopf_anlegen(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                           QStyle::StandardPixmap bild);
+
+// The German error text of a file that could not be read or written: what failed, the file
+// and the reason.
+QString dateifehler_text(const QString& was, const std::filesystem::path& datei, const std::string& grund);
 
 // The copy-separator choice as it currently stands in the options window (0 comma, 1 point);
 // it follows einstellungen().trenner_kopie until the options window sets its own.
@@ -42,7 +71,8 @@ enum class tfarbanlass { start, textfarbe, hintergrundfarbe };
 using tfarbziel = std::function<void(tfarbanlass anlass, const QColor& hintergrund, const QColor& text)>;
 // The target is dropped when `fenster` is destroyed.
 void farbziel_anmelden(QObject* fenster, tfarbziel ziel);
-// Applies the colours of einstellungen() to every registered target, in order of registration.
+// Applies the colours of einstellungen() (einstellungen_textfarbe, einstellungen_hintergrundfarbe)
+// to every registered target, in order of registration.
 void farben_verteilen(tfarbanlass anlass);
 
 } // namespace molvena

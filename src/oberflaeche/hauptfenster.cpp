@@ -21,6 +21,7 @@
 #include "oberflaeche/faktorenuebersicht.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/mengenberechnung.h"
+#include "oberflaeche/optionen.h"
 #include "oberflaeche/tastatur.h"
 #include "oberflaeche/uebersicht.h"
 #include "plattform/aenderung.h"
@@ -90,6 +91,8 @@ THauptfenster::THauptfenster(const std::filesystem::path& datenordner, QWidget* 
 void THauptfenster::handler_verbinden() {
     // Tool bar.
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
+    verbinden(ToolButton2, &QToolButton::clicked, this, [this] { zeige_modal(elementliste_); });
+    verbinden(ToolButton3, &QToolButton::clicked, this, [this] { zeige_modal(optionen_); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
     bei_klick(Button140, [this] {
@@ -565,8 +568,8 @@ void THauptfenster::showEvent(QShowEvent* e) {
 }
 
 void THauptfenster::erstes_zeigen() {
-    einstellungen() = einstellungen_laden(datenordner_ / "molvena.conf");
-    standardeinstellungen() = einstellungen_laden(datenordner_ / "molvena.sav");
+    einstellungen_beim_start_laden(datenordner_);
+    if (optionen_) optionen_->einstellungen_zeigen();
     farben_verteilen(tfarbanlass::start);
     BitBtn1->setFocus();
     for (int i = 0; i < RadioGroup1->anzahl(); ++i) {

@@ -28,6 +28,7 @@ namespace molvena {
 class TFaktorenuebersicht;
 class TMengenberechnung;
 class TCheck_Oxi;
+class TOptionen;
 class TTastatur;
 class TUebersicht;
 class Tdetailfenster;
@@ -58,6 +59,12 @@ public:
     // they are dialogs). Null: the button does nothing.
     void tastatur_setzen(TTastatur* tastatur) { tastatur_ = tastatur; }
     void infofenster_setzen(QWidget* fenster) { infofenster_ = fenster; }
+    // The options window: set from the settings at the first show, opened by "Einstellungen".
+    void optionen_setzen(TOptionen* optionen) { optionen_ = optionen; }
+    // The element list editor, opened by "Elemente".
+    void elementliste_setzen(QWidget* fenster) { elementliste_ = fenster; }
+    // The folder of the element table and the settings files.
+    const std::filesystem::path& datenordner() const { return datenordner_; }
     // The equation overview: the evaluation writes its results there, and its error code
     // handling reaches this window's `fehlercode`.
     // Any other window is only opened by "Übersicht - Koeffizientenberechnung".
@@ -242,6 +249,8 @@ private:
     std::filesystem::path datenordner_;
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
+    TOptionen* optionen_ = nullptr;
+    QWidget* elementliste_ = nullptr;
     QWidget* uebersicht_ = nullptr;
     Tdetailfenster* detailfenster_ = nullptr;
     TFaktorenuebersicht* faktorenfenster_ = nullptr;

@@ -531,7 +531,7 @@ bool TMengenberechnung::gas_in_tabelle() const {
 void TMengenberechnung::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     zentrieren(this, hauptfenster_.frameGeometry());
-    const QColor text = farbe_aus_code(einstellungen().textfarbe);
+    const QColor text = einstellungen_textfarbe();
     for (int i = 0; i < RadioGroup2->anzahl(); ++i) {
         QRadioButton* k = RadioGroup2->knopf(i);
         if (text.isValid()) {

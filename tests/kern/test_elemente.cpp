@@ -278,10 +278,17 @@ TEST_F(Datenordner, ListeWiederherstellen) {
     elementtabelle_laden(ordner / "elemente.dat", tabelle);
     EXPECT_EQ(tabelle.eintrag(1).elementname, "Wasserstoff");
 
-    // A missing shipped copy is not reported and leaves the data file as it was.
-    EXPECT_FALSE(liste_kopieren(ordner / "fehlt.sav", ordner / "elemente.dat"));
+    // A missing shipped copy leaves the data file as it was; the failing file and the reason
+    // are given to a caller that asks: the source when it cannot be read, else the target.
+    tkopierfehler fehler;
+    EXPECT_FALSE(liste_kopieren(ordner / "fehlt.sav", ordner / "elemente.dat", &fehler));
+    EXPECT_EQ(fehler.datei, ordner / "fehlt.sav");
+    EXPECT_EQ(fehler.grund, "Datei nicht gefunden");
     elementtabelle_laden(ordner / "elemente.dat", tabelle);
     EXPECT_EQ(tabelle.eintrag(1).elementname, "Wasserstoff");
+    EXPECT_FALSE(liste_kopieren(ordner / "elemente.sav", ordner / "elemente.sav" / "elemente.dat", &fehler));
+    EXPECT_EQ(fehler.datei, ordner / "elemente.sav" / "elemente.dat");
+    EXPECT_EQ(fehler.grund, "Ungültiger Pfad");
 }
 
 TEST(Elemente, SucheGenauUndNurBis118) {

@@ -174,20 +174,17 @@ private slots:
             QVERIFY(!w->isHidden());
     }
 
-    // Missing settings file: the first show stops at the failed read (an error box while no
-    // program-wide handler is installed); the focus stays on the mode group, the mode buttons
-    // keep their designed font. With the settings read, the focus goes to BitBtn1.
+    // Missing settings files: the first show takes the built-in settings without a message and
+    // completes: the focus goes to BitBtn1, the mode buttons get their bold font.
     void einstellungen_fehlen() {
         QTemporaryDir dir;
         const auto ordner = datenkopie(dir);
         std::filesystem::remove(ordner / "molvena.conf");
-        auto& f = neu(ordner);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QCOMPARE(dienste_->meldungen.texte().size(), 1);
-        QCOMPARE(f.focusWidget(), f.RadioGroup1->knopf(0));
-        QVERIFY(!f.RadioGroup1->knopf(0)->font().bold());
-        QCOMPARE(einstellungen(), teinstellungen{});
+        std::filesystem::remove(ordner / "molvena.sav");
+        neu(ordner).show();
+        QVERIFY(QTest::qWaitForWindowActive(f_.get()));
+        QVERIFY(dienste_->meldungen.texte().isEmpty());
+        QCOMPARE(einstellungen(), eingebaute_einstellungen());
 
         auto& g = gezeigt();
         QCOMPARE(g.focusWidget(), g.BitBtn1);

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
-# molvena-rechner oxidation and umrechnen: text and JSON output, rules, exit codes.
+# molvena-rechner oxidation: text and JSON output, rules, exit codes.
 set -u
-rechner=$1
-fehler=0
-pruefe() { # name, expected, actual
-  if [ "$2" != "$3" ]; then echo "FEHLER $1"; echo "  erwartet: $2"; echo "  erhalten: $3"; fehler=1; fi
-}
+source "$(dirname "$0")/gemeinsam.bash" "$1"
 
 aus=$("$rechner" oxidation H2O 0); rc=$?
 pruefe "Text" "$(printf 'Formel: H2O  Gesamtladung: 0\ngefundene Elemente: 2\n  H\t2\t-1,0,1\n  O\t1\t-2,-1,0,1,2\nDurchsuchte Kombinationen: 15\nPassende Kombinationen: 1\npassende Oxidationszahlen gefunden: ja\n  Kombination 11: H 1 O -2')" "$aus"
@@ -38,14 +34,4 @@ pruefe "Formelfehler rc" 1 $rc
 "$rechner" oxidation H2O 0 --regeln X >/dev/null 2>&1; pruefe "Regeln falsch" 2 $?
 "$rechner" oxidation H2O >/dev/null 2>&1; pruefe "Ladung fehlt" 2 $?
 
-# Conversion between two compounds.
-aus=$("$rechner" umrechnen H2O H2 1 10 g g); rc=$?
-pruefe "umrechnen Text" "$(printf 'gefundene Verbindung: H2O  molare Masse:     18.01500\ngesuchte Verbindung:  H2  molare Masse:      2.01600\nVerhältnis: 1  stöchiometrischer Faktor:     0,1119\nMenge: 10 g → 0,555 mol\nMenge: 0,555 mol → 1,11900 g')" "$aus"
-pruefe "umrechnen rc" 0 $rc
-aus=$("$rechner" --json umrechnen H2 H2O 1 22,41383 L g 298,15 K 1013,25 hPa)
-pruefe "umrechnen Gas" '{"gefunden":"H2","gesucht":"H2O","molmasse1":"2.01600","molmasse2":"18.01500","verhaeltnis":"1","faktor":"8,9360","menge":"22,41383","einheit":"L Gas","zieleinheit":"g","bedingungen":{"temperatur":"298,15","temperatureinheit":"K","druck":"1013,25","druckeinheit":"hPa"},"mol_gefunden":"0,91615","menge_gesucht":"16,50443","mol_gesucht":"0,916","meldungen":[],"abbruch":null}' "$aus"
-aus=$("$rechner" --json umrechnen H2 H2O "" 1 g mL); rc=$?
-pruefe "umrechnen Abbruch" '{"gefunden":"H2","gesucht":"H2O","molmasse1":"2.01600","molmasse2":"18.01500","verhaeltnis":"","faktor":"","menge":"1","einheit":"g","zieleinheit":"mL Gas","bedingungen":null,"mol_gefunden":null,"menge_gesucht":null,"mol_gesucht":null,"meldungen":[],"abbruch":"Gleitkommadivision durch Null"}' "$aus"
-pruefe "umrechnen Abbruch rc" 1 $rc
-"$rechner" umrechnen H2O H2 1 10 Pfund g >/dev/null 2>&1; pruefe "Einheit falsch" 2 $?
 exit $fehler
