@@ -4,19 +4,20 @@ set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"
 
 aus=$("$rechner" oxidation H2O 0); rc=$?
-pruefe "Text" "$(printf 'Formel: H2O  Gesamtladung: 0\ngefundene Elemente: 2\n  H\t2\t-1,1\n  O\t1\t-2,-1\nDurchsuchte Kombinationen: 4\nPassende Kombinationen: 1\npassende Oxidationszahlen gefunden: ja\n  Kombination 3: H 1 O -2')" "$aus"
+pruefe "Text" "$(printf 'Formel: H2O  Gesamtladung: 0\ngefundene Elemente: 2\n  H\t2\t-1,0,1\n  O\t1\t-2,-1,0,1,2\nDurchsuchte Kombinationen: 15\nPassende Kombinationen: 1\npassende Oxidationszahlen gefunden: ja\n  Kombination 11: H 1 O -2')" "$aus"
 pruefe "Text rc" 0 $rc
 
 aus=$("$rechner" --json oxidation CuSO4*5H2O 0 --zeilen 2); rc=$?
-pruefe "JSON" '{"formel":"CuSO4*5H2O","ladung":"0","gruppen":[{"symbol":"Cu","anzahl":1,"oxidationszahlen":[1,2]},{"symbol":"S","anzahl":1,"oxidationszahlen":[-2,2,4,6]},{"symbol":"O","anzahl":4,"oxidationszahlen":[-2,-1]},{"symbol":"H","anzahl":10,"oxidationszahlen":[-1,1]},{"symbol":"O","anzahl":5,"oxidationszahlen":[-2,-1]}],"kombinationen":64,"passend":4,"urteil":"ja","passende":[[1,-2,-1,1,-1],[1,2,-2,1,-1]]}' "$aus"
+pruefe "JSON" '{"formel":"CuSO4*5H2O","ladung":"0","gruppen":[{"symbol":"Cu","anzahl":1,"oxidationszahlen":[-2,0,1,2,3,4]},{"symbol":"S","anzahl":1,"oxidationszahlen":[-2,-1,0,1,2,3,4,5,6]},{"symbol":"O","anzahl":4,"oxidationszahlen":[-2,-1,0,1,2]},{"symbol":"H","anzahl":10,"oxidationszahlen":[-1,0,1]},{"symbol":"O","anzahl":5,"oxidationszahlen":[-2,-1,0,1,2]}],"kombinationen":4050,"passend":18,"urteil":"ja","passende":[[-2,1,-1,1,-1],[-2,5,-2,1,-1]]}' "$aus"
 pruefe "JSON rc" 0 $rc
 
+# The figures were checked against an independent count over the shipped lists.
 # Rules: all on by default, a subset by --regeln, none by an empty list.
 passend() { "$rechner" --json oxidation "$@" | sed -E 's/.*"passend":([0-9]+),"urteil":"([a-z]+)".*/\1 \2/'; }
 pruefe "Regeln alle" "0 nein" "$(passend NaH 0)"
 pruefe "Regeln O,A" "1 ja" "$(passend NaH 0 --regeln O,A)"
-pruefe "Regeln H" "0 nein" "$(passend NaH 0 --regeln H)"
-pruefe "Regeln keine" "2 ja" "$(passend CH4 0 --regeln '')"
+pruefe "Regeln H" "1 ja" "$(passend NaH 0 --regeln H)"
+pruefe "Regeln keine" "3 ja" "$(passend CH4 0 --regeln '')"
 pruefe "Regeln alle CH4" "1 ja" "$(passend CH4 0)"
 pruefe "Ladung 02" "0 nein" "$(passend H2O 02)"
 pruefe "Ladung -0" "0 nein" "$(passend H2O -0)"
@@ -25,7 +26,7 @@ pruefe "Ion" "2 ja" "$(passend SO4 -2)"
 # More than 10^12 combinations: counted, not enumerated.
 aus=$("$rechner" --json oxidation CH3CH2CH2CH2CH2CH2CH2CH2CH2CH3 0 --regeln '' --zeilen 1 |
       sed -E 's/.*"kombinationen":([0-9]+),"passend":([0-9]+),"urteil":"(ja|nein)","passende":(.*)\}$/\1 \2 \3 \4/')
-pruefe "gross" "1099511627776 38797799600 ja [[-4,-1,-4,-1,-4,-1,-4,-1,-4,-1,4,1,4,1,4,1,4,1,4,1]]" "$aus"
+pruefe "gross" "205891132094649 8137408448133 ja [[-4,-1,-4,-1,-4,-1,-4,-1,-4,-1,4,1,4,1,4,1,4,1,4,1]]" "$aus"
 
 aus=$("$rechner" --json oxidation co 0); rc=$?
 pruefe "Formelfehler" '{"formel":"co","ladung":"0","fehler":"co bezeichnet kein gültiges Element!"}' "$aus"
