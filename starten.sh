@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Builds Molvena into build/ and starts the program.
+# Builds the program with its data and help into build/release and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash werkzeuge/pakete.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build
-if [ -x build/bin/molvena ]; then
-  exec build/bin/molvena "$@"
-else
-  exec build/bin/molvena-rechner masse "CuSO4*5H2O" "K4[Fe(CN)6]"
-fi
+bash werkzeuge/pakete.sh --programm
+source werkzeuge/release.sh
+release_konfigurieren
+cmake --build build/release --target molvena
+exec build/release/bin/molvena "$@"

@@ -16,7 +16,7 @@ namespace {
 
 using namespace molvena;
 
-// An alkane written group by group: every C has 8 candidates and every H 2, none merged.
+// An alkane written group by group: every C has 9 candidates and every H 3, none merged.
 std::string kette(int kohlenstoffe) {
     std::string f = "CH3";
     for (int i = 2; i < kohlenstoffe; ++i)
@@ -58,12 +58,12 @@ void test_starten(benchmark::State& state) {
     state.counters["R"] = f.Label17->text().toDouble();
     state.counters["passend"] = f.Label18->text().toDouble();
 }
-BENCHMARK(test_starten)->Arg(5)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(test_starten)->Arg(5)->Arg(13)->Unit(benchmark::kMillisecond);
 
 // Jumping between the first and the last row of 2^31 - 1 shown rows and painting the view.
 void letzte_zeile(benchmark::State& state) {
     TCheck_Oxi& f = fenster();
-    testen(f, 15);
+    testen(f, 13);
     f.Button15->click();
     QScrollBar* leiste = f.StringGrid2->verticalScrollBar();
     bool unten = false;

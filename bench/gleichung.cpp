@@ -1,10 +1,13 @@
 // Whole evaluations of typical equations, the solver and the fraction walk.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/gleichung.h"
 #include "kern/matrix.h"
+#include "lange_texte.h"
 
 namespace {
 
@@ -29,6 +32,27 @@ BENCHMARK_CAPTURE(auswerten, grosse_koeffizienten,
 // Worst cases for the bounds: walks that use up the whole step budget.
 BENCHMARK_CAPTURE(auswerten, laufender_bruch, "C12345H6789 + O2 → CO2 + H2O");
 BENCHMARK_CAPTURE(auswerten, abgelehnt, "O3 → O2");
+
+using molvena::bench::geschachtelt;
+using molvena::bench::wiederholt;
+
+// Long equations: three compounds, one of them about a megabyte long.
+void lang(benchmark::State& state, std::string gleichung) {
+    for (auto _ : state) {
+        auto e = molvena::gleichung_auswerten(tabelle(), gleichung);
+        if (e.stand != molvena::tauswertungsstand::vollstaendig) state.SkipWithError("nicht ausgewertet");
+        benchmark::DoNotOptimize(e.fehlercode);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gleichung.size()));
+    state.counters["zeichen"] = static_cast<double>(gleichung.size());
+}
+BENCHMARK_CAPTURE(lang, gruppen_1MB, "H2 + O2 \u2192 " + wiederholt("(H2O)", 1 << 20))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(lang, tiefe_1MB, "H2 + O2 \u2192 " + geschachtelt(1 << 19, "H2O"))
+    ->Unit(benchmark::kMillisecond);
+// Digit-blank rule and hydrate parts over a megabyte.
+BENCHMARK_CAPTURE(lang, hydrat_1MB, "H2 + O2 \u2192 H2O" + wiederholt(" 1 H2O", 1 << 20))
+    ->Unit(benchmark::kMillisecond);
 
 void dec2frac(benchmark::State& state, double wert) {
     for (auto _ : state) {

@@ -1,11 +1,13 @@
-// Fuzz target: any text as a sum formula.
+// Fuzz target: any text as a sum formula, up to a megabyte long (vervielfacht.h).
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/formel.h"
+#include "vervielfacht.h"
 
 namespace {
 const molvena::telementtabelle& tabelle() {
@@ -15,7 +17,8 @@ const molvena::telementtabelle& tabelle() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static molvena::telementauswahl_liste auswahl;
-    std::string_view formel(reinterpret_cast<const char*>(daten), groesse);
+    const std::string formel =
+        molvena::fuzz::vervielfacht(std::string_view(reinterpret_cast<const char*>(daten), groesse));
     molvena::tmolmasse m = molvena::molmasse_berechnen(tabelle(), formel, auswahl);
     if (m.fehler.empty() && auswahl.anzahl > molvena::elementanzahl) __builtin_trap();
     return 0;

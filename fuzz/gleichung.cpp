@@ -1,11 +1,14 @@
-// Fuzz target: any text as a chemical equation, and accepting its correction.
+// Fuzz target: any text as a chemical equation (up to a megabyte long, vervielfacht.h), and
+// accepting its correction.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/gleichung.h"
+#include "vervielfacht.h"
 
 namespace {
 const molvena::telementtabelle& tabelle() {
@@ -14,7 +17,14 @@ const molvena::telementtabelle& tabelle() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+    const std::string text =
+        molvena::fuzz::vervielfacht(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+    // The factor overview holds a cell for every pair of compounds, its size grows with their
+    // square; reading alone is meant to be linear, so long texts keep to few compounds here.
+    std::size_t trenner = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        trenner += text[i] == '+' || text[i] == '=' || text.compare(i, 3, "\u2192") == 0;
+    if (trenner > 300) return 0;
     const molvena::tgleichungsauswertung e = molvena::gleichung_auswerten(tabelle(), text);
     if (e.stand == molvena::tauswertungsstand::vollstaendig) {
         // One coefficient per compound, and a found balance really balances.

@@ -1,5 +1,6 @@
-// Fuzz target: a formula, a total charge and the rules. The counted matches must agree with a
-// plain enumeration whenever the combinations are few, and every reported match must be one.
+// Fuzz target: a formula (up to a megabyte long, vervielfacht.h), a total charge and the rules. The counted
+// matches must agree with a plain enumeration whenever the combinations are few, and every reported match
+// must be one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/elemente.h"
 #include "kern/oxidation.h"
+#include "vervielfacht.h"
 
 namespace {
 const molvena::telementtabelle& tabelle() {
@@ -23,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     using namespace molvena;
     if (groesse == 0) return 0;
     const tregeln regeln{(daten[0] & 1) != 0, (daten[0] & 2) != 0, (daten[0] & 4) != 0};
-    std::string_view text(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    const std::string eingabe =
+        molvena::fuzz::vervielfacht(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
+    std::string_view text(eingabe);
     std::size_t trenner = text.find('\n');
     std::string_view formel = text.substr(0, trenner);
     std::string_view ladung =

@@ -1,18 +1,19 @@
 // Start-up: check for a display, create the windows once in order, show the main window.
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "kern/dateien.h"
+#include "kern/datenorte.h"
 #include "oberflaeche/programmfenster.h"
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
+#include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
 
 namespace {
@@ -50,6 +51,23 @@ public:
     }
 };
 
+// The data places of this program: "Data" beside it while writable, else the per-user data
+// folder with the shipped files of the installation; a new per-user folder gets the shipped
+// working files. A folder that cannot be set up is reported; the shipped data serves then.
+molvena::tdatenorte datenorte_einrichten() {
+    // Qt takes a relative XDG_DATA_HOME as it stands; the rule of the calculator ignores it.
+    const QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    std::filesystem::path benutzerordner = QFile::encodeName(basis).toStdString();
+    if (benutzerordner.is_absolute())
+        benutzerordner = benutzerordner / "molvena" / "Data";
+    else
+        benutzerordner = molvena::benutzerdatenordner_aus_umgebung();
+    auto eingerichtet = molvena::datenorte_einrichten(
+        molvena::datenorte_bestimmen(molvena::programmordner(), benutzerordner));
+    if (!eingerichtet.meldung.empty()) molvena::fehlermeldung(QString::fromStdString(eingerichtet.meldung));
+    return eingerichtet.orte;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,20 +76,17 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
-    // Qt's own texts (colour dialog, context menus of the fields) in German.
-    QTranslator qt_deutsch;
-    if (qt_deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_deutsch);
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.molvena.Molvena"));
     QApplication::setWindowIcon(molvena::programmsymbol());
-    // The style of the window system; the program's own look comes from its palettes.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Style, window font and Qt's German texts (without the translation file Qt's texts stay English).
+    molvena::anwendung_einrichten();
 
     molvena::qt_dienste_einrichten();
     const auto hilfe = molvena::hilfe_einrichten();
+    const auto drucker = molvena::qt_drucker_einrichten();
 
     // Only the main window is shown; closing it ends the program.
-    molvena::tprogrammfenster fenster(molvena::datenverzeichnis());
+    molvena::tprogrammfenster fenster(datenorte_einrichten());
     tprogrammende ende;
     fenster.hauptfenster.installEventFilter(&ende);
     fenster.hauptfenster.show();

@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Molvena need, when missing.
+# Installs the Debian packages that Molvena needs, when missing. With --programm only those for
+# building and running the program (./starten.sh); otherwise also those for the tests, the
+# benchmarks and the package and its checks. Further package names may follow.
 set -euo pipefail
-pakete=(cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev
-        qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation2 qt6-translations-l10n jq "$@")
+programm=(cmake ninja-build g++ rapidjson-dev qt6-base-dev qt6-svg-dev libgl-dev
+          fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
+pruefung=(libgtest-dev libbenchmark-dev xvfb xauth jq
+          poppler-utils dpkg-dev file lintian desktop-file-utils appstream)
+if [ "${1:-}" = "--programm" ]; then
+  shift
+  pakete=("${programm[@]}" "$@")
+else
+  pakete=("${programm[@]}" "${pruefung[@]}" "$@")
+fi
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

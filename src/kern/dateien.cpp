@@ -1,6 +1,7 @@
 #include "kern/dateien.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
@@ -43,6 +44,15 @@ std::vector<std::uint8_t> datei_lesen(const std::filesystem::path& datei, std::s
     return bytes;
 }
 
+namespace {
+// Closes `fd` (when open), removes the temporary file and raises the error `nummer`.
+[[noreturn]] void abbrechen(int fd, const std::filesystem::path& temporaer, int nummer) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporaer.c_str());
+    throw dateifehler(fehlertext(nummer));
+}
+} // namespace
+
 void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uint8_t> bytes) {
     // A write-protected file stays as it is, even where the folder would allow replacing it.
     std::error_code status_fehler;
@@ -52,33 +62,32 @@ void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uin
         throw dateifehler(fehlertext(EACCES));
     std::filesystem::path temporaer = datei;
     temporaer += ".neu";
-    {
-        std::ofstream aus(temporaer, std::ios::binary | std::ios::trunc);
-        if (!aus) throw dateifehler(fehlertext(errno));
-        aus.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        aus.flush();
-        if (!aus) {
-            int nummer = errno;
-            aus.close();
-            std::error_code ignoriert;
-            std::filesystem::remove(temporaer, ignoriert);
-            throw dateifehler(fehlertext(nummer));
-        }
-    }
-    std::error_code fehler;
-    std::filesystem::rename(temporaer, datei, fehler);
-    if (fehler) {
-        std::error_code ignoriert;
-        std::filesystem::remove(temporaer, ignoriert);
-        throw dateifehler(fehlertext(fehler.value()));
-    }
-}
 
-std::filesystem::path datenverzeichnis() {
-    std::error_code fehler;
-    std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (fehler) return "Data";
-    return programm.parent_path() / "Data";
+    // The new content is on the disk before it takes the old file's name, and the name is on
+    // the disk before the save counts as done.
+    int fd = ::open(temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) throw dateifehler(fehlertext(errno));
+    for (std::size_t geschrieben = 0; geschrieben < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) abbrechen(fd, temporaer, n < 0 ? errno : ENOSPC);
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) abbrechen(fd, temporaer, errno);
+    if (::close(fd) != 0) abbrechen(-1, temporaer, errno);
+    if (::rename(temporaer.c_str(), datei.c_str()) != 0) abbrechen(-1, temporaer, errno);
+
+    std::filesystem::path ordner = datei.parent_path();
+    if (ordner.empty()) ordner = ".";
+    int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (verzeichnis < 0) throw dateifehler(fehlertext(errno));
+    // A file system that cannot sync a folder says so with EINVAL; the rename then stands as it is.
+    if (::fsync(verzeichnis) != 0 && errno != EINVAL) {
+        int nummer = errno;
+        ::close(verzeichnis);
+        throw dateifehler(fehlertext(nummer));
+    }
+    ::close(verzeichnis);
 }
 
 } // namespace molvena

@@ -13,11 +13,9 @@ namespace molvena {
 // text) when the file is missing, cannot be read or is shorter.
 std::vector<std::uint8_t> datei_lesen(const std::filesystem::path& datei, std::size_t anzahl);
 
-// Writes the bytes to a temporary file beside `datei` and renames it over `datei`, so a failed
-// write never destroys the old file; raises dateifehler.
+// Writes the bytes to a temporary file beside `datei`, syncs and closes it, renames it over
+// `datei` and syncs the folder. A failure before the rename removes the temporary file and leaves
+// the old file as it was; every failure raises dateifehler.
 void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uint8_t> bytes);
-
-// The folder "Data" beside the running program.
-std::filesystem::path datenverzeichnis();
 
 } // namespace molvena

@@ -79,6 +79,16 @@ void text_schreiben(std::uint8_t* eintrag, std::size_t offset, std::size_t maxim
     std::memcpy(eintrag + offset + 1, bytes.data(), bytes.size());
 }
 
+void eintrag_lesen(const std::uint8_t* quelle, telement& e) {
+    static_assert(std::endian::native == std::endian::little, "the file stores little-endian doubles");
+    std::memcpy(e.roh.data(), quelle, eintragsgroesse);
+    e.symbol = text_lesen(quelle, feld_symbol, symbol_max);
+    e.elementname = text_lesen(quelle, feld_name, elementname_max);
+    e.oxidationszahlen = text_lesen(quelle, feld_oxi, oxidationszahlen_max);
+    e.bemerkung = text_lesen(quelle, feld_bemerkung, bemerkung_max);
+    std::memcpy(&e.atomgewicht, quelle + feld_gewicht, sizeof(double));
+}
+
 } // namespace
 
 std::string cp1252_zu_utf8(std::string_view bytes) {
@@ -104,17 +114,8 @@ telementtabelle::telementtabelle() {
 }
 
 void telementtabelle::aus_bytes(const ttabellenbytes& bytes) {
-    static_assert(std::endian::native == std::endian::little, "the file stores little-endian doubles");
-    for (std::size_t i = 0; i < eintraege_.size(); ++i) {
-        telement& e = eintraege_[i];
-        const std::uint8_t* quelle = bytes.data() + i * eintragsgroesse;
-        std::memcpy(e.roh.data(), quelle, eintragsgroesse);
-        e.symbol = text_lesen(quelle, feld_symbol, symbol_max);
-        e.elementname = text_lesen(quelle, feld_name, elementname_max);
-        e.oxidationszahlen = text_lesen(quelle, feld_oxi, oxidationszahlen_max);
-        e.bemerkung = text_lesen(quelle, feld_bemerkung, bemerkung_max);
-        std::memcpy(&e.atomgewicht, quelle + feld_gewicht, sizeof(double));
-    }
+    for (std::size_t i = 0; i < eintraege_.size(); ++i)
+        eintrag_lesen(bytes.data() + i * eintragsgroesse, eintraege_[i]);
     index_erneuern();
 }
 
@@ -124,6 +125,16 @@ ttabellenbytes telementtabelle::als_bytes() const {
         const telement& e = eintraege_[i];
         std::uint8_t* ziel = bytes.data() + i * eintragsgroesse;
         std::memcpy(ziel, e.roh.data(), eintragsgroesse);
+        if (i >= static_cast<std::size_t>(elementanzahl)) {
+            // A spare entry goes back byte for byte, length bytes beyond their field included,
+            // unless its fields were changed since it was read.
+            telement gelesen;
+            eintrag_lesen(e.roh.data(), gelesen);
+            if (gelesen.symbol == e.symbol && gelesen.elementname == e.elementname &&
+                gelesen.oxidationszahlen == e.oxidationszahlen && gelesen.bemerkung == e.bemerkung &&
+                std::memcmp(&gelesen.atomgewicht, &e.atomgewicht, sizeof(double)) == 0)
+                continue;
+        }
         text_schreiben(ziel, feld_symbol, symbol_max, e.symbol);
         text_schreiben(ziel, feld_name, elementname_max, e.elementname);
         text_schreiben(ziel, feld_oxi, oxidationszahlen_max, e.oxidationszahlen);

@@ -49,7 +49,8 @@ public:
 
     // Decodes a whole record; a length byte above its field's maximum is cut to the maximum.
     void aus_bytes(const ttabellenbytes& bytes);
-    // Encodes the table; texts longer than their field are cut, other bytes come from `roh`.
+    // Encodes the table; texts longer than their field are cut, other bytes come from `roh`. The
+    // spare entries 119 to 150 are written as read, byte for byte, unless their fields changed.
     ttabellenbytes als_bytes() const;
 
     // First entry among 1 to 118 whose symbol equals the text exactly; 0 when none.

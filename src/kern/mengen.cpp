@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "kern/fehler.h"
+#include "kern/matrix.h"
 
 namespace molvena {
 
@@ -23,6 +24,20 @@ const std::string& faktortext(const tfaktorquelle& quelle, std::size_t von, std:
 }
 
 } // namespace
+
+tfaktorquelle faktorquelle_bilden(const tfaktorenuebersicht& uebersicht) {
+    tfaktorquelle quelle;
+    const auto& verbindungen = uebersicht.verbindungstabelle;
+    const std::size_t n = verbindungen.empty() ? 0 : verbindungen.size() - 1;
+    for (std::size_t r = 1; r <= n; ++r)
+        quelle.koeffizienten.push_back(verbindungen[r].size() > 2 ? ganzzahl_lesen(verbindungen[r][2]) : 0);
+    const auto& tabelle = uebersicht.faktortabelle;
+    quelle.faktoren.assign(n, std::vector<std::string>(n));
+    for (std::size_t r = 0; r < n && r + 1 < tabelle.size(); ++r)
+        for (std::size_t c = 0; c < n && c + 1 < tabelle[r + 1].size(); ++c)
+            quelle.faktoren[r][c] = tabelle[r + 1][c + 1];
+    return quelle;
+}
 
 void G_rechnen(tmengenrechnung& z, const tfaktorquelle& quelle, const tgasbedingungen& bedingungen,
                ttrenner trenner) {

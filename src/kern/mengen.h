@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kern/faktor.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
 
@@ -30,6 +31,11 @@ struct tfaktorquelle {
     std::vector<std::int32_t> koeffizienten;
     std::vector<std::vector<std::string>> faktoren;
 };
+
+// The factor source from the factor overview's tables: coefficient cells read as whole numbers, the
+// factor cells below the header row and right of the header column. Raises rechenfehler for a
+// coefficient beyond 32 bits.
+tfaktorquelle faktorquelle_bilden(const tfaktorenuebersicht& uebersicht);
 
 // The window's state that G_rechnen reads and rewrites.
 struct tmengenrechnung {

@@ -12,13 +12,21 @@ namespace molvena {
 
 namespace {
 
-// Upper bound of remembered partial sums over all levels of the matching search (16 bytes each).
-constexpr std::size_t reste_max = std::size_t{1} << 21;
+// Upper bound of remembered partial sums over all levels of the matching search (16 bytes each);
+// up to 10^9 combinations need at most about 2 million.
+constexpr std::size_t summen_max = std::size_t{1} << 22;
 
 constexpr std::string_view alkalimetalle[] = {"Li", "Na", "K", "Rb", "Cs", "Fr"};
 
 std::int64_t produkt(std::int32_t oxz, std::int32_t anzahl) {
     return static_cast<std::int64_t>(oxz) * static_cast<std::int64_t>(anzahl);
+}
+
+// Rows are 1 to R; without combinations (a group without candidates) there is none.
+void zeile_pruefen(std::uint64_t zeile, std::uint64_t anzahl) {
+    if (zeile < 1 || zeile > anzahl)
+        throw std::out_of_range("tkombinationen: keine Zeile " + std::to_string(zeile) + " von " +
+                                std::to_string(anzahl));
 }
 
 } // namespace
@@ -143,6 +151,7 @@ std::uint64_t tkombinationen::durchsucht() const {
 }
 
 int tkombinationen::kandidat(std::uint64_t zeile, std::size_t gruppe) const {
+    zeile_pruefen(zeile, anzahl_);
     const tgruppe& g = gruppen_.at(gruppe);
     return static_cast<int>(((zeile - 1) / g.periode) % g.kandidaten.size());
 }
@@ -152,6 +161,7 @@ std::int32_t tkombinationen::oxidationszahl(std::uint64_t zeile, std::size_t gru
 }
 
 std::int64_t tkombinationen::ergebnis(std::uint64_t zeile) const {
+    zeile_pruefen(zeile, anzahl_);
     std::int64_t summe = 0;
     std::uint64_t rest = zeile - 1;
     for (std::size_t g = gruppen_.size(); g-- > 0;) {
@@ -163,6 +173,7 @@ std::int64_t tkombinationen::ergebnis(std::uint64_t zeile) const {
 }
 
 std::string tkombinationen::regelverstoss(std::uint64_t zeile) const {
+    zeile_pruefen(zeile, anzahl_);
     std::string text;
     if (regeln_.wasserstoff || regeln_.sauerstoff || regeln_.alkalimetalle) {
         for (std::size_t g = 0; g < gruppen_.size(); ++g) {
@@ -176,8 +187,12 @@ std::string tkombinationen::regelverstoss(std::uint64_t zeile) const {
 
 std::uint64_t tkombinationen::zeile_von(const std::vector<int>& indizes) const {
     std::uint64_t zeile = 1;
-    for (std::size_t g = 0; g < gruppen_.size(); ++g)
-        zeile += static_cast<std::uint64_t>(indizes.at(g)) * gruppen_[g].periode;
+    for (std::size_t g = 0; g < gruppen_.size(); ++g) {
+        const int i = indizes.at(g);
+        if (i < 0 || static_cast<std::size_t>(i) >= gruppen_[g].kandidaten.size())
+            throw std::out_of_range("tkombinationen: kein Kandidat " + std::to_string(i));
+        zeile += static_cast<std::uint64_t>(i) * gruppen_[g].periode;
+    }
     return zeile;
 }
 
@@ -213,9 +228,25 @@ std::string tkombinationen::zelle(std::uint64_t zeile, int spalte) const {
 //
 // The rules judge each group's own candidate, so a row matches exactly when every group takes an
 // allowed candidate and the products sum to the charge. Level g holds the sums that groups g to
-// n - 1 still have to make up, reachable from the charge and within what those groups can give,
-// each with its number of allowed completions; the k-th match follows from these counts group by
-// group in counter order.
+// n - 1 still have to make up, each with its number of allowed completions; the k-th match
+// follows from these counts group by group in counter order.
+//
+// The levels are built from both ends: from the front the sums the charge leaves after groups 0
+// to g - 1 (only those that the groups after them can still make up), from the back the sums that
+// groups g to n - 1 can give with their counts (only those the groups before can complete to the
+// charge). The smaller side grows by one group at a time until both meet; then the front levels
+// get their counts from the level after them. Each side only grows while it is the smaller, so a
+// set that grows again holds at most the square root of the number of combinations; a group
+// with a single allowed product only shifts a set.
+
+namespace {
+
+struct twert {
+    std::int64_t produkt;
+    std::uint64_t mehrfach; // candidates with this product
+};
+
+} // namespace
 
 tpassende::tpassende(const tkombinationen& kombinationen, std::string_view ladung)
     : kombinationen_(kombinationen) {
@@ -225,85 +256,153 @@ tpassende::tpassende(const tkombinationen& kombinationen, std::string_view ladun
     if (!ziel || kombinationen_.anzahl() == 0) return;
     ziel_ = *ziel;
 
+    // Distinct allowed products per group with their number of candidates.
     erlaubt_.resize(n);
-    std::vector<std::int64_t> min_rest(n + 1, 0), max_rest(n + 1, 0);
-    // Distinct allowed products per group, each with its number of candidates.
-    std::vector<std::vector<std::pair<std::int64_t, std::uint64_t>>> werte;
-    werte.resize(gruppen.size());
+    std::vector<std::vector<twert>> werte(n);
     for (std::size_t g = 0; g < n; ++g) {
         const auto& gr = gruppen[g];
+        std::vector<std::int64_t> produkte;
         for (std::size_t i = 0; i < gr.kandidaten.size(); ++i) {
             if (regel_verletzt(gr.symbol, gr.kandidaten[i], kombinationen_.regeln())) continue;
             erlaubt_[g].push_back(static_cast<int>(i));
-            werte[g].emplace_back(produkt(gr.kandidaten[i], gr.anzahl), 1);
+            produkte.push_back(produkt(gr.kandidaten[i], gr.anzahl));
         }
-        if (erlaubt_[g].empty()) return;
-        auto& w = werte[g];
-        std::sort(w.begin(), w.end());
-        std::size_t k = 0;
-        for (std::size_t i = 1; i < w.size(); ++i) {
-            if (w[i].first == w[k].first)
-                ++w[k].second;
+        if (produkte.empty()) return;
+        std::sort(produkte.begin(), produkte.end());
+        for (std::int64_t p : produkte) {
+            if (!werte[g].empty() && werte[g].back().produkt == p)
+                ++werte[g].back().mehrfach;
             else
-                w[++k] = w[i];
+                werte[g].push_back({p, 1});
         }
-        w.resize(k + 1);
     }
-    for (std::size_t g = n; g-- > 0;) {
-        min_rest[g] = min_rest[g + 1] + werte[g].front().first;
-        max_rest[g] = max_rest[g + 1] + werte[g].back().first;
-    }
-    if (ziel_ < min_rest[0] || ziel_ > max_rest[0]) return;
-
-    reste_.assign(n + 1, {});
-    reste_[0].push_back(ziel_);
-    std::size_t gesamt = 1;
-    std::vector<std::int64_t> verschoben, vereinigt;
+    // Smallest and largest sum of the groups before g and of the groups from g on.
+    std::vector<std::int64_t> vor_min(n + 1, 0), vor_max(n + 1, 0), nach_min(n + 1, 0), nach_max(n + 1, 0);
     for (std::size_t g = 0; g < n; ++g) {
-        const std::vector<std::int64_t>& vorher = reste_[g];
-        std::vector<std::int64_t>& nachher = reste_[g + 1];
-        for (const auto& [wert, mehrfach] : werte[g]) {
-            (void)mehrfach;
-            // Values r - wert within [min_rest, max_rest] of the next level: r within [lo, hi].
-            auto anfang = std::lower_bound(vorher.begin(), vorher.end(), min_rest[g + 1] + wert);
-            auto ende = std::upper_bound(anfang, vorher.end(), max_rest[g + 1] + wert);
-            verschoben.clear();
-            for (auto it = anfang; it != ende; ++it)
-                verschoben.push_back(*it - wert);
-            vereinigt.clear();
-            std::set_union(nachher.begin(), nachher.end(), verschoben.begin(), verschoben.end(),
-                           std::back_inserter(vereinigt));
-            nachher.swap(vereinigt);
-            if (gesamt + nachher.size() > reste_max) {
-                fehler_ = meldung_suche_zu_umfangreich;
-                reste_.clear();
-                return;
+        vor_min[g + 1] = vor_min[g] + werte[g].front().produkt;
+        vor_max[g + 1] = vor_max[g] + werte[g].back().produkt;
+    }
+    for (std::size_t g = n; g-- > 0;) {
+        nach_min[g] = nach_min[g + 1] + werte[g].front().produkt;
+        nach_max[g] = nach_max[g + 1] + werte[g].back().produkt;
+    }
+    if (ziel_ < nach_min[0] || ziel_ > nach_max[0]) return;
+
+    // Front levels (sums without counts yet) and back levels; they meet at level `vorn`.
+    std::vector<tstufe> vorne(n + 1);
+    stufen_.assign(n + 1, {});
+    saetze_.push_back({{ziel_}, {}});
+    saetze_.push_back({{0}, {1}});
+    vorne[0] = {0, 0, 1};
+    stufen_[n] = {1, 0, 1};
+    std::size_t vorn = 0, hinten = n, gespeichert = 2;
+
+    // A set grown by one group: each sum moved by each product (`richtung` -1 at the front, +1 at
+    // the back), kept within [unten, oben], equal sums combined with their counts (at the back).
+    // False as soon as more sums would be held than allowed.
+    std::vector<std::int64_t> kopie_w, misch_w;
+    std::vector<std::uint64_t> kopie_n, misch_n;
+    auto erweitern = [&](const tstufe& s, const std::vector<twert>& produkte, std::int64_t richtung,
+                         std::int64_t unten, std::int64_t oben, tsatz& neu) {
+        const tsatz& alt = saetze_[s.satz];
+        const bool mit_wegen = !alt.wege.empty();
+        for (const twert& w : produkte) {
+            kopie_w.clear();
+            kopie_n.clear();
+            for (std::size_t j = 0; j < alt.werte.size(); ++j) {
+                const std::int64_t r = alt.werte[j] + s.verschiebung + richtung * w.produkt;
+                if (r < unten || r > oben) continue;
+                kopie_w.push_back(r);
+                if (mit_wegen) kopie_n.push_back(alt.wege[j] * s.faktor * w.mehrfach);
             }
+            misch_w.clear();
+            misch_n.clear();
+            std::size_t i = 0, k = 0;
+            while (i < neu.werte.size() || k < kopie_w.size()) {
+                const bool aus_neu =
+                    k == kopie_w.size() || (i < neu.werte.size() && neu.werte[i] <= kopie_w[k]);
+                const bool beide = aus_neu && k < kopie_w.size() && neu.werte[i] == kopie_w[k];
+                misch_w.push_back(aus_neu ? neu.werte[i] : kopie_w[k]);
+                if (mit_wegen)
+                    misch_n.push_back((aus_neu ? neu.wege[i] : 0) + (beide || !aus_neu ? kopie_n[k] : 0));
+                if (aus_neu) ++i;
+                if (beide || !aus_neu) ++k;
+            }
+            neu.werte.swap(misch_w);
+            neu.wege.swap(misch_n);
+            if (gespeichert + neu.werte.size() > summen_max) return false;
         }
-        gesamt += nachher.size();
+        return true;
+    };
+
+    while (vorn < hinten) {
+        const tstufe v = vorne[vorn], h = stufen_[hinten];
+        if (werte[vorn].size() == 1) {
+            vorne[vorn + 1] = {v.satz, v.verschiebung - werte[vorn][0].produkt, 1};
+            ++vorn;
+            continue;
+        }
+        const std::size_t g = hinten - 1;
+        if (werte[g].size() == 1) {
+            stufen_[g] = {h.satz, h.verschiebung + werte[g][0].produkt, h.faktor * werte[g][0].mehrfach};
+            --hinten;
+            continue;
+        }
+        tsatz neu;
+        bool platz;
+        if (saetze_[v.satz].werte.size() <= saetze_[h.satz].werte.size()) {
+            // Front: what is left after one more group, as long as the groups after it can make it up.
+            platz = erweitern(v, werte[vorn], -1, nach_min[vorn + 1], nach_max[vorn + 1], neu);
+            vorne[++vorn] = {saetze_.size(), 0, 1};
+        } else {
+            // Back: the sums of one more group, as long as the groups before can complete the charge.
+            platz = erweitern(h, werte[g], 1, ziel_ - vor_max[g], ziel_ - vor_min[g], neu);
+            stufen_[--hinten] = {saetze_.size(), 0, 1};
+        }
+        gespeichert += neu.werte.size();
+        saetze_.push_back(std::move(neu));
+        if (!platz) {
+            fehler_ = meldung_suche_zu_umfangreich;
+            saetze_.clear();
+            stufen_.clear();
+            return;
+        }
     }
 
-    wege_.assign(n + 1, {});
-    wege_[n].assign(reste_[n].size(), 0);
-    for (std::size_t j = 0; j < reste_[n].size(); ++j)
-        wege_[n][j] = reste_[n][j] == 0 ? 1 : 0;
-    for (std::size_t g = n; g-- > 0;) {
-        wege_[g].assign(reste_[g].size(), 0);
-        for (std::size_t j = 0; j < reste_[g].size(); ++j) {
-            std::uint64_t summe = 0;
-            for (const auto& [wert, mehrfach] : werte[g])
-                summe += mehrfach * zaehlen(g + 1, reste_[g][j] - wert);
-            wege_[g][j] = summe;
+    // The front levels get their counts, from the meeting level backwards.
+    for (std::size_t g = vorn; g-- > 0;) {
+        const tstufe v = vorne[g];
+        if (werte[g].size() == 1) {
+            const tstufe& h = stufen_[g + 1];
+            stufen_[g] = {h.satz, h.verschiebung + werte[g][0].produkt, h.faktor * werte[g][0].mehrfach};
+            continue;
         }
+        tsatz& satz = saetze_[v.satz];
+        std::vector<std::int64_t> behalten;
+        std::vector<std::uint64_t> wege;
+        for (std::int64_t x : satz.werte) {
+            const std::int64_t r = x + v.verschiebung;
+            std::uint64_t summe = 0;
+            for (const twert& w : werte[g])
+                summe += w.mehrfach * zaehlen(g + 1, r - w.produkt);
+            if (summe == 0) continue;
+            behalten.push_back(x);
+            wege.push_back(summe);
+        }
+        satz.werte = std::move(behalten);
+        satz.wege = std::move(wege);
+        stufen_[g] = v;
     }
-    anzahl_ = wege_[0][0];
+    anzahl_ = zaehlen(0, ziel_);
 }
 
 std::uint64_t tpassende::zaehlen(std::size_t stufe, std::int64_t rest) const {
-    const auto& r = reste_[stufe];
-    auto it = std::lower_bound(r.begin(), r.end(), rest);
-    if (it == r.end() || *it != rest) return 0;
-    return wege_[stufe][static_cast<std::size_t>(it - r.begin())];
+    const tstufe& s = stufen_[stufe];
+    const tsatz& satz = saetze_[s.satz];
+    const std::int64_t x = rest - s.verschiebung;
+    auto it = std::lower_bound(satz.werte.begin(), satz.werte.end(), x);
+    if (it == satz.werte.end() || *it != x) return 0;
+    return s.faktor * satz.wege[static_cast<std::size_t>(it - satz.werte.begin())];
 }
 
 std::uint64_t tpassende::kombinationszeile(std::uint64_t k) const {

@@ -3,7 +3,9 @@
 //
 // The combination tables are views computed on demand: a row is decoded from its number in O(n)
 // for n groups (a single group's cell in O(1)), and the matches are counted and found through the
-// partial sums of the allowed candidates, so nothing grows with the number of combinations.
+// partial sums of the allowed candidates, so nothing grows with the number of combinations. The
+// partial sums are gathered from both ends of the group list towards the middle, so that up to
+// 10^9 combinations they stay few (about the square root of their number) in any group order.
 #pragma once
 
 #include <array>
@@ -94,12 +96,14 @@ public:
     std::string zelle(std::uint64_t zeile, int spalte) const;
 
     // Row r, 1 to R: the 0-based candidate index of one group (O(1)), and the whole row (O(n)).
+    // Any other row (there is none when a group has no candidates) raises std::out_of_range.
     int kandidat(std::uint64_t zeile, std::size_t gruppe) const;
     std::int32_t oxidationszahl(std::uint64_t zeile, std::size_t gruppe) const;
     std::int64_t ergebnis(std::uint64_t zeile) const;
     std::string regelverstoss(std::uint64_t zeile) const;
 
-    // Row number of a choice of candidate indexes, one per group.
+    // Row number of a choice of candidate indexes, one per group; an index beyond its group's
+    // candidates raises std::out_of_range.
     std::uint64_t zeile_von(const std::vector<int>& indizes) const;
 
     // Group data for the search.
@@ -129,8 +133,8 @@ public:
     std::uint64_t anzahl() const { return anzahl_; } // Label18
     bool gefunden() const { return anzahl_ > 0; }
     std::string_view urteil() const { return anzahl_ > 0 ? "ja" : "nein"; }
-    // Non-empty when the search had to be refused (too many different partial sums); the count
-    // is then 0 and the verdict must not be shown as "nein".
+    // Non-empty when the search had to be refused (too many different partial sums, which takes
+    // more than 10^9 combinations); the count is then 0 and the verdict must not be shown as "nein".
     const std::string& fehler() const { return fehler_; }
 
     std::uint64_t zeilen() const { return (anzahl_ > 0 ? anzahl_ : 1) + 1; }
@@ -151,11 +155,22 @@ private:
     std::uint64_t anzahl_ = 0;
     std::string fehler_;
     std::int64_t ziel_ = 0;
-    // Allowed candidate indexes per group, and per level the remaining sums that can still be
-    // reached (sorted) with the number of allowed completions of each.
+    // Allowed candidate indexes per group.
     std::vector<std::vector<int>> erlaubt_;
-    std::vector<std::vector<std::int64_t>> reste_;
-    std::vector<std::vector<std::uint64_t>> wege_;
+    // Level g (0 to n) answers how many allowed completions groups g to n - 1 have for a sum
+    // they still have to make up: the sums x + verschiebung for x in its set, each with faktor
+    // times the set's count. A group with a single allowed product lets two levels share a set.
+    struct tsatz {
+        std::vector<std::int64_t> werte; // sorted
+        std::vector<std::uint64_t> wege;
+    };
+    struct tstufe {
+        std::size_t satz = 0;
+        std::int64_t verschiebung = 0;
+        std::uint64_t faktor = 1;
+    };
+    std::vector<tsatz> saetze_;
+    std::vector<tstufe> stufen_;
     mutable std::uint64_t letztes_k_ = 0;
     mutable std::uint64_t letzte_zeile_ = 0;
 };

@@ -98,12 +98,6 @@ QString zahl(std::uint64_t n) {
     return QString::number(n);
 }
 
-// A clipboard text as the one-line charge field takes it: its first line.
-QString erste_zeile(const QString& text) {
-    const auto ende = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return ende < 0 ? text : text.left(ende);
-}
-
 // Row counts in the texts of the window: with German digit grouping.
 QString tausender(std::uint64_t n) {
     return QLocale(QLocale::German, QLocale::Germany).toString(static_cast<qulonglong>(n));

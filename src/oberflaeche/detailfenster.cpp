@@ -11,6 +11,7 @@
 #include <array>
 
 #include "kern/zusammensetzung.h"
+#include "oberflaeche/ausdrucke.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
@@ -143,6 +144,8 @@ void Tdetailfenster::aufbauen() {
     });
     bei_klick(BitBtn1, [this] { close(); });
     bei_klick(BitBtn5, [this] { BitBtn5Click(); });
+    bei_klick(BitBtn3, [this] { BitBtn3Click(); });
+    bei_klick(BitBtn4, [] { druckereinstellung(); });
     bei_klick(BitBtn2, [] { hilfe_zeigen(hilfe_stichwort); });
     hilfestichwort_setzen(this, hilfe_stichwort);
     f1_hilfe_einrichten(this);
@@ -218,6 +221,10 @@ void Tdetailfenster::zelle_angeklickt(int zeile, int spalte) {
     }
     auswahl_zeigen(true);
     hauptfenster_.daten_kopieren(Panel5->text());
+}
+
+void Tdetailfenster::BitBtn3Click() {
+    zusammensetzung_drucken(verbindung(), molmasse(), tabellenzeilen());
 }
 
 void Tdetailfenster::BitBtn5Click() {

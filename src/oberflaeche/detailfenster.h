@@ -46,6 +46,8 @@ public:
     void zelle_angeklickt(int zeile, int spalte);
     // "&Kopieren": the compound, the molar mass and the table as lines of tab-separated cells.
     void BitBtn5Click();
+    // "&Drucken": the compound, the molar mass and the table.
+    void BitBtn3Click();
 
     // What the copy and the printout read: the compound, the molar mass text, and every table row
     // from the header row with the columns 0, 1, 2, 3, 4 and 6 (the pictures left out).

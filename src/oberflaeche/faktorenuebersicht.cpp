@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "oberflaeche/ausdrucke.h"
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -131,6 +132,8 @@ void TFaktorenuebersicht::aufbauen() {
     Panel2->installEventFilter(this);
 
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
+    verbinden(ToolButton2, &QToolButton::clicked, this, [this] { faktoren_drucken(); });
+    verbinden(ToolButton3, &QToolButton::clicked, this, [] { druckereinstellung(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { ToolButton4Click(); });
     verbinden(ToolButton5, &QToolButton::clicked, this, [] { hilfe_zeigen(hilfe_stichwort); });
     hilfestichwort_setzen(this, hilfe_stichwort);
@@ -145,6 +148,10 @@ void TFaktorenuebersicht::anzeigen() {
         StringGrid1->spaltenbreite_setzen(c, verbindungstabelle_spalten[c]);
     tabelle_zeigen(StringGrid2, daten_.faktortabelle());
     tabellen_anordnen();
+}
+
+void TFaktorenuebersicht::faktoren_drucken() {
+    molvena::faktoren_drucken(ueberschrift(), verbindungszeilen(), faktorzeilen());
 }
 
 QString TFaktorenuebersicht::ueberschrift() const {

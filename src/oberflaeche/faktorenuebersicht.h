@@ -52,6 +52,8 @@ public:
 
     // Copy all: the caption and both tables as lines of tab-separated cells.
     void ToolButton4Click();
+    // "Drucken": the caption and both tables as the window shows them.
+    void faktoren_drucken();
 
     QToolBar* ToolBar1;
     QToolButton *ToolButton1, *ToolButton2, *ToolButton3, *ToolButton4, *ToolButton5;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "kern/matrix.h"
-
 namespace molvena {
 
 tfaktorenuebersicht_daten::tfaktorenuebersicht_daten() {
@@ -52,16 +50,7 @@ std::vector<std::string> tfaktorenuebersicht_daten::molmassen() const {
 }
 
 tfaktorquelle tfaktorenuebersicht_daten::faktorquelle() const {
-    tfaktorquelle quelle;
-    for (const std::string& anzahl : spalte(2))
-        quelle.koeffizienten.push_back(ganzzahl_lesen(anzahl));
-    const std::size_t n = anzahl();
-    const auto& tabelle = tabellen_.faktortabelle;
-    quelle.faktoren.assign(n, std::vector<std::string>(n));
-    for (std::size_t r = 0; r < n && r + 1 < tabelle.size(); ++r)
-        for (std::size_t c = 0; c < n && c + 1 < tabelle[r + 1].size(); ++c)
-            quelle.faktoren[r][c] = tabelle[r + 1][c + 1];
-    return quelle;
+    return faktorquelle_bilden(tabellen_);
 }
 
 void tfaktorenuebersicht_daten::melden() const {

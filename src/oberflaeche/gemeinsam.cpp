@@ -61,7 +61,8 @@ teinstellungen eingebaute_einstellungen() {
     return e;
 }
 
-void einstellungen_beim_start_laden(const std::filesystem::path& ordner) {
+void einstellungen_beim_start_laden(const std::filesystem::path& arbeitsordner,
+                                    const std::filesystem::path& vorgabeordner) {
     auto gelesen = [](const std::filesystem::path& datei) -> std::optional<teinstellungen> {
         try {
             return einstellungen_laden(datei);
@@ -69,8 +70,8 @@ void einstellungen_beim_start_laden(const std::filesystem::path& ordner) {
             return std::nullopt;
         }
     };
-    standardeinstellungen() = gelesen(ordner / "molvena.sav").value_or(eingebaute_einstellungen());
-    einstellungen() = gelesen(ordner / "molvena.conf").value_or(standardeinstellungen());
+    standardeinstellungen() = gelesen(vorgabeordner / "molvena.sav").value_or(eingebaute_einstellungen());
+    einstellungen() = gelesen(arbeitsordner / "molvena.conf").value_or(standardeinstellungen());
 }
 
 QColor farbe_aus_code(std::uint32_t code) {

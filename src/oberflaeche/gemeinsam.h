@@ -32,10 +32,11 @@ teinstellungen& standardeinstellungen();
 
 // The settings as shipped in molvena.sav; taken when neither settings file can be read.
 teinstellungen eingebaute_einstellungen();
-// Loading at start: einstellungen() from `ordner`/molvena.conf, standardeinstellungen() from
-// `ordner`/molvena.sav. A file that is missing or short is replaced: molvena.conf by
+// Loading at start: einstellungen() from `arbeitsordner`/molvena.conf, standardeinstellungen()
+// from `vorgabeordner`/molvena.sav. A file that is missing or short is replaced: molvena.conf by
 // molvena.sav, molvena.sav by the built-in settings. Raises nothing.
-void einstellungen_beim_start_laden(const std::filesystem::path& ordner);
+void einstellungen_beim_start_laden(const std::filesystem::path& arbeitsordner,
+                                    const std::filesystem::path& vorgabeordner);
 
 // A colour code of the settings (codes in kern/einstellungen.h) as a colour: plain colours and
 // the system colours of the palette; the default and none entries give an invalid colour,

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 #include <utility>
@@ -26,6 +25,7 @@
 #include "oberflaeche/uebersicht.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
 #include "plattform/ereignis.h"
 #include "plattform/gestaltung.h"
 
@@ -37,16 +37,10 @@ const QString stichwort_molmasse = QStringLiteral("Molmasse");
 const QString stichwort_faktor = QStringLiteral("Stöchiometrischer Faktor");
 const QString stichwort_gleichung = QStringLiteral("chemische Gleichung");
 
-// A clipboard text as a one-line field receives it: its first line.
-QString erste_zeile(const QString& text) {
-    const auto ende = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    return ende < 0 ? text : text.left(ende);
-}
-
 } // namespace
 
-THauptfenster::THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern)
-    : QWidget(eltern), datenordner_(datenordner) {
+THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
+    : QWidget(eltern), datenordner_(orte.arbeitsordner), vorgabeordner_(orte.vorgabeordner) {
     aufbauen();
     handler_verbinden();
     farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
@@ -94,6 +88,8 @@ void THauptfenster::handler_verbinden() {
     verbinden(ToolButton2, &QToolButton::clicked, this, [this] { zeige_modal(elementliste_); });
     verbinden(ToolButton3, &QToolButton::clicked, this, [this] { zeige_modal(optionen_); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_); });
+    verbinden(ToolButton6, &QToolButton::clicked, this, [this] { ergebnisausgabe(); });
+    verbinden(ToolButton7, &QToolButton::clicked, this, [] { druckereinstellung(); });
     bei_klick(Button141, [this] { zeige_modal(uebersicht_); });
     bei_klick(Button140, [this] {
         if (detailfenster_) detailfenster_->zeigen();
@@ -112,6 +108,10 @@ void THauptfenster::handler_verbinden() {
     // Input line, keypad and element buttons.
     Edit1->filter_setzen([](QChar z) -> std::optional<QChar> { return z == u'=' ? QChar(0x2192) : z; },
                          false);
+    // Pasted into the line: the first line with its arrow normalised, then as typed, at the cursor.
+    Edit1->einfuegen_setzen([this](const QString& text) {
+        Edit1->insert(Edit1->gefiltert(qtext(pfeil_normalisieren(utf8(erste_zeile(text))))));
+    });
     bei_aenderung(Edit1, [this] { Edit1Change(); });
     verbinden(Edit1, &QLineEdit::returnPressed, this, [this] {
         if (BitBtn1->isVisible() && BitBtn1->isEnabled()) BitBtn1Click();
@@ -139,9 +139,9 @@ void THauptfenster::handler_verbinden() {
     bei_klick(BitBtn9, [this] { daten_kopieren(Panel2->text()); });
     bei_klick(BitBtn6, [this] { daten_kopieren(Panel7->text()); });
     bei_klick(BitBtn15, [this] { daten_kopieren(Panel9->text()); });
-    bei_klick(BitBtn5, [this] { einfuegen_in(Edit3); });
-    bei_klick(BitBtn13, [this] { einfuegen_in(Edit4); });
-    bei_klick(BitBtn14, [this] { einfuegen_in(Edit5); });
+    bei_klick(BitBtn5, [this] { einfuegen_in(Edit3, zwischenablage_text()); });
+    bei_klick(BitBtn13, [this] { einfuegen_in(Edit4, zwischenablage_text()); });
+    bei_klick(BitBtn14, [this] { einfuegen_in(Edit5, zwischenablage_text()); });
 
     // Number pad.
     bei_klick(BitBtn16, [this] { tastatur_oeffnen(0, 149); });
@@ -149,8 +149,11 @@ void THauptfenster::handler_verbinden() {
     bei_klick(BitBtn18, [this] { tastatur_oeffnen(2, 720); });
 
     // Number fields.
-    for (auto* e : {Edit2, Edit3, Edit4, Edit5})
+    // Every text pasted or dropped into a number field passes the paste buttons' rules.
+    for (auto* e : {Edit2, Edit3, Edit4, Edit5}) {
         e->filter_setzen([this, e](QChar z) { return zahlentaste_pruefen(z, e); }, true);
+        e->einfuegen_setzen([this, e](const QString& text) { einfuegen_in(e, text); });
+    }
     bei_aenderung(Edit2, [this] { Edit2Change(); });
     bei_aenderung(Edit3, [this] { Edit3Change(); });
     bei_aenderung(Edit4, [this] { Edit4Change(); });
@@ -328,10 +331,7 @@ void THauptfenster::BitBtn1Click() {
         ComboBox9->clear();
         ComboBox9->addItem(qtext(zahl_formatieren(wert, 5, 12, 1)));
         auswahl_setzen(ComboBox9, 0);
-        faktor_berechnen();
-        if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() &&
-            !ComboBox10->currentText().isEmpty())
-            mengen_umrechnen();
+        faktor_berechnen(); // converts too while the conversion panel is shown
         break;
     }
     case 2:
@@ -355,9 +355,7 @@ void THauptfenster::BitBtn4Click() {
     ComboBox10->clear();
     ComboBox10->addItem(qtext(zahl_formatieren(wert, 5, 12, 1)));
     auswahl_setzen(ComboBox10, 0);
-    faktor_berechnen();
-    if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty())
-        mengen_umrechnen();
+    faktor_berechnen(); // converts too while the conversion panel is shown
 }
 
 // --- Input line ----------------------------------------------------------------------------
@@ -484,8 +482,12 @@ std::optional<QChar> THauptfenster::zahlentaste_pruefen(QChar zeichen, const QLi
 }
 
 QString THauptfenster::daten_einfuegen() {
+    return daten_einfuegen(zwischenablage_text());
+}
+
+QString THauptfenster::daten_einfuegen(const QString& ablagetext) {
     Edit6->clear();
-    Edit6->setText(erste_zeile(zwischenablage_text()));
+    Edit6->setText(erste_zeile(ablagetext));
     const std::string text = trenner_wandeln(utf8(Edit6->text()), einstellungen().trenner_anzeige);
     if (!zahl_pruefen(text)) return QStringLiteral("0");
     return qtext(text);
@@ -498,9 +500,9 @@ void THauptfenster::daten_kopieren(const QString& ks) {
     if (Edit6->hasSelectedText()) zwischenablage_setzen(Edit6->selectedText());
 }
 
-void THauptfenster::einfuegen_in(QLineEdit* feld) {
-    if (!zwischenablage_hat_text()) return;
-    text_setzen(feld, daten_einfuegen());
+void THauptfenster::einfuegen_in(QLineEdit* feld, const QString& ablagetext) {
+    if (ablagetext.isEmpty()) return;
+    text_setzen(feld, daten_einfuegen(ablagetext));
 }
 
 void THauptfenster::BitBtn7Click() {
@@ -571,7 +573,7 @@ void THauptfenster::showEvent(QShowEvent* e) {
 }
 
 void THauptfenster::erstes_zeigen() {
-    einstellungen_beim_start_laden(datenordner_);
+    einstellungen_beim_start_laden(datenordner_, vorgabeordner_);
     if (optionen_) optionen_->einstellungen_zeigen();
     farben_verteilen(tfarbanlass::start);
     BitBtn1->setFocus();

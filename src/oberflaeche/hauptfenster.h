@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "kern/datenorte.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/faktorenuebersicht_daten.h"
 #include "oberflaeche/gemeinsam.h"
@@ -32,6 +33,7 @@ class TOptionen;
 class TTastatur;
 class TUebersicht;
 class Tdetailfenster;
+struct tergebnisdaten;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
 
@@ -52,8 +54,15 @@ public:
         werkzeugleistenhoehe + eingabebereichhoehe + faktorpanelhoehe + umrechnungspanelhoehe; // 724
 
     // Creates the window (steps 1 to 6 of its creation); the element table is loaded from
-    // `datenordner`/elemente.dat and the settings later, at the first show, from the same folder.
-    explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
+    // elemente.dat of the working folder, the settings later, at the first show, from molvena.conf
+    // there and the defaults from molvena.sav of the shipped folder.
+    explicit THauptfenster(const tdatenorte& orte, QWidget* eltern = nullptr);
+    // One folder holds all data files.
+    explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr)
+        : THauptfenster(tdatenorte{datenordner, datenordner}, eltern) {}
+    // The working folder (elemente.dat, molvena.conf) and the shipped folder (the .sav files that
+    // every restore reads).
+    tdatenorte datenorte() const { return {datenordner_, vorgabeordner_}; }
 
     // Windows created after the main window that it opens (modal ones through QDialog::exec when
     // they are dialogs). Null: the button does nothing.
@@ -77,6 +86,10 @@ public:
     // The formula check that "Formelcheck" opens with the input line's text.
     void formelcheck_setzen(TCheck_Oxi* fenster) { formelcheck_ = fenster; }
 
+    // Prints the report of the results now shown ("Drucken"); what it reads of the window.
+    void ergebnisausgabe();
+    tergebnisdaten ergebnisdaten() const;
+
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
     // The molar mass of a formula; engine messages appear as error boxes.
@@ -85,7 +98,9 @@ public:
     void blank();
 
     // The factor of the factor panel from its molar masses and ratio field; the conversion
-    // panel's compound names follow the compound lists. Raises rechenfehler on a failing division.
+    // panel's compound names follow the compound lists, and while the conversion panel is shown
+    // the conversion is computed again (except inside gleichung_auswerten, whose caller converts
+    // at the end). Raises rechenfehler on a failing division.
     void faktor_berechnen();
     // The conversion of the found amount into the sought one (nothing while a molar mass is
     // missing). Fields written before a failing division keep their new texts.
@@ -115,6 +130,8 @@ public:
     std::optional<QChar> zahlentaste_pruefen(QChar zeichen, const QLineEdit* feld) const;
     // The clipboard text as a number text for a number field.
     QString daten_einfuegen();
+    // The same for a given text (pasted by other means or dropped).
+    QString daten_einfuegen(const QString& ablagetext);
     // Puts a number text on the clipboard with the copy separator.
     void daten_kopieren(const QString& ks);
 
@@ -217,7 +234,9 @@ private:
     void BitBtn4Click();
     void BitBtn7Click();
     void BitBtn8Click();
-    void einfuegen_in(QLineEdit* feld);
+    // A pasted or dropped text into a number field: nothing for an empty text, else the field
+    // takes daten_einfuegen of it and runs its change handling.
+    void einfuegen_in(QLineEdit* feld, const QString& ablagetext);
     void tastatur_oeffnen(int empfaenger, int links);
     void zeige_modal(QWidget* fenster);
 
@@ -250,6 +269,7 @@ private:
     std::optional<tverlauf> verlauf_von(const QLineEdit* feld);
 
     std::filesystem::path datenordner_;
+    std::filesystem::path vorgabeordner_;
     TTastatur* tastatur_ = nullptr;
     QWidget* infofenster_ = nullptr;
     TOptionen* optionen_ = nullptr;
@@ -260,6 +280,7 @@ private:
     TMengenberechnung* mengenfenster_ = nullptr;
     TCheck_Oxi* formelcheck_ = nullptr;
     bool gezeigt_ = false;
+    bool auswertung_laeuft_ = false;
 };
 
 } // namespace molvena

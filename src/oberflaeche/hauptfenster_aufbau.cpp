@@ -140,9 +140,7 @@ void THauptfenster::aufbauen() {
     setWindowIcon(programmsymbol());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont schrift = font();
-    schrift.setPointSize(9);
-    setFont(schrift);
+    setFont(fensterschrift(12));
     setAutoFillBackground(true);
 
     werkzeugleiste_aufbauen();
@@ -279,7 +277,11 @@ void THauptfenster::eingabebereich_aufbauen() {
         k->setFont(fett(k->font(), 10));
         *t.ziel = k;
     }
-    Button133->setFont(QFont(font().family(), 8));
+    {
+        QFont klein = font();
+        klein.setPointSize(8);
+        Button133->setFont(klein);
+    }
     Button133->setToolTip(QStringLiteral("letzte Eingabe löschen"));
     Button135->setToolTip(QStringLiteral("Formel löschen"));
 
@@ -306,6 +308,7 @@ void THauptfenster::eingabebereich_aufbauen() {
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(14, 128, 250, 26);
     CheckBox1->setCursor(Qt::PointingHandCursor);
+    breite_nach_text(CheckBox1); // bold at the first showing
     hilfestichwort_setzen(CheckBox1, QStringLiteral("Gewichts- und Volumenberechnungen"));
     Image1 = new QLabel(Panel5);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "kern/gleichung.h"
@@ -73,6 +74,9 @@ void THauptfenster::faktor_berechnen() {
         Panel7->setText(qtext(*f));
     Panel3->setText(ComboBox3->currentText());
     Panel4->setText(ComboBox4->currentText());
+    // A new factor or ratio never stands beside a conversion made with the old one. The
+    // evaluation of an equation converts once at its end instead.
+    if (CheckBox1->isChecked() && !auswertung_laeuft_) mengen_umrechnen();
 }
 
 void THauptfenster::verhaeltnis_aendern(int geaendert) {
@@ -100,16 +104,15 @@ void THauptfenster::verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, Q
                                        int geaendert) {
     const int i = formel->currentIndex();
     auswahl_setzen(molmasse, i);
+    // Another compound converts in grams: the units go back first, so that the factor's
+    // conversion already uses them.
+    if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() && !ComboBox10->currentText().isEmpty())
+        einheiten_zuruecksetzen();
     if (modus() == 2) {
         if (i >= 0 && i < ListBox1->count()) listentext_setzen(menge, ListBox1->item(i)->text());
         verhaeltnis_aendern(geaendert);
     } else {
         faktor_berechnen();
-    }
-    if (CheckBox1->isChecked() && !ComboBox9->currentText().isEmpty() &&
-        !ComboBox10->currentText().isEmpty()) {
-        einheiten_zuruecksetzen();
-        mengen_umrechnen();
     }
 }
 
@@ -125,6 +128,8 @@ void THauptfenster::ComboBox4Change() {
 
 void THauptfenster::gleichung_auswerten(const QString& text) {
     const tgleichungsoptionen optionen{trenner(), regionaler_trenner()};
+    // The factor changes several times on the way; the caller converts once at the end.
+    const QScopedValueRollback<bool> laeuft(auswertung_laeuft_, true);
 
     // Reset of the lists and the overview; "alle Ergebnisse" shows again once the new compounds
     // are converted.

@@ -16,6 +16,7 @@
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
 
 // Link targets of the build (set from the CMake cache); empty means the default.
@@ -95,6 +96,7 @@ Tinfo_fenster::Tinfo_fenster(QWidget* eltern, const tinfo_verweise& verweise)
     setObjectName(QStringLiteral("info_fenster"));
     setWindowTitle(QStringLiteral("Info"));
     setWindowIcon(programmsymbol());
+    setFont(fensterschrift(12));
     setFixedSize(460, 330);
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -427,9 +427,9 @@ void TListe_der_Elemente::BitBtn3Click() {
                            "Alle Änderungen gehen dabei verloren!"),
             tmeldungsart::warnung))
         return;
-    const std::filesystem::path ordner = hauptfenster_.datenordner();
+    const tdatenorte orte = hauptfenster_.datenorte();
     tkopierfehler fehler;
-    if (!liste_kopieren(ordner / "elemente.sav", ordner / "elemente.dat", &fehler)) {
+    if (!liste_kopieren(orte.vorgabeordner / "elemente.sav", orte.arbeitsordner / "elemente.dat", &fehler)) {
         fehlermeldung(dateifehler_text(
             QStringLiteral("Die ursprüngliche Liste der Elemente konnte nicht wiederhergestellt werden."),
             fehler.datei, fehler.grund));
@@ -440,7 +440,7 @@ void TListe_der_Elemente::BitBtn3Click() {
     } catch (const dateifehler& f) {
         fehlermeldung(dateifehler_text(
             QStringLiteral("Die wiederhergestellte Liste der Elemente konnte nicht geladen werden."),
-            ordner / "elemente.dat", f.what()));
+            orte.arbeitsordner / "elemente.dat", f.what()));
     }
     tabelle_fuellen();
     BitBtn1->hide();

@@ -22,6 +22,7 @@
 
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
+#include "oberflaeche/ausdrucke.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/symbole.h"
 #include "plattform/aenderung.h"
@@ -174,6 +175,8 @@ void TMengenberechnung::aufbauen() {
     verbinden(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
     verbinden(ToolButton1, &QToolButton::clicked, this, [this] { close(); });
+    verbinden(ToolButton2, &QToolButton::clicked, this, [this] { mengen_drucken(); });
+    verbinden(ToolButton3, &QToolButton::clicked, this, [] { druckereinstellung(); });
     verbinden(ToolButton4, &QToolButton::clicked, this, [this] { neu_berechnen(); });
     verbinden(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
     verbinden(ToolButton6, &QToolButton::clicked, this, [] { hilfe_zeigen(hilfe_stichwort); });
@@ -499,6 +502,15 @@ void TMengenberechnung::ToolButton5Click() {
     zeilen_kopieren(zeilen);
 }
 
+void TMengenberechnung::mengen_drucken() {
+    if (ComboBox5->isVisible()) einheitenwahl_verlassen();
+    StringGrid1->bearbeitung_beenden();
+    const tgasangaben gas = gasangaben();
+    molvena::mengen_drucken({gleichung(), verbindung(), menge(), einheit(), tabellenzeilen(),
+                             gas.benutzerdefiniert, gas.temperatur, gas.temperatureinheit, gas.druck,
+                             gas.druckeinheit});
+}
+
 QString TMengenberechnung::gleichung() const {
     return Panel1->text();
 }
@@ -531,7 +543,7 @@ bool TMengenberechnung::gas_in_tabelle() const {
 void TMengenberechnung::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     zentrieren(this, hauptfenster_.frameGeometry());
-    const QColor text = farbe_aus_code(einstellungen().textfarbe);
+    const QColor text = einstellungen_textfarbe();
     for (int i = 0; i < RadioGroup2->anzahl(); ++i) {
         QRadioButton* k = RadioGroup2->knopf(i);
         if (text.isValid()) {

@@ -63,6 +63,8 @@ public:
 
     // Copy all: the equation, the given compound and amount, and every grid row.
     void ToolButton5Click();
+    // "Drucken": what the window shows, an amount or unit being entered included.
+    void mengen_drucken();
     // The gas conditions group follows the unit column (and the unit selector).
     void Timer1Timer();
 

@@ -2,7 +2,7 @@
 
 namespace molvena {
 
-tprogrammfenster::tprogrammfenster(const std::filesystem::path& datenordner) : hauptfenster(datenordner) {
+tprogrammfenster::tprogrammfenster(const tdatenorte& orte) : hauptfenster(orte) {
     uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
     hauptfenster.infofenster_setzen(&info_fenster);
     hauptfenster.optionen_setzen(&optionen);

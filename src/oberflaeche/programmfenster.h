@@ -2,8 +2,7 @@
 // recreated, destroyed in reverse order.
 #pragma once
 
-#include <filesystem>
-
+#include "kern/datenorte.h"
 #include "oberflaeche/check_oxi.h"
 #include "oberflaeche/detailfenster.h"
 #include "oberflaeche/faktorenuebersicht.h"
@@ -18,9 +17,8 @@
 namespace molvena {
 
 struct tprogrammfenster {
-    // The main window loads the element table from `datenordner` and, at its first show, the
-    // settings from the same folder.
-    explicit tprogrammfenster(const std::filesystem::path& datenordner);
+    // The main window loads the element table and, at its first show, the settings from `orte`.
+    explicit tprogrammfenster(const tdatenorte& orte);
     tprogrammfenster(const tprogrammfenster&) = delete;
     tprogrammfenster& operator=(const tprogrammfenster&) = delete;
 

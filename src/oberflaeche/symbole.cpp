@@ -220,6 +220,10 @@ QPixmap programmbild(int groesse) {
     return bild_zeichnen(groesse, kolben);
 }
 
+void programmsymbol_zeichnen(QPainter& p) {
+    kolben(p);
+}
+
 QPixmap bild_molekuel(int breite, int hoehe) {
     QPixmap bild(breite, hoehe);
     bild.fill(Qt::transparent);

@@ -28,6 +28,8 @@ QIcon symbol_tastatur();
 // The program icon: a flask with a blue liquid.
 QIcon programmsymbol();
 QPixmap programmbild(int groesse);
+// Draws the program icon in the field (0, 0) to (32, 32); for the icon files of the installation.
+void programmsymbol_zeichnen(QPainter& p);
 // The decorative picture of the mode box: a small ball-and-stick molecule.
 QPixmap bild_molekuel(int breite, int hoehe);
 

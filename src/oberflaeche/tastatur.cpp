@@ -12,6 +12,7 @@
 #include "oberflaeche/hauptfenster.h"
 #include "plattform/aenderung.h"
 #include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
 
 namespace molvena {
 
@@ -29,6 +30,7 @@ void still_setzen(QLineEdit* feld, const QString& text) {
 TTastatur::TTastatur(THauptfenster& hauptfenster)
     : QWidget(&hauptfenster, Qt::Tool | Qt::FramelessWindowHint), hauptfenster_(hauptfenster) {
     setObjectName(QStringLiteral("Tastatur"));
+    setFont(fensterschrift(12));
     setFixedSize(78, 101);
 
     struct ttaste {

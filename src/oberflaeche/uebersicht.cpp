@@ -1,5 +1,6 @@
 #include "oberflaeche/uebersicht.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,9 +9,14 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
@@ -130,6 +136,41 @@ void elementgitter_fuellen(QTableWidget* g, const std::vector<std::string>& elem
         zelle(g, static_cast<int>(r), 1, summen[r]);
 }
 
+// A label right of another on the same line starts a gap after the other's text.
+void abstand_halten(const QLabel* links, QLabel* rechts, int abstand = 6) {
+    const int frei = links->geometry().right() + 1 + abstand;
+    if (rechts->x() < frei) rechts->move(frei, rechts->y());
+}
+
+// Every column of the grids as wide as its widest cell in any of them needs, at least `breite`.
+void spalten_angleichen(std::initializer_list<QTableWidget*> gitter, int breite) {
+    int spalten = 0;
+    for (const QTableWidget* g : gitter)
+        spalten = std::max(spalten, g->columnCount());
+    for (int c = 0; c < spalten; ++c) {
+        int noetig = breite;
+        for (const QTableWidget* g : gitter)
+            if (c < g->columnCount())
+                noetig = std::max(noetig, static_cast<const QAbstractItemView*>(g)->sizeHintForColumn(c));
+        for (QTableWidget* g : gitter)
+            if (c < g->columnCount()) g->setColumnWidth(c, noetig);
+    }
+}
+
+// Whether a grid's columns need a horizontal scroll bar in its fixed size (with a vertical one
+// when its rows need that).
+bool braucht_waagrechte_leiste(const QTableWidget* g) {
+    const int leiste = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    const int breite = g->width() - 2 * g->frameWidth();
+    const int hoehe = g->height() - 2 * g->frameWidth();
+    const int spalten = g->horizontalHeader()->length();
+    const int zeilen = g->verticalHeader()->length();
+    bool waagrecht = spalten > breite;
+    const bool senkrecht = zeilen > hoehe - (waagrecht ? leiste : 0);
+    if (senkrecht && !waagrecht) waagrecht = spalten > breite - leiste;
+    return waagrecht;
+}
+
 } // namespace
 
 TUebersicht::TUebersicht(QWidget* eltern) : QDialog(eltern) {
@@ -177,15 +218,16 @@ void TUebersicht::aufbauen() {
     StringGrid6 = gitter(e, "StringGrid6", QRect(137, 34, 499, 60), spaltenbreite, true);
     Label3 = beschriftung(e, "Label3", QStringLiteral("Elemente"), 9, 100);
     Label4 = beschriftung(e, "Label4", QStringLiteral("Summen"), 62, 100);
-    StringGrid3 = gitter(e, "StringGrid3", QRect(9, 121, 121, 216), 35, false);
+    abstand_halten(Label3, Label4);
+    StringGrid3 = gitter(e, "StringGrid3", QRect(9, 121, 121, 216), elementspaltenbreite, false);
     Label5 = beschriftung(e, "Label5", QStringLiteral("Matrix 1 - vor der Berechnung (ohne Koeffizienten)"),
                           253, 100);
     StringGrid1 = gitter(e, "StringGrid1", QRect(137, 121, 499, 216), spaltenbreite, false);
     Label8 = beschriftung(e, "Label8", QStringLiteral("Matrix 2 - für Gauß-Jordan-Algorithmus"), 701, 98);
-    StringGrid5 = gitter(e, "StringGrid5", QRect(643, 118, 319, 220), 33, false);
+    StringGrid5 = gitter(e, "StringGrid5", QRect(643, 118, 319, 220), matrix2_spaltenbreite, false);
     Label9 = beschriftung(
         e, "Label9", QStringLiteral("Matrix 3 zur Überprüfung der Berechnung (mit Koeffizienten)"), 237, 344);
-    StringGrid7 = gitter(e, "StringGrid7", QRect(9, 364, 121, 216), 35, false);
+    StringGrid7 = gitter(e, "StringGrid7", QRect(9, 364, 121, 216), elementspaltenbreite, false);
     StringGrid8 = gitter(e, "StringGrid8", QRect(137, 364, 499, 216), spaltenbreite, false);
     Label2 = beschriftung(
         e, "Label2", QStringLiteral("(negitive Werte: Verbindungen auf der rechten Seite  der Gleichung)"),
@@ -231,12 +273,7 @@ void TUebersicht::aufbauen() {
         for (std::string_view z : fehlercode_legende)
             zeilen << QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size()));
         Memo3->setPlainText(zeilen.join(QLatin1Char('\n')));
-        // All eight lines stay visible whatever the face's line spacing.
-        const int noetig = Memo3->fontMetrics().lineSpacing() * static_cast<int>(zeilen.size()) + 6;
-        if (noetig > Memo3->height()) {
-            Memo3->resize(Memo3->width(), noetig);
-            inhalt->resize(inhaltbreite, std::max(inhalthoehe, Memo3->geometry().bottom() + 10));
-        }
+        legende_einpassen();
     }
 
     BitBtn1 = new tbildknopf(QStringLiteral("&Schließen"), e);
@@ -245,7 +282,8 @@ void TUebersicht::aufbauen() {
     BitBtn1->setIcon(symbol_ende());
     BitBtn1->setIconSize(QSize(48, 48));
     BitBtn1->setCursor(Qt::PointingHandCursor);
-    BitBtn1->setAutoDefault(false);
+    // Return on the focused button closes the window.
+    BitBtn1->setAutoDefault(true);
     {
         QFont f = BitBtn1->font();
         f.setPixelSize(15);
@@ -271,9 +309,16 @@ void TUebersicht::aufbauen() {
     verbinden(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     verbinden(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     StringGrid3->installEventFilter(this);
-    connect(StringGrid3->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { matrix1_angleichen(); });
+    // Each element grid keeps the top row of its matrix, whichever of the two is scrolled.
+    for (const auto& [elemente, matrix] :
+         {std::pair{StringGrid3, StringGrid1}, std::pair{StringGrid7, StringGrid8}}) {
+        QScrollBar* a = elemente->verticalScrollBar();
+        QScrollBar* b = matrix->verticalScrollBar();
+        connect(a, &QScrollBar::valueChanged, b, &QScrollBar::setValue);
+        connect(b, &QScrollBar::valueChanged, a, &QScrollBar::setValue);
+    }
 
+    spalten_einpassen();
     hilfestichwort_setzen(this, hilfe_stichwort);
     f1_hilfe_einrichten(this);
 }
@@ -292,6 +337,7 @@ void TUebersicht::zuruecksetzen() {
     leeren(StringGrid3, 1, 2);
     leeren(StringGrid7, 1, 2);
     Memo1->clear();
+    spalten_einpassen();
 }
 
 void TUebersicht::auswertung_anzeigen(const tgleichungsauswertung& a) {
@@ -324,6 +370,61 @@ void TUebersicht::auswertung_anzeigen(const tgleichungsauswertung& a) {
 
     fehlercode = a.fehlercode;
     Panel1->setText(QString::number(fehlercode));
+    spalten_einpassen();
+}
+
+void TUebersicht::spalten_einpassen() {
+    // The compound grids share their columns, so that names, matrices and coefficients stay
+    // one above the other; the two element grids share theirs.
+    spalten_angleichen({StringGrid6, StringGrid1, StringGrid8, StringGrid9, StringGrid4}, spaltenbreite);
+    spalten_angleichen({StringGrid3, StringGrid7}, elementspaltenbreite);
+    spalten_angleichen({StringGrid5}, matrix2_spaltenbreite);
+    // An element grid with the same scroll bars as its matrix shows as many rows, so the two
+    // stay aligned down to the last row.
+    for (const auto& [elemente, matrix] :
+         {std::pair{StringGrid3, StringGrid1}, std::pair{StringGrid7, StringGrid8}}) {
+        const Qt::ScrollBarPolicy leiste =
+            braucht_waagrechte_leiste(elemente) || braucht_waagrechte_leiste(matrix) ? Qt::ScrollBarAlwaysOn
+                                                                                     : Qt::ScrollBarAlwaysOff;
+        elemente->setHorizontalScrollBarPolicy(leiste);
+        matrix->setHorizontalScrollBarPolicy(leiste);
+    }
+}
+
+void TUebersicht::legende_einpassen() {
+    const QStringList zeilen = Memo3->toPlainText().split(QLatin1Char('\n'));
+    // The widest line as the memo lays it out, its document margins included. Before the
+    // first showing the lines come out a few pixels narrower than on screen: room for that.
+    QTextDocument* dokument = Memo3->document();
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next())
+        dokument->documentLayout()->blockBoundingRect(b);
+    const int rand = 2 * Memo3->frameWidth() + 1;
+    const int vorlauf = Memo3->isVisible() ? 0 : 8;
+    const int breite =
+        static_cast<int>(std::ceil(dokument->documentLayout()->documentSize().width())) + rand + vorlauf;
+    QRect ort = Memo3->geometry();
+    if (breite > ort.width()) {
+        // Wider to the left, as far as the coefficient grids allow; beyond that the lines wrap.
+        const int links_frei = StringGrid4->geometry().right() + 9;
+        ort.setLeft(std::max(links_frei, ort.right() + 1 - breite));
+    }
+    const QFontMetrics masse(Memo3->font());
+    const int innen = 2 * static_cast<int>(std::ceil(dokument->documentMargin())) + rand;
+    int hoehe = masse.lineSpacing() * static_cast<int>(zeilen.size());
+    if (breite > ort.width()) {
+        Memo3->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        hoehe = masse.lineSpacing(); // room for a line broken otherwise than measured here
+        for (const QString& z : zeilen)
+            hoehe += z.isEmpty()
+                         ? masse.lineSpacing()
+                         : masse.boundingRect(QRect(0, 0, ort.width() - innen, 10000), Qt::TextWordWrap, z)
+                               .height();
+    }
+    // All lines stay visible whatever the face's line spacing.
+    ort.setHeight(std::max(ort.height(), hoehe + innen + 1));
+    if (ort == Memo3->geometry()) return;
+    Memo3->setGeometry(ort);
+    inhalt->resize(inhaltbreite, std::max(inhalt->height(), ort.bottom() + 10));
 }
 
 void TUebersicht::fehlercode_anzeigen() {
@@ -348,6 +449,7 @@ void TUebersicht::showEvent(QShowEvent* ereignis) {
     }
     BitBtn1->setFocus();
     fehlercode_anzeigen();
+    legende_einpassen();
 }
 
 bool TUebersicht::eventFilter(QObject* objekt, QEvent* ereignis) {

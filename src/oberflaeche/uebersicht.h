@@ -31,9 +31,11 @@ public:
     static constexpr int fensterhoehe = 800;
     static constexpr int inhaltbreite = 1064;
     static constexpr int inhalthoehe = 790;
-    // Default row height and column width of the grids.
+    // Default row height and column widths of the grids; a column grows where its texts need it.
     static constexpr int zeilenhoehe = 24;
     static constexpr int spaltenbreite = 64;
+    static constexpr int elementspaltenbreite = 35;
+    static constexpr int matrix2_spaltenbreite = 33;
 
     // Creates the window hidden, sets `fehlercode` to 0 and installs fehler_abfangen as the
     // program-wide error handler for the rest of the run.
@@ -88,6 +90,12 @@ private:
     void BitBtn2Click();
     // Matrix 1 takes the element grid's top row.
     void matrix1_angleichen();
+    // Columns as wide as their texts need, and the scroll bars that keep each element grid in
+    // line with its matrix.
+    void spalten_einpassen();
+    // The legend memo wide enough for its longest line (else its lines wrap) and high enough for
+    // all of them; at creation and, with the lines as laid out on screen, at every showing.
+    void legende_einpassen();
 
     std::int32_t* hauptfehlercode_ = nullptr;
 };

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QShortcut>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "plattform/ereignis.h"
@@ -19,6 +22,26 @@ namespace molvena {
 namespace {
 
 const char* const stichwort_eigenschaft = "molvena_hilfestichwort";
+
+// A message box is as wide as its longest line needs: Qt itself wraps every text wider than half
+// the screen (at most 500 pixels), in the middle of a sentence. Only a line wider than the screen
+// allows still wraps.
+void breite_nach_zeilen(QMessageBox& box, const QString& text) {
+    auto* beschriftung = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!beschriftung) return;
+    box.ensurePolished();
+    const QFontMetrics masse(beschriftung->font());
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = std::max(breite, masse.horizontalAdvance(zeile));
+    // Qt's own upper limit of a box's width, less the icon and the margins.
+    int grenze = 1000;
+    if (const QScreen* bildschirm = box.screen()) {
+        const int schirm = bildschirm->availableGeometry().width();
+        grenze = schirm <= 1024 ? schirm : std::min(schirm - 480, 1000);
+    }
+    beschriftung->setMinimumWidth(std::min(breite + 2 * beschriftung->margin() + 4, grenze - 120));
+}
 
 class tmeldungen_qt : public tmeldungen {
 public:
@@ -50,6 +73,7 @@ public:
             box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
             box.setEscapeButton(QMessageBox::No);
         }
+        breite_nach_zeilen(box, text);
         const int r = box.exec();
         if (knoepfe == tknoepfe::ok) return tantwort::ok;
         return r == QMessageBox::Yes ? tantwort::ja : tantwort::nein;
@@ -64,6 +88,10 @@ public:
     bool hat_text() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
     QString text() const override { return QGuiApplication::clipboard()->text(); }
     void setzen(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    QString auswahl() const override {
+        QClipboard* ablage = QGuiApplication::clipboard();
+        return ablage->supportsSelection() ? ablage->text(QClipboard::Selection) : QString();
+    }
 };
 
 class tverweise_qt : public tverweise {
@@ -119,6 +147,10 @@ QString zwischenablage_text() {
 
 void zwischenablage_setzen(const QString& text) {
     if (dienste().zwischenablage) dienste().zwischenablage->setzen(text);
+}
+
+QString zwischenablage_auswahl() {
+    return dienste().zwischenablage ? dienste().zwischenablage->auswahl() : QString();
 }
 
 void hilfestichwort_setzen(QWidget* w, const QString& stichwort) {

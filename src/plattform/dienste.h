@@ -29,6 +29,9 @@ public:
     virtual bool hat_text() const = 0;
     virtual QString text() const = 0;
     virtual void setzen(const QString& text) = 0;
+    // The text last selected anywhere, which a middle click pastes (empty where the window
+    // system has no such selection).
+    virtual QString auswahl() const { return {}; }
 };
 
 class thilfe {
@@ -68,6 +71,7 @@ void verweis_oeffnen(const QUrl& ziel);
 bool zwischenablage_hat_text();
 QString zwischenablage_text();
 void zwischenablage_setzen(const QString& text);
+QString zwischenablage_auswahl();
 
 // Help keywords of windows and controls (stored on the widget).
 void hilfestichwort_setzen(QWidget* w, const QString& stichwort);

@@ -1,4 +1,5 @@
-// Shared look of the windows: fonts served by installed faces, the gradient of the tool bars.
+// Shared look of the windows: fonts served by installed faces, the gradient of the tool bars, and
+// the program's style and language.
 #pragma once
 
 #include <QColor>
@@ -12,7 +13,18 @@ namespace molvena {
 // the families the windows were designed with, then the system's sans-serif face.
 QFont fensterschrift(int pixel, bool fett = false);
 
-// A tool bar's background: a vertical gradient from white to `ende` over `hoehe` pixels.
+// A tool bar's background: a vertical gradient from white to `ende` over `hoehe` pixels. Hovered,
+// pressed and focused buttons are drawn in one plain colour of the gradient, and every caption is
+// black or white, whichever stands out more there (for the buttons on the bar at the call).
 void werkzeugleiste_faerben(QToolBar* leiste, const QColor& ende, int hoehe);
+
+// Loads Qt's own German texts (context menus, standard buttons and dialogs) once; false when the
+// translation file was not found (the texts then stay English).
+bool qt_uebersetzungen_laden();
+
+// The look and language of the program, set once after the application object exists: the
+// style, the window font as the application's font, Qt's German texts. Returns
+// qt_uebersetzungen_laden's result.
+bool anwendung_einrichten();
 
 } // namespace molvena

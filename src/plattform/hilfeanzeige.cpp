@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "kern/datenorte.h"
+
 namespace molvena {
 
 QMap<QString, QString> hilfeindex_lesen(const QString& datei) {
@@ -41,7 +43,10 @@ QString hilfeordner_suchen() {
         const QString pfad = programm.filePath(QLatin1String(name));
         if (QFileInfo(pfad).isDir()) return pfad;
     }
-    return {};
+    // An installed program: share/molvena/Hilfe of its installation.
+    const auto installiert = mitgelieferter_ordner(QFile::encodeName(programm.path()).toStdString(), "Hilfe");
+    const QString pfad = QFile::decodeName(installiert.c_str());
+    return QFileInfo(pfad).isDir() ? pfad : QString();
 }
 
 QString stichwort_vereinfachen(const QString& stichwort) {

@@ -22,7 +22,8 @@ namespace molvena {
 // empty lines are skipped, as are lines without a tab. A missing file gives an empty index.
 QMap<QString, QString> hilfeindex_lesen(const QString& datei);
 
-// The help folder beside the program: "Hilfe", else "hilfe"; empty when there is neither.
+// The help folder beside the program: "Hilfe", else "hilfe", else share/molvena/Hilfe of an
+// installed program; empty when there is none.
 QString hilfeordner_suchen();
 
 // The keyword as the index compares it when there is no exact match: case folded, blanks

@@ -1,11 +1,18 @@
 #include "plattform/steuerelemente.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
-
+#include <QRegularExpression>
 #include <QSignalBlocker>
+
 #include <algorithm>
 
+#include "plattform/dienste.h"
 #include "plattform/ereignis.h"
 
 namespace molvena {
@@ -25,6 +32,7 @@ void tradiogruppe::elemente_setzen(const QStringList& elemente) {
         auto* k = new QRadioButton(elemente[i], this);
         gruppe_->addButton(k, i);
         knoepfe_ << k;
+        k->installEventFilter(this);
         k->show();
     }
     anordnen();
@@ -77,18 +85,68 @@ void tradiogruppe::spalten_setzen(int spalten) {
     anordnen();
 }
 
+bool tradiogruppe::eventFilter(QObject* objekt, QEvent* e) {
+    // A caption in another font may need another share of the width.
+    if (e->type() == QEvent::FontChange && knoepfe_.contains(objekt)) anordnen();
+    return QGroupBox::eventFilter(objekt, e);
+}
+
 void tradiogruppe::anordnen() {
     const int n = anzahl();
     if (n == 0) return;
     const int zeilen = (n + spalten_ - 1) / spalten_;
     const int hoehe = knoepfe_[0]->sizeHint().height();
     const int schritt = schritt_ > 0 ? schritt_ : std::max(hoehe, (height() - oben_ - 4) / zeilen);
-    const int spaltenbreite = (width() - 16) / spalten_;
-    for (int i = 0; i < n; ++i) {
-        const int spalte = i / zeilen, zeile = i % zeilen;
-        knoepfe_[i]->setGeometry(10 + spalte * spaltenbreite, oben_ + zeile * schritt + (schritt - hoehe) / 2,
-                                 spaltenbreite - 2, hoehe);
+    // Column widths: an even share each, unless a column's captions need more and the others can
+    // give it what they do not need.
+    const int frei = width() - 16;
+    QList<int> breiten(spalten_, frei / spalten_);
+    QList<int> noetig(spalten_, 0);
+    for (int i = 0; i < n; ++i)
+        noetig[i / zeilen] = std::max(noetig[i / zeilen], knoepfe_[i]->sizeHint().width() + 2);
+    int summe = 0;
+    for (int b : noetig)
+        summe += b;
+    if (summe <= frei) {
+        bool ungleich = false;
+        for (int s = 0; s < spalten_; ++s)
+            ungleich = ungleich || noetig[s] > breiten[s];
+        if (ungleich)
+            for (int s = 0; s < spalten_; ++s)
+                breiten[s] = noetig[s] + (frei - summe) / spalten_;
     }
+    int links = 10;
+    for (int s = 0; s < spalten_; ++s) {
+        for (int z = 0; z < zeilen && s * zeilen + z < n; ++z)
+            knoepfe_[s * zeilen + z]->setGeometry(links, oben_ + z * schritt + (schritt - hoehe) / 2,
+                                                  breiten[s] - 2, hoehe);
+        links += breiten[s];
+    }
+}
+
+namespace {
+
+// Grows its control to its text on every change of font or style.
+class tbreitenwaechter : public QObject {
+public:
+    explicit tbreitenwaechter(QWidget* w) : QObject(w), w_(w), mindestbreite_(w->width()) { anpassen(); }
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (objekt == w_ && (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+                             e->type() == QEvent::Polish))
+            anpassen();
+        return false;
+    }
+
+private:
+    void anpassen() { w_->resize(std::max(mindestbreite_, w_->sizeHint().width()), w_->height()); }
+    QWidget* w_;
+    int mindestbreite_;
+};
+
+} // namespace
+
+void breite_nach_text(QWidget* steuerelement) {
+    steuerelement->installEventFilter(new tbreitenwaechter(steuerelement));
 }
 
 tpanel::tpanel(QWidget* eltern, trand rand) : QLabel(eltern) {
@@ -145,11 +203,38 @@ void teingabefeld::filter_setzen(tfilter filter, bool kuerzel_sperren) {
     kuerzel_sperren_ = kuerzel_sperren;
 }
 
+QString teingabefeld::gefiltert(const QString& text) const {
+    if (!filter_) return text;
+    QString ergebnis;
+    for (const QChar z : text)
+        if (const auto neu = filter_(z)) ergebnis += *neu;
+    return ergebnis;
+}
+
+void teingabefeld::einfuegen(const QString& text) {
+    if (isReadOnly()) return;
+    if (einfuegen_) {
+        auto kopie = einfuegen_;
+        kopie(text);
+        return;
+    }
+    const QString neu = gefiltert(erste_zeile(text));
+    if (!neu.isEmpty() || hasSelectedText()) insert(neu);
+}
+
 void teingabefeld::keyPressEvent(QKeyEvent* e) {
     const bool strg =
         e->modifiers().testFlag(Qt::ControlModifier) && !e->modifiers().testFlag(Qt::AltModifier);
-    if (strg && kuerzel_sperren_) {
+    const bool ablagetaste = e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) ||
+                             e->matches(QKeySequence::Cut) || e->matches(QKeySequence::SelectAll) ||
+                             e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo);
+    if (kuerzel_sperren_ && (strg || ablagetaste)) {
         e->accept();
+        return;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        e->accept();
+        ereignis([this] { einfuegen(zwischenablage_text()); });
         return;
     }
     if (!filter_ || strg) {
@@ -177,6 +262,73 @@ void teingabefeld::keyPressEvent(QKeyEvent* e) {
     QKeyEvent ersatz(e->type(), e->key(), e->modifiers(), QString(*ergebnis), e->isAutoRepeat(), e->count());
     QLineEdit::keyPressEvent(&ersatz);
     e->setAccepted(ersatz.isAccepted());
+}
+
+void teingabefeld::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu* menue = createStandardContextMenu();
+    if (!menue) return;
+    for (QAction* eintrag : menue->actions()) {
+        // The menu's paste runs through the same gate as every other paste (Qt connects it by
+        // name or by function, depending on its version).
+        if (QObject::disconnect(eintrag, SIGNAL(triggered()), this, SLOT(paste())) ||
+            QObject::disconnect(eintrag, &QAction::triggered, this, &QLineEdit::paste)) {
+            eintrag->setEnabled(!isReadOnly() && zwischenablage_hat_text());
+            verbinden(eintrag, &QAction::triggered, this, [this] { einfuegen(zwischenablage_text()); });
+        }
+        if (kuerzel_sperren_) eintrag->setText(eintrag->text().section(QLatin1Char('\t'), 0, 0));
+    }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(e->globalPos());
+}
+
+void teingabefeld::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton) {
+        QLineEdit::mouseReleaseEvent(e);
+        return;
+    }
+    // Pasting the selection with the middle button passes the gate too.
+    e->accept();
+    const QString auswahl = zwischenablage_auswahl();
+    if (isReadOnly() || auswahl.isEmpty()) return;
+    deselect();
+    ereignis([this, &auswahl] { einfuegen(auswahl); });
+}
+
+void teingabefeld::dropEvent(QDropEvent* e) {
+    const QString text = e->mimeData()->hasText() ? e->mimeData()->text() : QString();
+    // Ends the field's drop cursor as leaving would.
+    QDragLeaveEvent verlassen;
+    QLineEdit::dragLeaveEvent(&verlassen);
+    if (isReadOnly() || text.isEmpty()) {
+        e->ignore();
+        return;
+    }
+    // A copy: a text the field refuses is not taken from its source either.
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    if (!einfuegen_) {
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    }
+    setFocus(Qt::MouseFocusReason);
+    ereignis([this, &text] { einfuegen(text); });
+}
+
+void teingabefeld::inputMethodEvent(QInputMethodEvent* e) {
+    if (!filter_ || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // An input method's text counts as typed.
+    QInputMethodEvent ersatz(e->preeditString(), e->attributes());
+    ersatz.setCommitString(gefiltert(e->commitString()), e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&ersatz);
+    e->setAccepted(ersatz.isAccepted());
+}
+
+QString erste_zeile(const QString& text) {
+    const auto ende = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return ende < 0 ? text : text.left(ende);
 }
 
 } // namespace molvena

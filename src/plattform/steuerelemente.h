@@ -38,11 +38,13 @@ public:
 
     // Top of the first button and distance between buttons (0: spread evenly).
     void abstaende_setzen(int oben, int schritt);
-    // Items fill the columns from top to bottom, column by column.
+    // Items fill the columns from top to bottom, column by column. A column whose captions need
+    // more than an even share takes it from the others while they have room to spare.
     void spalten_setzen(int spalten);
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void anordnen();
@@ -56,6 +58,10 @@ private:
     int spalten_ = 1;
     thandler handler_;
 };
+
+// The control keeps at least its present width and grows to its text whenever its font or
+// style changes (a caption laid out for a narrower face).
+void breite_nach_text(QWidget* steuerelement);
 
 // A panel with a centred caption and a bevel; other controls may sit on it.
 class tpanel : public QLabel {
@@ -84,22 +90,43 @@ private:
 
 // An edit field whose typed characters pass a filter first. The filter gets each typed
 // character and returns the character to insert, or nothing to drop it. With
-// `kuerzel_sperren`, keyboard shortcuts with Ctrl (copy, cut, paste, select all, undo) do
-// nothing. Keys without text (arrows, Home, End, Delete) always pass; Backspace is handed to
-// the filter as '\b'.
+// `kuerzel_sperren`, keyboard shortcuts with Ctrl and the clipboard keys (copy, cut, paste,
+// select all, undo) do nothing, and the context menu shows no shortcuts. Keys without text
+// (arrows, Home, End, Delete) always pass; Backspace is handed to the filter as '\b'.
+//
+// Text from anywhere else passes one gate as well: an input method's text is filtered as typed
+// text; a pasted text (context menu, paste shortcut, middle click) and a dropped text go to
+// `einfuegen`, never straight into the field.
 class teingabefeld : public QLineEdit {
     Q_OBJECT
 public:
     using tfilter = std::function<std::optional<QChar>(QChar)>;
+    using teinfuegen = std::function<void(const QString&)>;
     explicit teingabefeld(QWidget* eltern = nullptr);
     void filter_setzen(tfilter filter, bool kuerzel_sperren);
+    // Takes pasted and dropped texts in place of the field's own insertion.
+    void einfuegen_setzen(teinfuegen einfuegen) { einfuegen_ = std::move(einfuegen); }
+
+    // A text as typing it would leave it: every character through the filter.
+    QString gefiltert(const QString& text) const;
+    // A pasted or dropped text: to the paste handler when one is set, otherwise its first line,
+    // filtered, replaces the selection or goes in at the cursor.
+    void einfuegen(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
+    void inputMethodEvent(QInputMethodEvent* ereignis) override;
 
 private:
     tfilter filter_;
+    teinfuegen einfuegen_;
     bool kuerzel_sperren_ = false;
 };
+
+// The first line of a text, as a one-line field receives it.
+QString erste_zeile(const QString& text);
 
 } // namespace molvena

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
 
 namespace molvena {
 
@@ -35,7 +36,9 @@ public:
     bool hat_text() const override { return inhalt.has_value() && !inhalt->isEmpty(); }
     QString text() const override { return inhalt.value_or(QString()); }
     void setzen(const QString& text) override { inhalt = text; }
+    QString auswahl() const override { return auswahl_inhalt; }
     std::optional<QString> inhalt;
+    QString auswahl_inhalt;
 };
 
 class thilfe_doppel : public thilfe {
@@ -50,7 +53,59 @@ public:
     QList<QUrl> ziele;
 };
 
-// Installs all four doubles for its lifetime and restores the previous services afterwards;
+// One drawing step of a recorded print job, with the state it was drawn in.
+struct tdruckschritt {
+    enum class tart { text, rechteck };
+    tart art = tart::text;
+    int seite = 1; // from 1
+    int x = 0, y = 0;
+    int x2 = 0, y2 = 0; // rectangles
+    QString text;
+    tschrift schrift;
+    QColor stift;
+    tpinsel pinsel;
+};
+
+struct tdruckjob {
+    QString titel;
+    int breite = 0, hoehe = 0;
+    bool begonnen = false, beendet = false;
+    int seiten = 0;
+    QList<tdruckschritt> schritte;
+
+    QStringList texte() const;
+    // "x,y text" of every text but the footers (the texts at (220, H - 150)), in drawing order;
+    // texts past the first page begin with "sN " for their page N.
+    QStringList texte_mit_ort() const;
+    QList<tdruckschritt> rechtecke() const;
+    // The first text step with this text, or null.
+    const tdruckschritt* text_suchen(const QString& text) const;
+};
+
+// A printer that records its jobs. The print dialog answers from a script: the number of copies
+// (0 = cancelled), `standard_kopien` once the script is empty. Drawing outside a begun job or
+// beginning a job twice raises std::logic_error; with `fehler_beim_beginnen` beginning a job
+// raises druckfehler, as a printer that is not ready does.
+class tdrucker_doppel : public tdrucker {
+public:
+    int druckdialog() override;
+    void seite_einrichten() override { ++seiteneinrichtungen; }
+    std::unique_ptr<tdruckauftrag> auftrag(const QString& titel) override;
+    void druck_abschliessen() override { ++abschluesse; }
+
+    std::deque<int> kopien;
+    int standard_kopien = 1;
+    bool fehler_beim_beginnen = false;
+    // Page size of the jobs: the printable area of an A4 sheet at 600 dpi.
+    int breite = 4800, hoehe = 6800;
+
+    int druckdialoge = 0;
+    int seiteneinrichtungen = 0;
+    int abschluesse = 0;
+    QList<tdruckjob> auftraege;
+};
+
+// Installs all five doubles for its lifetime and restores the previous services afterwards;
 // also restores the program-wide error handler.
 class ttestdienste {
 public:
@@ -63,9 +118,11 @@ public:
     tzwischenablage_doppel zwischenablage;
     thilfe_doppel hilfe;
     tverweise_doppel verweise;
+    tdrucker_doppel drucker;
 
 private:
     tdienste vorher_;
+    tdrucker* drucker_vorher_;
 };
 
 } // namespace molvena

@@ -1,6 +1,5 @@
 // molvena-rechner faktor F1 F2 [A B]: the stoichiometric factor between two compounds.
-#include <iostream>
-#include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "kern/faktor.h"
 #include "kern/fehler.h"
@@ -10,8 +9,6 @@
 
 namespace molvena::rechner {
 namespace {
-
-using json = nlohmann::ordered_json;
 
 constexpr ttrenner trenner = 0;
 
@@ -58,18 +55,20 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
         });
     }
     if (k.json) {
-        json o;
-        o["formel1"] = argumente[0];
-        o["formel2"] = argumente[1];
-        o["molmasse1"] = molmasse[0];
-        o["molmasse2"] = molmasse[1];
-        o["menge1"] = menge1;
-        o["menge2"] = menge2;
-        o["verhaeltnis"] = verhaeltnis;
-        o["faktor"] = faktor_text ? json(*faktor_text) : json(nullptr);
-        o["meldungen"] = meldungen;
-        o["abbruch"] = abbruch.empty() ? json(nullptr) : json(abbruch);
-        k.aus << json_zeile(o) << '\n';
+        tjsonzeile& j = k.jsonzeile;
+        j.objekt()
+            .feld("formel1", argumente[0])
+            .feld("formel2", argumente[1])
+            .feld("molmasse1", molmasse[0])
+            .feld("molmasse2", molmasse[1])
+            .feld("menge1", menge1)
+            .feld("menge2", menge2)
+            .feld("verhaeltnis", verhaeltnis)
+            .feld("faktor", faktor_text)
+            .feld("meldungen", meldungen)
+            .feld("abbruch", abbruch.empty() ? std::optional<std::string>() : abbruch)
+            .objekt_ende();
+        j.schreiben(k.aus);
     } else {
         k.aus << "Verbindung 1 (gefunden): " << argumente[0] << "  molare Masse: " << molmasse[0] << '\n';
         k.aus << "Verbindung 2 (gesucht):  " << argumente[1] << "  molare Masse: " << molmasse[1] << '\n';
@@ -85,7 +84,7 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
 befehl_eintrag eintrag{{"faktor", "FORMEL1 FORMEL2 [A B]",
                         "stöchiometrischer Faktor von Verbindung 1 (gefunden) zu Verbindung 2 (gesucht), "
                         "Verhältnis A : B",
-                        faktor_befehl}};
+                        "H2 H2O 2 1", faktor_befehl}};
 
 } // namespace
 } // namespace molvena::rechner

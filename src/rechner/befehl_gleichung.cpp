@@ -1,111 +1,62 @@
 // molvena-rechner gleichung GLEICHUNG...: reading, balancing and checking an equation.
-#include <iostream>
-#include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "kern/eingabe.h"
 #include "kern/gleichung.h"
+#include "rechner/ausgleich.h"
 #include "rechner/rechner.h"
 
 namespace molvena::rechner {
 namespace {
 
-using json = nlohmann::ordered_json;
-
-std::string_view art_name(tmeldungstyp art) {
-    switch (art) {
-    case tmeldungstyp::fehler:
-        return "fehler";
-    case tmeldungstyp::frage:
-        return "frage";
-    case tmeldungstyp::frage_ok:
-        return "frage_ok";
-    case tmeldungstyp::warnung:
-        return "warnung";
-    case tmeldungstyp::information:
-        return "information";
-    }
-    return "";
-}
-
-std::string_view folge_name(tfolge folge) {
-    return folge == tfolge::korrektur_uebernehmen ? "korrektur_uebernehmen" : "nichts";
-}
-
-std::string_view stand_name(tauswertungsstand stand) {
-    switch (stand) {
-    case tauswertungsstand::abgelehnt:
-        return "abgelehnt";
-    case tauswertungsstand::abgebrochen:
-        return "abgebrochen";
-    case tauswertungsstand::vollstaendig:
-        return "vollstaendig";
-    }
-    return "";
-}
-
-json oder_null(const std::optional<std::string>& text) {
-    return text ? json(*text) : json(nullptr);
-}
-
-json meldungen_als_json(const std::vector<tmeldung>& meldungen) {
-    json liste = json::array();
-    for (const tmeldung& m : meldungen) {
-        json o{{"art", art_name(m.art)}, {"text", m.text}};
-        if (m.art == tmeldungstyp::frage) {
-            o["bei_ja"] = folge_name(m.bei_ja);
-            o["bei_nein"] = folge_name(m.bei_nein);
-        }
-        liste.push_back(std::move(o));
-    }
-    return liste;
-}
-
-json uebersicht_als_json(const tfaktorenuebersicht& u) {
-    return json{{"ueberschrift", u.ueberschrift},
-                {"verbindungstabelle", u.verbindungstabelle},
-                {"faktortabelle", u.faktortabelle}};
-}
-
-json als_json(std::string_view eingabe, const tgleichungsauswertung& e) {
-    json o;
-    o["eingabe"] = eingabe;
-    o["stand"] = stand_name(e.stand);
-    o["abbruch"] = e.abbruch.empty() ? json(nullptr) : json(e.abbruch);
-    o["ausgangsgleichung"] = e.ausgangsgleichung;
-    json verbindungen = json::array();
+void als_json(tjsonzeile& j, std::string_view eingabe, const tgleichungsauswertung& e) {
+    const bool abgelehnt = e.stand == tauswertungsstand::abgelehnt;
+    j.objekt();
+    j.feld("eingabe", eingabe).feld("stand", stand_name(e.stand));
+    j.feld("abbruch", e.abbruch.empty() ? std::optional<std::string>() : e.abbruch);
+    j.feld("ausgangsgleichung", e.ausgangsgleichung);
+    j.schluessel("verbindungen").liste();
     for (const tverbindung& v : e.verbindungen)
-        verbindungen.push_back({{"formel", v.formel},
-                                {"koeffizient", v.koeffizient},
-                                {"seite", v.seite},
-                                {"molmasse", v.molmasse},
-                                {"molmasse_text", v.molmasse_text}});
-    o["verbindungen"] = std::move(verbindungen);
-    o["gleichungselemente"] = e.gleichungselemente;
-    o["matrix1"] = e.matrix1;
-    o["summen1"] = e.summen1;
-    o["matrix2"] = e.matrix2;
-    o["eingabe_koeffizienten"] = e.eingabe_koeffizienten;
-    o["berechnete_koeffizienten"] = e.berechnete_koeffizienten;
-    o["matrix3"] = e.matrix3;
-    o["summen3"] = e.summen3;
-    o["korrigierte_gleichung"] = oder_null(e.korrigierte_gleichung);
-    o["fehlercode"] = e.fehlercode;
-    o["fehlercode_text"] = fehlercode_text(e.fehlercode);
-    o["exakt_ausgeglichen"] = e.exakt_ausgeglichen;
-    o["verhaeltnis"] = {{"menge1", oder_null(e.combobox1)},
-                        {"menge2", oder_null(e.combobox2)},
-                        {"verhaeltnis", oder_null(e.edit2)}};
-    o["meldungen"] = meldungen_als_json(e.meldungen);
-    o["faktorenuebersicht"] =
-        e.faktorenuebersicht ? uebersicht_als_json(*e.faktorenuebersicht) : json(nullptr);
-    o["abbruch_bei_nein"] = e.abbruch_bei_nein.empty() ? json(nullptr) : json(e.abbruch_bei_nein);
-    return o;
-}
-
-std::string einzeilig(std::string text) {
-    for (char& z : text)
-        if (z == '\n') z = ' ';
-    return text;
+        j.objekt()
+            .feld("formel", v.formel)
+            .feld("koeffizient", v.koeffizient)
+            .feld("seite", v.seite)
+            .feld("molmasse", v.molmasse)
+            .feld("molmasse_text", v.molmasse_text)
+            .objekt_ende();
+    j.liste_ende();
+    j.feld("gleichungselemente", e.gleichungselemente);
+    j.feld("matrix1", e.matrix1).feld("summen1", e.summen1).feld("matrix2", e.matrix2);
+    j.feld("eingabe_koeffizienten", e.eingabe_koeffizienten);
+    j.feld("berechnete_koeffizienten", e.berechnete_koeffizienten);
+    j.feld("matrix3", e.matrix3).feld("summen3", e.summen3);
+    j.feld("korrigierte_gleichung", e.korrigierte_gleichung);
+    // A refused equation was never balanced: it has no code.
+    if (abgelehnt)
+        j.feld_null("fehlercode").feld_null("fehlercode_text");
+    else
+        j.feld("fehlercode", e.fehlercode).feld("fehlercode_text", fehlercode_text(e.fehlercode));
+    j.feld("exakt_ausgeglichen", e.exakt_ausgeglichen);
+    j.schluessel("verhaeltnis")
+        .objekt()
+        .feld("menge1", e.combobox1)
+        .feld("menge2", e.combobox2)
+        .feld("verhaeltnis", e.edit2)
+        .objekt_ende();
+    j.schluessel("meldungen");
+    meldungen_schreiben(j, e.meldungen);
+    j.schluessel("faktorenuebersicht");
+    if (e.faktorenuebersicht)
+        j.objekt()
+            .feld("ueberschrift", e.faktorenuebersicht->ueberschrift)
+            .feld("verbindungstabelle", e.faktorenuebersicht->verbindungstabelle)
+            .feld("faktortabelle", e.faktorenuebersicht->faktortabelle)
+            .objekt_ende();
+    else
+        j.null();
+    j.feld("abbruch_bei_nein",
+           e.abbruch_bei_nein.empty() ? std::optional<std::string>() : e.abbruch_bei_nein);
+    j.objekt_ende();
 }
 
 int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
@@ -116,7 +67,8 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
         for (const tmeldung& m : e.meldungen)
             gut = gut && m.art != tmeldungstyp::fehler;
         if (k.json) {
-            k.aus << json_zeile(als_json(eingabe, e)) << '\n';
+            als_json(k.jsonzeile, eingabe, e);
+            k.jsonzeile.schreiben(k.aus);
             return gut;
         }
         k.aus << e.ausgangsgleichung << '\n';
@@ -141,7 +93,7 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
 
 befehl_eintrag eintrag{{"gleichung", "[GLEICHUNG...]",
                         "chemische Gleichung ausgleichen und prüfen (->, -->, > und = gelten als Pfeil)",
-                        gleichung}};
+                        "\"H2 + O2 -> H2O\"", gleichung}};
 
 } // namespace
 } // namespace molvena::rechner

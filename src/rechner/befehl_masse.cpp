@@ -1,5 +1,5 @@
 // molvena-rechner masse FORMEL...: molar mass and element list.
-#include <iostream>
+#include <ostream>
 
 #include "kern/formel.h"
 #include "kern/zahlen.h"
@@ -13,18 +13,16 @@ int masse(tkontext& k, const std::vector<std::string>& argumente) {
     return je_eingabe(k, argumente, [&](const std::string& formel) {
         tmolmasse m = molmasse_berechnen(k.tabelle, formel, auswahl);
         if (k.json) {
-            // Written field by field: a batch of 100 000 formulas must not build a tree per line.
-            std::string zeile = "{\"formel\":" + json_wert(formel) +
-                                ",\"molmasse\":" + json_wert(m.molmasse) + ",\"elemente\":[";
+            tjsonzeile& j = k.jsonzeile;
+            j.objekt().feld("formel", formel).feld("molmasse", m.molmasse);
+            j.schluessel("elemente").liste();
             for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
                 const auto& e = auswahl.eintrag[static_cast<std::size_t>(i)];
-                if (i > 0) zeile += ',';
-                zeile +=
-                    "{\"symbol\":" + json_wert(e.symbol) + ",\"anzahl\":" + std::to_string(e.anzahl) + '}';
+                j.objekt().feld("symbol", e.symbol).feld("anzahl", e.anzahl).objekt_ende();
             }
-            zeile += "],\"fehler\":";
-            zeile += m.fehler.empty() ? "null" : json_wert(m.fehler);
-            k.aus << zeile << "}\n";
+            j.liste_ende();
+            j.feld("fehler", m.fehler.empty() ? std::optional<std::string>() : m.fehler).objekt_ende();
+            j.schreiben(k.aus);
         } else {
             k.aus << formel << ": " << molmasse_anzeigen(m.molmasse, 0) << " g/mol\n";
             for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
@@ -38,7 +36,7 @@ int masse(tkontext& k, const std::vector<std::string>& argumente) {
 }
 
 befehl_eintrag eintrag{
-    {"masse", "[FORMEL...]", "molare Masse einer Summenformel mit ihren Elementen", masse}};
+    {"masse", "[FORMEL...]", "molare Masse einer Summenformel mit ihren Elementen", "\"CuSO4*5H2O\"", masse}};
 
 } // namespace
 } // namespace molvena::rechner

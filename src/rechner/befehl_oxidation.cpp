@@ -1,15 +1,12 @@
 // molvena-rechner oxidation FORMEL LADUNG [--regeln H,O,A] [--zeilen N]: the formula check.
 #include <charconv>
-#include <iostream>
-#include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "kern/oxidation.h"
 #include "rechner/rechner.h"
 
 namespace molvena::rechner {
 namespace {
-
-using json = nlohmann::ordered_json;
 
 constexpr std::uint64_t zeilen_vorgabe = 10;
 
@@ -77,30 +74,34 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
     const std::uint64_t gezeigt = std::min(zeilen, passende.anzahl());
 
     if (k.json) {
-        json o;
-        o["formel"] = formel;
-        o["ladung"] = ladung;
+        tjsonzeile& j = k.jsonzeile;
+        j.objekt().feld("formel", formel).feld("ladung", ladung);
         if (!analyse.ok()) {
-            o["fehler"] = fehler;
+            j.feld("fehler", fehler);
         } else {
-            json gruppen = json::array();
-            for (const tgruppeneintrag& g : gefunden.liste)
-                gruppen.push_back(
-                    {{"symbol", g.symbol},
-                     {"anzahl", g.anzahl},
-                     {"oxidationszahlen",
-                      std::vector<std::int32_t>(g.oxizahlen.begin(), g.oxizahlen.begin() + g.oxi_anzahl)}});
-            o["gruppen"] = std::move(gruppen);
-            o["kombinationen"] = kombinationen.anzahl();
-            o["passend"] = passende.anzahl();
-            o["urteil"] = fehler.empty() ? json(passende.urteil()) : json(nullptr);
-            json zeilen_json = json::array();
-            for (std::uint64_t i = 1; i <= gezeigt; ++i)
-                zeilen_json.push_back(passende.oxidationszahlen(i));
-            o["passende"] = std::move(zeilen_json);
-            if (!fehler.empty()) o["fehler"] = fehler;
+            j.schluessel("gruppen").liste();
+            for (const tgruppeneintrag& g : gefunden.liste) {
+                j.objekt().feld("symbol", g.symbol).feld("anzahl", g.anzahl);
+                j.schluessel("oxidationszahlen").liste();
+                for (int i = 0; i < g.oxi_anzahl; ++i)
+                    j.ganzzahl(g.oxizahlen[static_cast<std::size_t>(i)]);
+                j.liste_ende().objekt_ende();
+            }
+            j.liste_ende();
+            j.feld("kombinationen", kombinationen.anzahl()).feld("passend", passende.anzahl());
+            j.feld("urteil", fehler.empty() ? std::optional<std::string>(passende.urteil()) : std::nullopt);
+            j.schluessel("passende").liste();
+            for (std::uint64_t i = 1; i <= gezeigt; ++i) {
+                j.liste();
+                for (std::int32_t wert : passende.oxidationszahlen(i))
+                    j.ganzzahl(wert);
+                j.liste_ende();
+            }
+            j.liste_ende();
+            if (!fehler.empty()) j.feld("fehler", fehler);
         }
-        k.aus << json_zeile(o) << '\n';
+        j.objekt_ende();
+        j.schreiben(k.aus);
     } else {
         k.aus << "Formel: " << formel << "  Gesamtladung: " << ladung << '\n';
         if (!analyse.ok()) {
@@ -135,7 +136,7 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
 befehl_eintrag eintrag{{"oxidation", "FORMEL LADUNG [--regeln H,O,A] [--zeilen N]",
                         "Formelcheck: Oxidationszahlen, die die Gesamtladung ergeben (Regeln H: nur +1, "
                         "O: nur -2,-1, A: Alkalimetalle nur +1; ohne --regeln alle drei)",
-                        oxidation}};
+                        "\"CuSO4*5H2O\" 0 --regeln O,A", oxidation}};
 
 } // namespace
 } // namespace molvena::rechner

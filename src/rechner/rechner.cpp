@@ -1,13 +1,18 @@
-// Entry of molvena-rechner: global options, data file, dispatch to the registered command.
+// molvena-rechner: global options, data file, dispatch to the registered command; shared helpers.
 #include "rechner/rechner.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
-#include <nlohmann/json.hpp>
+#include <istream>
+#include <ostream>
 
-#include "kern/dateien.h"
+#include "kern/datenorte.h"
 #include "kern/fehler.h"
+#include "kern/zahlen.h"
+
+#ifndef MOLVENA_VERSION
+#define MOLVENA_VERSION "unbekannt"
+#endif
 
 namespace molvena::rechner {
 
@@ -17,16 +22,10 @@ std::vector<tbefehl>& tabelle_der_befehle() {
     return liste;
 }
 
-void aufruf_zeigen(std::ostream& aus) {
-    aus << "Aufruf: molvena-rechner [--json] [--daten PFAD] BEFEHL ARGUMENTE...\n"
-           "Ohne Argumente liest ein Befehl eine Eingabe je Zeile von der Standardeingabe.\n\n"
-           "Befehle:\n";
-    std::vector<tbefehl> sortiert = befehle();
-    std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-    for (const tbefehl& b : sortiert)
-        aus << "  " << b.name << ' ' << b.aufruf << "\n      " << b.beschreibung << '\n';
-    aus << "\nOptionen:\n  --json         ein JSON-Objekt je Eingabe\n"
-           "  --daten PFAD   Elementdatei statt Data/elemente.dat neben dem Programm\n";
+// Characters of a UTF-8 text (continuation bytes not counted).
+std::size_t zeichenzahl(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char z) { return (static_cast<unsigned char>(z) & 0xC0) != 0x80; }));
 }
 } // namespace
 
@@ -38,20 +37,89 @@ const std::vector<tbefehl>& befehle() {
     return tabelle_der_befehle();
 }
 
-std::string json_zeile(const nlohmann::ordered_json& wert) {
-    return wert.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+const tbefehl* befehl_suchen(std::string_view name) {
+    const auto& liste = befehle();
+    auto b = std::find_if(liste.begin(), liste.end(), [&](const tbefehl& e) { return e.name == name; });
+    return b == liste.end() ? nullptr : &*b;
 }
 
-std::string json_wert(std::string_view text) {
-    // Plain printable ASCII needs no escaping; everything else goes through the library.
-    if (std::all_of(text.begin(), text.end(),
-                    [](char z) { return z >= ' ' && z <= '~' && z != '"' && z != '\\'; }))
-        return '"' + std::string(text) + '"';
-    return json_zeile(text);
+void aufruf_zeigen(std::ostream& aus) {
+    aus << "Aufruf: molvena-rechner [--json] [--daten PFAD] BEFEHL ARGUMENTE...\n"
+           "Ohne Argumente liest ein Befehl eine Eingabe je Zeile von der Standardeingabe.\n\n"
+           "Befehle:\n";
+    std::vector<tbefehl> sortiert = befehle();
+    std::sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    for (const tbefehl& b : sortiert) {
+        aus << "  " << b.name << ' ' << b.aufruf << "\n      " << b.beschreibung << '\n';
+        if (!b.beispiel.empty())
+            aus << "      Beispiel: molvena-rechner " << b.name << ' ' << b.beispiel << '\n';
+    }
+    aus << "\nOptionen:\n"
+           "  --json         ein JSON-Objekt je Eingabe, eine Zeile je Objekt\n"
+           "  --daten PFAD   Elementdatei statt Data/elemente.dat neben dem Programm oder, beim\n"
+           "                 installierten Programm, ~/.local/share/molvena/Data/elemente.dat\n"
+           "  --version      Version zeigen\n"
+           "  --hilfe        diese Hilfe zeigen\n\n"
+           "Rückgabewerte: 0 alles fehlerfrei, 1 eine Eingabe war fehlerhaft, "
+           "2 Aufruffehler oder Elementdatei nicht lesbar.\n";
 }
 
-std::string json_wert(double zahl) {
-    return nlohmann::json(zahl).dump();
+int rechner_ausfuehren(const std::vector<std::string>& eingabe, std::istream& ein, std::ostream& aus,
+                       std::ostream& fehler) {
+    bool json = false;
+    std::filesystem::path daten;
+    std::vector<std::string> argumente;
+    for (std::size_t i = 0; i < eingabe.size(); ++i) {
+        const std::string& a = eingabe[i];
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--daten") {
+            if (i + 1 >= eingabe.size()) {
+                fehler << "molvena-rechner: --daten braucht einen Pfad.\n";
+                return ende_aufruf;
+            }
+            daten = eingabe[++i];
+        } else if (a == "--hilfe" || a == "-h" || a == "--help") {
+            aufruf_zeigen(aus);
+            return ende_ok;
+        } else if (a == "--version") {
+            aus << "molvena-rechner " << MOLVENA_VERSION << '\n';
+            return ende_ok;
+        } else {
+            argumente.push_back(a);
+        }
+    }
+    if (argumente.empty()) {
+        aufruf_zeigen(fehler);
+        return ende_aufruf;
+    }
+    const tbefehl* befehl = befehl_suchen(argumente[0]);
+    if (befehl == nullptr) {
+        fehler << "molvena-rechner: unbekannter Befehl \"" << argumente[0] << "\".\n\n";
+        aufruf_zeigen(fehler);
+        return ende_aufruf;
+    }
+
+    static telementtabelle tabelle;
+    if (daten.empty())
+        daten = lesedatei(datenorte_bestimmen(programmordner(), benutzerdatenordner_aus_umgebung()),
+                          "elemente.dat");
+    try {
+        elementtabelle_laden(daten, tabelle);
+    } catch (const dateifehler& f) {
+        fehler << "molvena-rechner: Elementdatei " << daten.string() << ": " << f.what() << '\n';
+        return ende_aufruf;
+    }
+    tkontext kontext{tabelle, json, ein, aus, fehler};
+    try {
+        int ergebnis = befehl->ausfuehren(kontext, {argumente.begin() + 1, argumente.end()});
+        aus.flush();
+        return ergebnis;
+    } catch (const programmfehler& f) {
+        aus.flush();
+        fehler << "molvena-rechner: " << f.what() << '\n';
+        return ende_eingabefehler;
+    }
 }
 
 int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
@@ -61,72 +129,59 @@ int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
         for (const std::string& a : argumente)
             alle_gut = zeile_auswerten(a) && alle_gut;
     } else {
-        std::string zeile;
-        while (std::getline(kontext.ein, zeile)) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            alle_gut = zeile_auswerten(zeile) && alle_gut;
-        }
+        je_zeile(kontext.ein,
+                 [&](const std::string& zeile) { alle_gut = zeile_auswerten(zeile) && alle_gut; });
     }
     return alle_gut ? ende_ok : ende_eingabefehler;
 }
 
-} // namespace molvena::rechner
-
-int main(int argc, char** argv) {
-    using namespace molvena;
-    using namespace molvena::rechner;
-    std::ios::sync_with_stdio(false);
-
-    bool json = false;
-    std::filesystem::path daten;
-    std::vector<std::string> argumente;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--daten") {
-            if (i + 1 >= argc) {
-                std::cerr << "molvena-rechner: --daten braucht einen Pfad.\n";
-                return ende_aufruf;
-            }
-            daten = argv[++i];
-        } else if (a == "--hilfe" || a == "-h" || a == "--help") {
-            aufruf_zeigen(std::cout);
-            return ende_ok;
-        } else {
-            argumente.push_back(std::move(a));
-        }
-    }
-    if (argumente.empty()) {
-        aufruf_zeigen(std::cerr);
-        return ende_aufruf;
-    }
-    const auto& liste = befehle();
-    auto befehl =
-        std::find_if(liste.begin(), liste.end(), [&](const tbefehl& b) { return b.name == argumente[0]; });
-    if (befehl == liste.end()) {
-        std::cerr << "molvena-rechner: unbekannter Befehl \"" << argumente[0] << "\".\n\n";
-        aufruf_zeigen(std::cerr);
-        return ende_aufruf;
-    }
-    argumente.erase(argumente.begin());
-
-    static telementtabelle tabelle;
-    if (daten.empty()) daten = datenverzeichnis() / "elemente.dat";
-    try {
-        elementtabelle_laden(daten, tabelle);
-    } catch (const dateifehler& f) {
-        std::cerr << "molvena-rechner: Elementdatei " << daten.string() << ": " << f.what() << '\n';
-        return ende_aufruf;
-    }
-    tkontext kontext{tabelle, json, std::cin, std::cout, std::cerr};
-    try {
-        int ergebnis = befehl->ausfuehren(kontext, argumente);
-        std::cout.flush();
-        return ergebnis;
-    } catch (const programmfehler& f) {
-        std::cout.flush();
-        std::cerr << "molvena-rechner: " << f.what() << '\n';
-        return ende_eingabefehler;
+void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& zeile_auswerten) {
+    std::string zeile;
+    while (std::getline(ein, zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        zeile_auswerten(zeile);
     }
 }
+
+std::string_view beschnitten(std::string_view text) {
+    std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) return {};
+    std::size_t ende = text.find_last_not_of(' ');
+    return text.substr(anfang, ende - anfang + 1);
+}
+
+void tabelle_schreiben(std::ostream& aus, const std::vector<std::vector<std::string>>& zeilen,
+                       std::string_view ausrichtung, std::string_view einzug) {
+    std::vector<std::size_t> breiten;
+    for (const auto& zeile : zeilen)
+        for (std::size_t c = 0; c < zeile.size(); ++c) {
+            if (breiten.size() <= c) breiten.resize(c + 1, 0);
+            breiten[c] = std::max(breiten[c], zeichenzahl(beschnitten(zeile[c])));
+        }
+    std::string text;
+    for (const auto& zeile : zeilen) {
+        text.assign(einzug);
+        for (std::size_t c = 0; c < zeile.size(); ++c) {
+            std::string_view zelle = beschnitten(zeile[c]);
+            std::string fuellung(breiten[c] - zeichenzahl(zelle), ' ');
+            if (c > 0) text += "  ";
+            bool links = c < ausrichtung.size() && ausrichtung[c] == 'l';
+            if (links) {
+                text += zelle;
+                if (c + 1 < zeile.size()) text += fuellung; // no trailing blanks
+            } else {
+                text += fuellung;
+                text += zelle;
+            }
+        }
+        aus << text << '\n';
+    }
+}
+
+std::optional<double> zellenzahl(std::string_view zelle) {
+    std::string_view wert = beschnitten(zelle);
+    if (wert.empty()) return std::nullopt;
+    return zahl_pruefen(wert);
+}
+
+} // namespace molvena::rechner

@@ -3,12 +3,13 @@
 
 #include <functional>
 #include <iosfwd>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kern/elemente.h"
+#include "rechner/json.h"
 
 namespace molvena::rechner {
 
@@ -18,6 +19,7 @@ struct tkontext {
     std::istream& ein;
     std::ostream& aus;
     std::ostream& fehler;
+    tjsonzeile jsonzeile{}; // the writer of every --json line
 };
 
 // Exit codes: 0 all read without error, 1 some input had an error, 2 usage or data-file error.
@@ -29,6 +31,7 @@ struct tbefehl {
     std::string_view name;
     std::string_view aufruf;       // argument synopsis, e.g. "FORMEL..."
     std::string_view beschreibung; // one German line for the usage text
+    std::string_view beispiel;     // one example call (the arguments after the command name)
     std::function<int(tkontext&, const std::vector<std::string>&)> ausfuehren;
 };
 
@@ -38,17 +41,34 @@ struct befehl_eintrag {
 };
 
 const std::vector<tbefehl>& befehle();
+const tbefehl* befehl_suchen(std::string_view name);
 
-// A JSON document as one line of text (invalid UTF-8 replaced), as every --json output writes it.
-std::string json_zeile(const nlohmann::ordered_json& wert);
+// The usage text: options, every command with its synopsis, description and example.
+void aufruf_zeigen(std::ostream& aus);
 
-// One JSON value as text (strings escaped by the JSON library, invalid UTF-8 replaced).
-std::string json_wert(std::string_view text);
-std::string json_wert(double zahl);
+// The whole program without loading the data file: global options, then the command. `tabelle`
+// is loaded from --daten or the default file when a command runs.
+int rechner_ausfuehren(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+                       std::ostream& fehler);
 
 // Runs `zeile_auswerten` for every argument, or for every line of standard input when there is
 // none (a trailing "\r" is dropped). Returns ende_eingabefehler when any call returned false.
 int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
                const std::function<bool(const std::string&)>& zeile_auswerten);
+
+// Every line of standard input, a trailing "\r" dropped.
+void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& zeile_auswerten);
+
+// A text without leading and trailing blanks.
+std::string_view beschnitten(std::string_view text);
+
+// Cells as aligned columns: each cell trimmed, column c left-aligned when ausrichtung[c] is 'l',
+// right-aligned otherwise; widths counted in characters; two blanks between columns; every line
+// starts with `einzug`.
+void tabelle_schreiben(std::ostream& aus, const std::vector<std::vector<std::string>>& zeilen,
+                       std::string_view ausrichtung, std::string_view einzug = "");
+
+// A number as shown in a cell (comma or point), or nullopt for an empty or unreadable cell.
+std::optional<double> zellenzahl(std::string_view zelle);
 
 } // namespace molvena::rechner

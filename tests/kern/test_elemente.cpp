@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "kern/dateien.h"
@@ -62,6 +64,52 @@ TEST_F(Datenordner, SpeichernGibtAlleUngedeutetenBytesZurueck) {
     elementtabelle_laden(ordner / "elemente.dat", tabelle);
     elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
     EXPECT_EQ(bytes_lesen(ordner / "kopie.dat"), roh);
+}
+
+TEST_F(Datenordner, ReserveeintraegeKommenUnveraendertZurueck) {
+    // Length bytes beyond their fields everywhere: entries 1 to 118 are written with their texts
+    // cut to the field, the spare entries 119 to 150 byte for byte.
+    auto roh = zufallsbytes(tabellengroesse, 3);
+    for (std::size_t e = 0; e < tabelleneintraege; ++e) {
+        std::uint8_t* eintrag = roh.data() + e * eintragsgroesse;
+        eintrag[0] = 200;
+        eintrag[4] = 51;
+        eintrag[55] = 255;
+        eintrag[106] = 151;
+    }
+    bytes_schreiben(ordner / "elemente.dat", roh);
+    telementtabelle tabelle;
+    elementtabelle_laden(ordner / "elemente.dat", tabelle);
+    elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
+    auto kopie = bytes_lesen(ordner / "kopie.dat");
+    ASSERT_EQ(kopie.size(), tabellengroesse);
+    const std::size_t reserve = elementanzahl * eintragsgroesse;
+    EXPECT_TRUE(std::equal(kopie.begin() + reserve, kopie.end(), roh.begin() + reserve));
+    for (std::size_t e = 0; e < elementanzahl; ++e) {
+        const std::uint8_t* eintrag = kopie.data() + e * eintragsgroesse;
+        ASSERT_EQ(eintrag[0], 3) << e;
+        ASSERT_EQ(eintrag[4], 50) << e;
+        ASSERT_EQ(eintrag[55], 50) << e;
+        ASSERT_EQ(eintrag[106], 150) << e;
+    }
+    // Apart from the length bytes every byte comes back.
+    for (std::size_t i = 0; i < reserve; ++i) {
+        const std::size_t im_eintrag = i % eintragsgroesse;
+        if (im_eintrag != 0 && im_eintrag != 4 && im_eintrag != 55 && im_eintrag != 106) {
+            ASSERT_EQ(kopie[i], roh[i]) << i;
+        }
+    }
+
+    // A spare entry changed in the table is written as changed, like an entry in use.
+    tabelle.eintrag(130).symbol = "Zz";
+    elementtabelle_schreiben(ordner / "kopie.dat", tabelle);
+    kopie = bytes_lesen(ordner / "kopie.dat");
+    const std::uint8_t* eintrag130 = kopie.data() + 129 * eintragsgroesse;
+    EXPECT_EQ(eintrag130[0], 2);
+    EXPECT_EQ(eintrag130[1], 'Z');
+    EXPECT_EQ(eintrag130[4], 50);
+    EXPECT_TRUE(
+        std::equal(kopie.begin() + 130 * eintragsgroesse, kopie.end(), roh.begin() + 130 * eintragsgroesse));
 }
 
 TEST_F(Datenordner, TexteAlsUtf8UndZurueck) {
@@ -155,6 +203,69 @@ TEST_F(Datenordner, SchreibgeschuetzteDateiBleibt) {
     EXPECT_FALSE(fs::exists(ordner / "elemente.dat.neu"));
 }
 
+// A save that fails on the way is reported and leaves the old file as it was, for the data
+// file and the settings file alike: a temporary file that cannot be synced (a link to /dev/null)
+// or written (a link to /dev/full), a name that cannot be replaced (a folder), a path through
+// a regular file.
+TEST_F(Datenordner, MisslungenesSpeichernLaesstDieAlteDatei) {
+    const telementtabelle alt = testhilfe::kleine_tabelle();
+    telementtabelle neu = alt;
+    neu.eintrag(1).elementname = "neu";
+    teinstellungen einstellung_neu;
+    einstellung_neu.trenner_anzeige = 1;
+    const std::vector<std::uint8_t> einstellung_alt{0, 0, 0, 0, 1, 2, 3, 0, 4, 5, 6, 0};
+
+    struct tfall {
+        const char* name;
+        std::function<fs::path(const fs::path&)> vorbereiten; // gives the file to save
+    } faelle[] = {
+        {"sync",
+         [](const fs::path& d) {
+             fs::create_symlink("/dev/null", d.string() + ".neu");
+             return d;
+         }},
+        {"schreiben",
+         [](const fs::path& d) {
+             fs::create_symlink("/dev/full", d.string() + ".neu");
+             return d;
+         }},
+        {"ordner",
+         [](const fs::path& d) {
+             fs::remove(d);
+             fs::create_directories(d / "inhalt");
+             return d;
+         }},
+        {"pfad", [](const fs::path& d) { return d / "datei"; }},
+    };
+    for (const tfall& f : faelle) {
+        for (const char* art : {"elemente.dat", "molvena.conf"}) {
+            const bool elemente = std::string_view(art) == "elemente.dat";
+            const fs::path datei = ordner / art;
+            fs::remove_all(datei);
+            fs::remove(datei.string() + ".neu");
+            if (elemente)
+                elementtabelle_schreiben(datei, alt);
+            else
+                bytes_schreiben(datei, einstellung_alt);
+            const auto vorher = bytes_lesen(datei);
+            const fs::path ziel = f.vorbereiten(datei);
+            if (elemente)
+                EXPECT_THROW(elementtabelle_schreiben(ziel, neu), dateifehler) << f.name << ' ' << art;
+            else
+                EXPECT_THROW(einstellungen_speichern(ziel, einstellung_neu), dateifehler)
+                    << f.name << ' ' << art;
+            if (fs::is_regular_file(datei)) {
+                EXPECT_EQ(bytes_lesen(datei), vorher) << f.name << ' ' << art;
+                EXPECT_FALSE(fs::is_symlink(datei)) << f.name << ' ' << art;
+            } else {
+                EXPECT_TRUE(fs::is_directory(datei / "inhalt")) << f.name << ' ' << art;
+            }
+            EXPECT_EQ(fs::symlink_status(datei.string() + ".neu").type(), fs::file_type::not_found)
+                << f.name << ' ' << art;
+        }
+    }
+}
+
 TEST_F(Datenordner, ListeWiederherstellen) {
     telementtabelle geliefert = testhilfe::kleine_tabelle();
     elementtabelle_schreiben(ordner / "elemente.sav", geliefert);
@@ -228,7 +339,12 @@ TEST(Elemente, MitgelieferteDaten) {
         EXPECT_FALSE(e.symbol.empty()) << n;
         EXPECT_EQ(tabelle.element_suchen(e.symbol), n) << e.symbol;
         EXPECT_GE(e.atomgewicht, 1.0) << e.symbol;
-        EXPECT_LE(oxidationszahlen_lesen(e.oxidationszahlen).size(), 16u) << e.symbol;
+        // Every known oxidation state and 0, ascending, at most 16.
+        const std::vector<int> oxz = oxidationszahlen_lesen(e.oxidationszahlen);
+        EXPECT_LE(oxz.size(), 16u) << e.symbol;
+        EXPECT_TRUE(std::adjacent_find(oxz.begin(), oxz.end(), std::greater_equal<int>()) == oxz.end())
+            << e.symbol << ' ' << e.oxidationszahlen;
+        EXPECT_TRUE(std::find(oxz.begin(), oxz.end(), 0) != oxz.end()) << e.symbol;
     }
     EXPECT_EQ(tabelle.eintrag(53).symbol, "I");
     EXPECT_EQ(tabelle.eintrag(53).elementname, "Iod");
@@ -236,6 +352,8 @@ TEST(Elemente, MitgelieferteDaten) {
     EXPECT_DOUBLE_EQ(tabelle.eintrag(1).atomgewicht, 1.008);
     EXPECT_DOUBLE_EQ(tabelle.eintrag(6).atomgewicht, 12.011);
     EXPECT_TRUE(tabelle.eintrag(119).symbol.empty());
+    EXPECT_EQ(tabelle.eintrag(25).oxidationszahlen, "-3,-2,-1,0,1,2,3,4,5,6,7"); // Mn
+    EXPECT_EQ(tabelle.eintrag(8).oxidationszahlen, "-2,-1,0,1,2");               // O
 
     std::vector<std::uint8_t> dat(tabellengroesse), sav(tabellengroesse);
     EXPECT_EQ(datei_lesen(fs::path(MOLVENA_DATEN) / "elemente.sav", tabellengroesse),

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
+#include <random>
 #include <string>
 #include <vector>
 
@@ -109,6 +113,132 @@ TEST(Formel, GruppenBleibenUngemischt) {
     ASSERT_EQ(teil.gruppen.size(), 4u);
     EXPECT_EQ(teil.gruppen[2].symbol, "C");
     EXPECT_EQ(teil.gruppen[2].anzahl, 6);
+}
+
+// The expansion rule taken literally: the last "(" and the first ")" after it, the run after that
+// ")" as multiplier, every run inside multiplied and the text rewritten; then the group scan.
+// Quadratic, for short texts only. Texts here hold only letters, digits and brackets.
+tteil wortgetreu_expandieren(std::string text) {
+    constexpr long long grenze = 2147483647;
+    tteil teil;
+    auto lesen = [&](const std::string& t, std::size_t& i) {
+        long long wert = 0;
+        bool zu_gross = false;
+        for (; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i)
+            if ((wert = wert * 10 + (t[i] - '0')) > grenze) zu_gross = true, wert = 0;
+        return zu_gross ? -1 : wert;
+    };
+    std::size_t m = 0;
+    while (m + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[m])))
+        ++m;
+    if (m > 0) {
+        std::size_t i = 0;
+        long long wert = lesen(text.substr(0, m), i);
+        if (wert < 0) return teil.fehler = meldung_zahl_zu_gross, teil;
+        teil.multiplikator = static_cast<int>(wert);
+        text.erase(0, m);
+    }
+    for (const char* paar : {"[]", "{}", "()"})
+        if (std::count(text.begin(), text.end(), paar[0]) != std::count(text.begin(), text.end(), paar[1]))
+            return teil.fehler = meldung_klammeranzahl, teil;
+    std::string a;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char z = text[i] == '[' || text[i] == '{' ? '(' : text[i] == ']' || text[i] == '}' ? ')' : text[i];
+        a += z;
+        char n = i + 1 < text.size() ? text[i + 1] : 'A';
+        if ((std::isalpha(static_cast<unsigned char>(z)) || z == ')') &&
+            (std::isupper(static_cast<unsigned char>(n)) || n == '(' || n == ')' || n == '[' || n == ']' ||
+             n == '{' || n == '}'))
+            a += '1';
+    }
+    for (std::size_t o; (o = a.rfind('(')) != std::string::npos;) {
+        std::size_t c = a.find(')', o);
+        if (c == std::string::npos) return teil.fehler = meldung_klammer_zu, teil;
+        std::size_t ende = c + 1;
+        long long faktor =
+            ende < a.size() && std::isdigit(static_cast<unsigned char>(a[ende])) ? lesen(a, ende) : 1;
+        if (faktor < 0) return teil.fehler = meldung_zahl_zu_gross, teil;
+        std::string innen;
+        for (std::size_t i = o + 1; i < c;) {
+            if (!std::isdigit(static_cast<unsigned char>(a[i]))) {
+                innen += a[i++];
+                continue;
+            }
+            long long wert = lesen(a, i);
+            if (wert < 0 || wert * faktor > grenze) return teil.fehler = meldung_zahl_zu_gross, teil;
+            innen += std::to_string(wert * faktor);
+        }
+        a = a.substr(0, o) + innen + a.substr(ende);
+    }
+    for (std::size_t i = 0; i < a.size();) {
+        tgruppe g;
+        g.symbol += a[i++];
+        while (i < a.size() && !std::isdigit(static_cast<unsigned char>(a[i])))
+            g.symbol += a[i++];
+        std::size_t ende = i;
+        long long anzahl = lesen(a, ende);
+        teil.gruppen.push_back(g);
+        if (anzahl < 0) return teil.fehler = meldung_zahl_zu_gross, teil;
+        teil.gruppen.back().anzahl = ende == i ? 1 : static_cast<std::int32_t>(anzahl);
+        i = ende;
+    }
+    return teil;
+}
+
+std::string beschreiben(const tteil& teil) {
+    std::string text = std::to_string(teil.multiplikator) + " |";
+    for (const tgruppe& g : teil.gruppen)
+        text += ' ' + g.symbol + ':' + std::to_string(g.anzahl);
+    return text + " | " + teil.fehler;
+}
+
+// The one-pass expansion gives what the literal rule gives, errors and odd cases included: digits
+// right after "(" that join the run before the group, a group's multiplier lengthened by the
+// group after it, multipliers 0, numbers beyond 32 bits, unmatched brackets.
+TEST(Formel, ExpansionWieDieRegelWoertlich) {
+    const char* faelle[] = {
+        "K4[Fe(CN)6]",
+        "H(2)3",
+        "(H)(2)",
+        "(1(2)3)",
+        "((2)3)",
+        "(2)H",
+        "H2147483647(1)",
+        "(H2(3)4)5",
+        "((H)0)99999",
+        "((H9999)9999)0",
+        "(H)(99999999999)",
+        ")H(",
+        "(H)2)(",
+        "(H99999999999)2)(",
+        "(()2H)",
+        "H()a",
+        "(OH)a",
+        "((OH)a)2",
+        "H01(2)",
+        "2(3)",
+        "(((H)2)(3))4",
+        "()",
+    };
+    for (const char* f : faelle) {
+        tteil teil;
+        teil_expandieren(f, teil);
+        EXPECT_EQ(beschreiben(teil), beschreiben(wortgetreu_expandieren(f))) << f;
+    }
+
+    std::mt19937 zufall(11);
+    const std::string bausteine[] = {"(", ")",     "(",     ")",          "[",          "]", "H",
+                                     "O", "Cl",    "a",     "0",          "1",          "2", "7",
+                                     "9", "46341", "65536", "2147483647", "99999999999"};
+    std::uniform_int_distribution<std::size_t> baustein(0, std::size(bausteine) - 1), laenge(0, 14);
+    for (int n = 0; n < 100000; ++n) {
+        std::string f;
+        for (std::size_t k = laenge(zufall); k > 0; --k)
+            f += bausteine[baustein(zufall)];
+        tteil teil;
+        teil_expandieren(f, teil);
+        ASSERT_EQ(beschreiben(teil), beschreiben(wortgetreu_expandieren(f))) << f;
+    }
 }
 
 TEST(Formel, TeileAmStern) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <string>
@@ -153,6 +154,14 @@ TEST(Oxidation, WasserZeileFuerZeile) {
             EXPECT_EQ(k.zelle(r, c), soll[r][static_cast<std::size_t>(c)]) << r << ',' << c;
     EXPECT_EQ(k.zelle(7, 1), "");
     EXPECT_EQ(k.zelle(1, 11), "");
+    for (std::uint64_t zeile : {std::uint64_t{0}, std::uint64_t{7}}) {
+        EXPECT_THROW(k.kandidat(zeile, 0), std::out_of_range) << zeile;
+        EXPECT_THROW(k.ergebnis(zeile), std::out_of_range) << zeile;
+        EXPECT_THROW(k.regelverstoss(zeile), std::out_of_range) << zeile;
+    }
+    EXPECT_THROW(k.kandidat(1, 2), std::out_of_range);
+    EXPECT_THROW(k.zeile_von({1, 3}), std::out_of_range);
+    EXPECT_EQ(k.zeile_von({1, 2}), 6u);
 
     tpassende p = string3_fuellen(k, "0");
     EXPECT_EQ(p.anzahl(), 1u);
@@ -243,6 +252,12 @@ TEST(Oxidation, LeereListeUndKeineGruppen) {
     EXPECT_EQ(k.zeilen(), 1u);
     EXPECT_EQ(k.zelle(0, 2), "OXZ");
     EXPECT_EQ(k.zelle(1, 1), "");
+    // Rows asked of the table all the same are refused, never divided by an empty list.
+    EXPECT_THROW(k.kandidat(1, 0), std::out_of_range);
+    EXPECT_THROW(k.oxidationszahl(1, 1), std::out_of_range);
+    EXPECT_THROW(k.ergebnis(1), std::out_of_range);
+    EXPECT_THROW(k.regelverstoss(1), std::out_of_range);
+    EXPECT_THROW(k.zeile_von({0, 0}), std::out_of_range);
 
     ASSERT_TRUE(string_auswerten(tabelle, "", g).ok());
     k = string2_fuellen(g, {});
@@ -346,18 +361,25 @@ TEST(Oxidation, BedarfsrechnungGleichVollerAufzaehlung) {
     }
 }
 
-// Matches counted independently through a map of sums, for formulas far beyond enumeration.
-std::uint64_t summen_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
+// The sums of groups `von` to `bis` - 1 with their numbers of allowed combinations, in a map.
+std::map<std::int64_t, std::uint64_t> summen_von(const tgefundene_elemente& g, const tregeln& regeln,
+                                                 std::size_t von, std::size_t bis) {
     std::map<std::int64_t, std::uint64_t> summen{{0, 1}};
-    for (const auto& e : g.liste) {
+    for (std::size_t i = von; i < bis; ++i) {
+        const auto& e = g.liste[i];
         std::map<std::int64_t, std::uint64_t> neu;
         for (const auto& [s, n] : summen)
-            for (int i = 0; i < e.oxi_anzahl; ++i)
-                if (!regel_verletzt(e.symbol, e.oxizahlen[static_cast<std::size_t>(i)], regeln))
-                    neu[s + std::int64_t{e.oxizahlen[static_cast<std::size_t>(i)]} * e.anzahl] += n;
+            for (int k = 0; k < e.oxi_anzahl; ++k)
+                if (!regel_verletzt(e.symbol, e.oxizahlen[static_cast<std::size_t>(k)], regeln))
+                    neu[s + std::int64_t{e.oxizahlen[static_cast<std::size_t>(k)]} * e.anzahl] += n;
         summen.swap(neu);
     }
-    return summen[ziel];
+    return summen;
+}
+
+// Matches counted independently through a map of sums, for formulas far beyond enumeration.
+std::uint64_t summen_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
+    return summen_von(g, regeln, 0, g.liste.size())[ziel];
 }
 
 TEST(Oxidation, GrosseFormelOhneAufzaehlung) {
@@ -389,6 +411,148 @@ TEST(Oxidation, GrosseFormelOhneAufzaehlung) {
         EXPECT_EQ(k.zelle(k.anzahl(), 2), "4"); // the last row: every group on its last candidate
         EXPECT_EQ(k.zelle(k.anzahl(), k.spalten() - 2), "62"); // 10 * 4 + 22 * 1
         EXPECT_THROW(p.kombinationszeile(p.anzahl() + 1), std::out_of_range);
+    }
+}
+
+// Matches counted independently by meeting in the middle: the sums of the first and of the
+// second half of the groups, paired to the charge.
+std::uint64_t mitte_zaehlen(const tgefundene_elemente& g, const tregeln& regeln, std::int64_t ziel) {
+    const std::size_t haelfte = g.liste.size() / 2;
+    const auto vorn = summen_von(g, regeln, 0, haelfte),
+               hinten = summen_von(g, regeln, haelfte, g.liste.size());
+    std::uint64_t treffer = 0;
+    for (const auto& [summe, n] : hinten)
+        if (auto it = vorn.find(ziel - summe); it != vorn.end()) treffer += n * it->second;
+    return treffer;
+}
+
+std::string kette(const char* symbol, int gruppen, std::int64_t basis, bool absteigend) {
+    std::vector<std::string> teile;
+    for (std::int64_t anzahl = 1; gruppen-- > 0; anzahl *= basis)
+        teile.push_back(symbol + std::to_string(anzahl));
+    if (absteigend) std::reverse(teile.begin(), teile.end());
+    std::string f;
+    for (const std::string& t : teile)
+        f += t;
+    return f;
+}
+
+// Up to 10^9 combinations are never refused, whatever the order of the groups: Xe has the 16
+// candidates -6 to 9, so with counts 16^k every sum in the range is made in exactly one way
+// (16^7 combinations), and the one row that matches is known digit by digit.
+TEST(Oxidation, KeineAblehnungBisEineMilliarde) {
+    const telementtabelle tabelle = oxitabelle();
+    const tregeln ohne{false, false, false};
+    for (bool absteigend : {false, true}) {
+        const std::string formel = kette("Xe", 7, 16, absteigend);
+        tgefundene_elemente g;
+        ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok());
+        tkombinationen k = string2_fuellen(g, ohne);
+        ASSERT_EQ(k.anzahl(), std::uint64_t{1} << 28);
+        // Candidate indexes of the list 0..9, -1..-6: 5 -> 5, -3 -> 12, 0 -> 0, 9 -> 9.
+        const std::vector<std::pair<int, int>> ziffern = {{5, 5},   {-3, 12}, {0, 0},  {9, 9},
+                                                          {-6, 15}, {1, 1},   {-1, 10}};
+        std::int64_t ladung = 0, stelle = 1;
+        std::vector<int> indizes(7);
+        for (std::size_t i = 0; i < 7; ++i, stelle *= 16) {
+            ladung += ziffern[i].first * stelle;
+            indizes[absteigend ? 6 - i : i] = ziffern[i].second;
+        }
+        tpassende p = string3_fuellen(k, std::to_string(ladung));
+        EXPECT_TRUE(p.fehler().empty()) << formel;
+        ASSERT_EQ(p.anzahl(), 1u) << formel;
+        EXPECT_EQ(p.kombinationszeile(1), k.zeile_von(indizes)) << formel;
+        EXPECT_EQ(k.ergebnis(p.kombinationszeile(1)), ladung);
+        EXPECT_EQ(string3_fuellen(k, "-100000000000").anzahl(), 0u);
+    }
+
+    // Carbon and nitrogen with counts 10^k, smallest first, and small groups whose sums overlap:
+    // 8^6 * 3^5 * 2 combinations, many sums made in several ways. The count against the
+    // independent one for charges taken from rows of the table, and the matches in row order.
+    const tregeln regelsaetze[] = {ohne, tregeln{}};
+    for (const char* formel : {"C1N10C100N1000C10000N100000C1000000N10000000C3N3H7",
+                               "N10000000C1000000N100000C10000N1000C100N10C1C3N3H7"}) {
+        tgefundene_elemente g;
+        ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok());
+        for (const tregeln& regeln : regelsaetze) {
+            tkombinationen k = string2_fuellen(g, regeln);
+            for (std::uint64_t zeile : {k.anzahl() / 3, k.anzahl() / 2 + 12345, k.anzahl() - 777}) {
+                const std::int64_t ladung = k.ergebnis(zeile);
+                tpassende p = string3_fuellen(k, std::to_string(ladung));
+                ASSERT_TRUE(p.fehler().empty());
+                ASSERT_EQ(p.anzahl(), mitte_zaehlen(g, regeln, ladung)) << formel << " / " << ladung;
+                if (regeln.wasserstoff) continue;
+                ASSERT_GE(p.anzahl(), 1u) << formel << " / " << ladung;
+                std::uint64_t vorher = 0;
+                for (std::uint64_t i = 1; i <= p.anzahl(); i += 1 + p.anzahl() / 50) {
+                    std::uint64_t r = p.kombinationszeile(i);
+                    EXPECT_GT(r, vorher);
+                    EXPECT_EQ(k.ergebnis(r), ladung);
+                    vorher = r;
+                }
+            }
+        }
+    }
+}
+
+// Far beyond 10^9 combinations with sums that hardly ever coincide, the search is refused
+// instead of growing without bound: 16^12 combinations of Xe groups with scattered counts.
+TEST(Oxidation, ZuVieleTeilsummenWerdenAbgelehnt) {
+    const telementtabelle tabelle = oxitabelle();
+    std::string formel;
+    std::uint64_t x = 5;
+    for (int i = 0; i < 12; ++i) {
+        x = x * 6364136223846793005u + 1442695040888963407u;
+        formel += "Xe" + std::to_string(1000000 + (x >> 33) % 99000000);
+    }
+    tgefundene_elemente g;
+    ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok());
+    tkombinationen k = string2_fuellen(g, {false, false, false});
+    // A charge in the middle of the range, where the fewest sums can be ruled out: all groups +1.
+    tpassende p = string3_fuellen(k, std::to_string(k.ergebnis(k.zeile_von(std::vector<int>(12, 1)))));
+    EXPECT_EQ(p.fehler(), meldung_suche_zu_umfangreich);
+    EXPECT_EQ(p.anzahl(), 0u);
+    EXPECT_EQ(p.zeilen(), 2u);
+    EXPECT_EQ(p.zelle(1, 0), "");
+}
+
+// The shipped lists hold 0 and the rarer states: elements, molecules, carbonyls and the usual
+// oxidising agents find their oxidation numbers.
+TEST(Oxidation, MitgelieferteListen) {
+    telementtabelle tabelle;
+    elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", tabelle);
+    const tregeln ohne{false, false, false};
+    const struct {
+        const char* formel;
+        const char* ladung;
+        tregeln regeln;
+        std::vector<std::int32_t> gesucht; // one of the matches
+    } faelle[] = {
+        {"O2", "0", ohne, {0}},
+        {"H2", "0", ohne, {0}},
+        {"Cl2", "0", ohne, {0}},
+        {"Fe", "0", ohne, {0}},
+        {"C", "0", ohne, {0}},
+        {"CH2O", "0", ohne, {0, 1, -2}},
+        {"CH2O", "0", {}, {0, 1, -2}},
+        {"Fe(CO)5", "0", ohne, {0, 2, -2}},
+        {"KMnO4", "0", ohne, {1, 7, -2}},
+        {"KMnO4", "0", {}, {1, 7, -2}},
+        {"K2Cr2O7", "0", ohne, {1, 6, -2}},
+        {"SO4", "-2", ohne, {6, -2}},
+        {"K2FeO4", "0", {}, {1, 6, -2}},
+        {"OsO4", "0", {}, {8, -2}},
+    };
+    for (const auto& f : faelle) {
+        tgefundene_elemente g;
+        ASSERT_TRUE(string_auswerten(tabelle, f.formel, g).ok()) << f.formel;
+        tkombinationen k = string2_fuellen(g, f.regeln);
+        tpassende p = string3_fuellen(k, f.ladung);
+        EXPECT_EQ(p.urteil(), "ja") << f.formel;
+        bool dabei = false;
+        for (std::uint64_t i = 1; i <= p.anzahl() && !dabei; ++i)
+            dabei = p.oxidationszahlen(i) == f.gesucht;
+        EXPECT_TRUE(dabei) << f.formel;
     }
 }
 

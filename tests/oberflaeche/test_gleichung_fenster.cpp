@@ -603,6 +603,49 @@ private slots:
         QVERIFY(!f_->Button143->isHidden());
     }
 
+    // While the conversion panel is shown, every new factor converts again: after the ratio
+    // 1 : 3 the factor 0,3357 stands beside 2,5 g × 0,3357 = 0,83925 g, never beside 0,27975 g of
+    // the old factor 0,1119. The same for a typed ratio and the mode switch's ratio 1.
+    void umrechnung_nach_faktor() {
+        faktorpanel("18.0153", "2.0159");
+        panel_oeffnen();
+        tippen(f_->Edit3, QStringLiteral("2,5"));
+        QCOMPARE(f_->Panel7->text(), QStringLiteral("    0,1119"));
+        QCOMPARE(f_->Panel9->text(), QStringLiteral("   0,27975"));
+
+        tippen(f_->ComboBox2->lineEdit(), QStringLiteral("3"));
+        QCOMPARE(f_->Edit2->text(), QStringLiteral("   0,33333"));
+        QCOMPARE(f_->Panel7->text(), QStringLiteral("    0,3357"));
+        QCOMPARE(f_->Panel9->text(), QStringLiteral("   0,83925"));
+
+        tippen(f_->Edit2, QStringLiteral("2"));
+        QCOMPARE(f_->Panel7->text(), QStringLiteral("    0,0559"));
+        QCOMPARE(f_->Panel9->text(), QStringLiteral("   0,13975"));
+
+        RadioGroup1(2);
+        QCOMPARE(f_->Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(f_->Panel7->text(), QStringLiteral("    0,1119"));
+        QCOMPARE(f_->Panel9->text(), QStringLiteral("   0,27975"));
+        QCOMPARE(f_->fehlercode, 0);
+    }
+
+    // Inside an evaluation the factor changes without converting; the one conversion after it
+    // fails (0 K with a gas unit) only once the correction is taken and the tables are filled.
+    void gleichung_mit_fehlerhafter_umrechnung() {
+        RadioGroup1(2);
+        panel_oeffnen();
+        waehlen(f_->ComboBox5, 5);
+        QVERIFY(f_->RadioGroup2->index_setzen(1));
+        tippen(f_->Edit4, QString());
+        dienste_->meldungen.antworten = {tantwort::ja};
+        gleichung(QStringLiteral("H2 + O2 → H2O"));
+        QCOMPARE(f_->Edit1->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
+        QCOMPARE(f_->faktorenuebersicht.ueberschrift(), std::string("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
+        QVERIFY(!f_->Button142->isHidden());
+        QCOMPARE(f_->fehlercode, 200);
+        QVERIFY(meldungen().size() == 1);
+    }
+
     // "C" in the equation mode clears both panels completely.
     void leeren_nach_gleichung() {
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));

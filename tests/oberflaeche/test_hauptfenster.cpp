@@ -1,19 +1,28 @@
-// The main window: start-up, modes and geometry, input, histories, clipboard and molar mass.
+// The main window: start-up, modes and geometry, input, histories, clipboard and molar mass, the
+// tool bar's look, Qt's German texts and every way text enters a field.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "lesbarkeit.h"
+
+#include "kern/einstellungen.h"
 #include "kern/elemente.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam.h"
@@ -32,6 +41,44 @@ template <typename T = QWidget> T* suche(const QWidget& fenster, const QString& 
     auto* w = fenster.findChild<T*>(name);
     if (!w) qFatal("Steuerelement %s fehlt", qPrintable(name));
     return w;
+}
+
+// Relative luminance as contrast ratios are computed from it.
+double leuchtdichte(QRgb p) {
+    const auto linear = [](int k) {
+        const double x = k / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p));
+}
+
+// How a tool button's caption stands out: the contrast ratio (1 to 21) between the background of
+// the caption's strip (its most common luminance) and the pixels of the caption, taken as the
+// 20 pixels that differ most from it.
+double beschriftungskontrast(QToolButton* knopf) {
+    const QImage bild = knopf->grab().toImage();
+    const QRect streifen(4, knopf->iconSize().height() + 4, bild.width() - 8,
+                         bild.height() - knopf->iconSize().height() - 6);
+    std::vector<double> werte;
+    for (int y = streifen.top(); y <= streifen.bottom(); ++y)
+        for (int x = streifen.left(); x <= streifen.right(); ++x)
+            werte.push_back(leuchtdichte(bild.pixel(x, y)));
+    std::vector<double> sortiert = werte;
+    std::nth_element(sortiert.begin(), sortiert.begin() + static_cast<long>(sortiert.size() / 2),
+                     sortiert.end());
+    const double grund = sortiert[sortiert.size() / 2];
+    std::sort(werte.begin(), werte.end(),
+              [grund](double a, double b) { return std::abs(a - grund) > std::abs(b - grund); });
+    const double schrift = werte[19];
+    return (std::max(grund, schrift) + 0.05) / (std::min(grund, schrift) + 0.05);
+}
+
+// The texts of a menu's entries.
+QStringList eintragstexte(const QMenu* menue) {
+    QStringList texte;
+    for (const QAction* a : menue->actions())
+        if (!a->isSeparator()) texte << a->text();
+    return texte;
 }
 
 // Copies the shipped data folder so that a test can change files.
@@ -79,7 +126,20 @@ class test_hauptfenster : public QObject {
         return v;
     }
 
+    // Opens the field's context menu as a right click does; the open menu, or null.
+    static QMenu* kontextmenue(QLineEdit* feld) {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, feld->rect().center(),
+                            feld->mapToGlobal(feld->rect().center()));
+        QApplication::sendEvent(feld, &e);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
 private slots:
+    void initTestCase() {
+        const QString fehler = test::programm_einrichten();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         einstellungen() = {};
@@ -191,6 +251,34 @@ private slots:
         QVERIFY(g.RadioGroup1->knopf(2)->font().bold());
         QCOMPARE(g.RadioGroup1->knopf(2)->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(g.CheckBox1->font().bold());
+    }
+
+    // An installed program: the working files in the user's folder, the defaults only in the
+    // shipped folder; each file is read from its own place.
+    void getrennte_datenorte() {
+        QTemporaryDir arbeit_dir, vorgabe_dir;
+        const std::filesystem::path arbeit = arbeit_dir.path().toStdString();
+        const std::filesystem::path vorgabe = vorgabe_dir.path().toStdString();
+        std::filesystem::copy_file(daten / "elemente.dat", arbeit / "elemente.dat");
+        std::filesystem::copy_file(daten / "elemente.sav", vorgabe / "elemente.sav");
+        teinstellungen eigene = einstellungen_laden(daten / "molvena.conf");
+        eigene.trenner_anzeige = 1;
+        eigene.hintergrundfarbe = farbe_rgb(255, 0, 0);
+        einstellungen_speichern(arbeit / "molvena.conf", eigene);
+        teinstellungen standard = einstellungen_laden(daten / "molvena.sav");
+        standard.textfarbe = farbe_rgb(0, 0, 255);
+        einstellungen_speichern(vorgabe / "molvena.sav", standard);
+
+        f_.reset();
+        f_ = std::make_unique<THauptfenster>(tdatenorte{arbeit, vorgabe});
+        f_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
+        QVERIFY(f_->daten_geladen);
+        QVERIFY(dienste_->meldungen.texte().isEmpty());
+        QCOMPARE(einstellungen(), eigene);
+        QCOMPARE(standardeinstellungen(), standard);
+        QCOMPARE(f_->palette().color(QPalette::Window), QColor(255, 0, 0));
+        QCOMPARE(f_->datenorte().vorgabeordner, vorgabe);
     }
 
     // Windows opened from the main window: "Info" and the equation overview, modal.
@@ -664,6 +752,207 @@ private slots:
                               "Gewichts- und Volumenberechnungen"}));
         QTest::mouseClick(f.ToolButton1, Qt::LeftButton);
         QVERIFY(!f.isVisible());
+    }
+
+    // Tool buttons stay readable hovered, pressed and focused, on the designed gradient and on
+    // every end colour the options allow (the style took the gradient as black).
+    void werkzeugknoepfe_lesbar_data() {
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("Entwurf") << QColor();
+        QTest::newRow("schwarz") << QColor(Qt::black);
+        QTest::newRow("weiß") << QColor(Qt::white);
+        QTest::newRow("marineblau") << QColor(0, 0, 128);
+        QTest::newRow("rot") << QColor(255, 0, 0);
+        QTest::newRow("gelb") << QColor(255, 255, 0);
+        QTest::newRow("grau") << QColor(128, 128, 128);
+    }
+    void werkzeugknoepfe_lesbar() {
+        QFETCH(QColor, farbe);
+        auto& f = gezeigt();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.farben_anwenden(tfarbanlass::hintergrundfarbe, farbe, QColor());
+        // The bar itself keeps its gradient from white to the end colour.
+        const QImage leiste = f.ToolBar1->grab().toImage();
+        const QColor ende = farbe.isValid() ? farbe : THauptfenster::werkzeugleistenfarbe;
+        const auto nahe = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue()) <=
+                   24;
+        };
+        QVERIFY(nahe(leiste.pixelColor(leiste.width() - 3, 0), Qt::white));
+        QVERIFY(nahe(leiste.pixelColor(leiste.width() - 3, leiste.height() - 1), ende));
+        for (QToolButton* b : {f.ToolButton4, f.ToolButton7}) {
+            const QPoint mitte = b->rect().center();
+            QVERIFY2(beschriftungskontrast(b) >= 3.0, "ruhend");
+            QTest::mouseMove(b, mitte);
+            QTRY_VERIFY(b->underMouse());
+            QVERIFY2(beschriftungskontrast(b) >= 3.0,
+                     qPrintable(QStringLiteral("überfahren: %1").arg(beschriftungskontrast(b))));
+            QTest::mousePress(b, Qt::LeftButton, {}, mitte);
+            QVERIFY(b->isDown());
+            QVERIFY2(beschriftungskontrast(b) >= 3.0, "gedrückt");
+            QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-20, -20)); // released outside: no click
+            QTest::mouseMove(f.Edit1, f.Edit1->rect().center());
+            b->setFocus(Qt::TabFocusReason);
+            QVERIFY(b->hasFocus());
+            QVERIFY2(beschriftungskontrast(b) >= 3.0, "mit Fokus");
+        }
+    }
+
+    // Qt's own texts are German: the context menus of the input line and of a number field, the
+    // latter without the shortcuts, which do nothing there.
+    void deutsches_kontextmenue() {
+        auto& f = gezeigt();
+        const QStringList deutsch{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
+                                  "Einf&ügen",   "Löschen",           "Alles auswählen"};
+        for (QLineEdit* feld : {static_cast<QLineEdit*>(f.Edit1), static_cast<QLineEdit*>(f.Edit3)}) {
+            QMenu* menue = kontextmenue(feld);
+            QVERIFY(menue);
+            QStringList ohne_kuerzel;
+            int mit_kuerzel = 0;
+            for (const QString& t : eintragstexte(menue)) {
+                ohne_kuerzel << t.section(QLatin1Char('\t'), 0, 0);
+                mit_kuerzel += t.contains(QLatin1Char('\t'));
+            }
+            menue->close();
+            QCOMPARE(ohne_kuerzel, deutsch);
+            if (feld == f.Edit1)
+                QCOMPARE(mit_kuerzel, 6); // every entry but "Löschen"
+            else
+                QCOMPARE(mit_kuerzel, 0);
+        }
+    }
+
+    // Every way text enters a field passes the same rules: in the number fields the paste
+    // buttons' rules for a pasted or dropped text (the paste shortcuts do nothing there) and the
+    // key filter for an input method's text; in the input line the typed '=' arrow and the paste
+    // button's arrow rule.
+    void einfuegewege_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ergebnis"); // the field held "1" (the input line "H2O ")
+        const struct {
+            const char* feld;
+            const char* text;
+            const char* menue;  // context menu, middle click and drop alike
+            const char* tasten; // Ctrl+V and Shift+Insert alike
+            const char* eingabemethode;
+        } faelle[] = {
+            {"Edit3", "abc", "0", "1", "1"},
+            {"Edit3", "12.5", "12,5", "1", "112,5"},
+            {"Edit3", " 3e2", " 3e2", "1", "132"},
+            {"Edit3", "4,5\n7", "4,5", "1", "14,57"},
+            {"Edit2", "1x", "0", "1", "11"},
+            {"Edit4", "-3.5", "-3,5", "1", "1-3,5"},
+            {"Edit5", "2.5", "2,5", "1", "12,5"},
+            {"Edit1", "O2 = 2 H2O", "H2O O2 \u2192 2 H2O", "H2O O2 \u2192 2 H2O", "H2O O2 \u2192 2 H2O"},
+            {"Edit1", "A->B", "H2O A\u2192B", "H2O A\u2192B", "H2O A->B"},
+        };
+        for (const auto& z : faelle) {
+            for (const char* weg : {"Kontextmenü", "Mittelklick", "Ziehen"})
+                QTest::addRow("%s %s %s", z.feld, weg, z.text)
+                    << z.feld << weg << QString::fromUtf8(z.text) << QString::fromUtf8(z.menue);
+            for (const char* weg : {"Strg+V", "Umschalt+Einfg"})
+                QTest::addRow("%s %s %s", z.feld, weg, z.text)
+                    << z.feld << weg << QString::fromUtf8(z.text) << QString::fromUtf8(z.tasten);
+            QTest::addRow("%s Eingabemethode %s", z.feld, z.text)
+                << z.feld << "Eingabemethode" << QString::fromUtf8(z.text)
+                << QString::fromUtf8(z.eingabemethode);
+        }
+    }
+    void einfuegewege() {
+        QFETCH(QString, feld);
+        QFETCH(QString, weg);
+        QFETCH(QString, text);
+        QFETCH(QString, ergebnis);
+        auto& f = gezeigt();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        modus(1);
+        auto* e = suche<teingabefeld>(f, feld);
+        if (e == f.Edit4 || e == f.Edit5) {
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
+            QVERIFY(f.RadioGroup2->index_setzen(1));
+        }
+        text_setzen(e, e == f.Edit1 ? QStringLiteral("H2O ") : QStringLiteral("1"));
+        e->setFocus();
+        e->end(false);
+        const QString vorher = e->text();
+        dienste_->zwischenablage.inhalt = text;
+        dienste_->zwischenablage.auswahl_inhalt = text;
+        const int zaehler = e == f.Edit1 ? f.edit1_zaehler : e == f.Edit3 ? f.edit3_zaehler : 0;
+
+        if (weg == QStringLiteral("Kontextmenü")) {
+            QMenu* menue = kontextmenue(e);
+            QVERIFY(menue);
+            QAction* einfuegen = nullptr;
+            for (QAction* a : menue->actions())
+                if (a->text().startsWith(QStringLiteral("Einf&ügen"))) einfuegen = a;
+            QVERIFY(einfuegen && einfuegen->isEnabled());
+            einfuegen->trigger();
+            menue->close();
+        } else if (weg == QStringLiteral("Mittelklick")) {
+            QTest::mouseClick(e, Qt::MiddleButton, {}, QPoint(e->width() - 3, e->height() / 2));
+        } else if (weg == QStringLiteral("Ziehen")) {
+            QMimeData daten;
+            daten.setText(text);
+            const QPoint ort(e->width() - 3, e->height() / 2);
+            QDragEnterEvent eintritt(ort, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(e, &eintritt);
+            QDragMoveEvent bewegung(ort, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(e, &bewegung);
+            QDropEvent ablegen(ort, Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, {});
+            QApplication::sendEvent(e, &ablegen);
+            QVERIFY(ablegen.isAccepted());
+            QCOMPARE(ablegen.dropAction(), Qt::CopyAction);
+        } else if (weg == QStringLiteral("Strg+V")) {
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else if (weg == QStringLiteral("Umschalt+Einfg")) {
+            QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QInputMethodEvent eingabe;
+            eingabe.setCommitString(text);
+            QApplication::sendEvent(e, &eingabe);
+        }
+        QCOMPARE(e->text(), ergebnis);
+        // A change runs the field's change handling (its history records it).
+        if (e == f.Edit1 || e == f.Edit3)
+            QCOMPARE(e == f.Edit1 ? f.edit1_zaehler : f.edit3_zaehler, zaehler + (ergebnis != vorher));
+    }
+
+    // Every text of the window reads whole in each mode and with every panel open, also with
+    // the wider fallback face.
+    void lesbar() {
+        auto& f = gezeigt();
+        f.Edit1->setText(QStringLiteral("K4[Fe(CN)6]*3H2O"));
+        klick(QStringLiteral("BitBtn1"));
+        QVERIFY(f.Button140->isVisible());
+        QStringList fehler = test::unlesbar(&f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        modus(1);
+        klick(QStringLiteral("BitBtn1"));
+        f.Edit1->setText(QStringLiteral("Fe2(SO4)3"));
+        klick(QStringLiteral("BitBtn4"));
+        QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
+        auswahl_setzen(f.ComboBox5, 8);
+        f.ComboBox5Change();
+        QVERIFY(f.RadioGroup2->index_setzen(1));
+        auswahl_setzen(f.ComboBox8, 1); // Pa: the pressure reads 101325,00
+        f.ComboBox8Change();
+        auswahl_setzen(f.ComboBox7, 2);
+        f.ComboBox7Change();
+        QCOMPARE(f.Edit5->text(), QStringLiteral(" 101325,00"));
+        fehler = test::unlesbar(&f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        modus(2);
+        f.Edit1->setText(QStringLiteral("2 H2 + O2 \u2192 2 H2O"));
+        klick(QStringLiteral("BitBtn1"));
+        QVERIFY(f.Button141->isVisible());
+        QVERIFY(f.Button142->isVisible());
+        fehler = test::unlesbar(&f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 };
 

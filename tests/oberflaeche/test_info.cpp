@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "lesbarkeit.h"
 #include "oberflaeche/info_fenster.h"
 #include "plattform/testdoppel.h"
 
@@ -18,6 +19,11 @@ class test_info : public QObject {
     static void klicken(QLabel* l) { QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center()); }
 
 private slots:
+    void initTestCase() {
+        const QString fehler = test::programm_einrichten();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
     void fenster() {
         Tinfo_fenster info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
@@ -71,6 +77,9 @@ private slots:
         }
         const QList<QUrl> erwartet{v.web1, v.web2, QUrl(QStringLiteral("mailto:autor@molvena.example"))};
         QCOMPARE(d.verweise.ziele, erwartet);
+        // Every text reads whole, also with the wider fallback face.
+        const QStringList fehler = test::unlesbar(&info);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     // A click that ends outside the label (dragged away) opens nothing.

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(l.zelle(26, 1), QStringLiteral("Eisen"));
         QCOMPARE(l.zelle(26, 2), QStringLiteral("Fe"));
         QCOMPARE(l.zelle(26, 3), QStringLiteral("  55.84500"));
-        QCOMPARE(l.zelle(26, 4), QStringLiteral("2,3"));
+        QCOMPARE(l.zelle(26, 4), QStringLiteral("-4,-2,-1,0,1,2,3,4,5,6,7"));
         QCOMPARE(l.zelle(26, 5), QStringLiteral("Übergangsmetall"));
         QCOMPARE(l.zelle(118, 2), QString::fromStdString(elementtabelle().eintrag(118).symbol));
         QVERIFY(!l.BitBtn1->isVisible());

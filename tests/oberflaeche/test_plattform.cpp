@@ -1,14 +1,19 @@
 // The platform layer: explicit change handling, the event entry and the services.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "kern/fehler.h"
+#include "kern/gleichung.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
 #include "plattform/steuerelemente.h"
 #include "plattform/testdoppel.h"
 
@@ -154,6 +159,38 @@ private slots:
         zwischenablage_setzen(QStringLiteral("abc"));
         QVERIFY(zwischenablage_hat_text());
         QCOMPARE(zwischenablage_text(), QStringLiteral("abc"));
+    }
+
+    // A message box is as wide as its longest line needs: no designed line wraps (Qt wrapped
+    // every text wider than half the screen, at most 500 pixels, mid-sentence).
+    void meldungsbreite_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Korrekturfrage") << qtext(std::string(meldung_korrektur_frage));
+        QTest::newRow("keine Korrektur") << qtext(std::string(meldung_keine_korrektur));
+    }
+    void meldungsbreite() {
+        QFETCH(QString, text);
+        QVERIFY(anwendung_einrichten());
+        const tdienste vorher = dienste();
+        qt_dienste_einrichten();
+        QStringList zu_schmal;
+        bool gesehen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            gesehen = true;
+            const auto* beschriftung = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QFontMetrics masse(beschriftung->font());
+            for (const QString& zeile : text.split(QLatin1Char('\n')))
+                if (masse.horizontalAdvance(zeile) > beschriftung->contentsRect().width()) zu_schmal << zeile;
+            QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+            box->button(QMessageBox::No)->click();
+        });
+        const bool ja = frage_ja(text);
+        dienste() = vorher;
+        QVERIFY(gesehen);
+        QVERIFY(!ja);
+        QVERIFY2(zu_schmal.isEmpty(), qPrintable(zu_schmal.join(QLatin1Char('\n'))));
     }
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "lesbarkeit.h"
 #include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/hauptfenster.h"
 #include "oberflaeche/tastatur.h"
@@ -28,6 +29,11 @@ class test_tastatur : public QObject {
     QString trenntaste() const { return pad_->findChild<QPushButton*>(QStringLiteral("BitBtn11"))->text(); }
 
 private slots:
+    void initTestCase() {
+        const QString fehler = test::programm_einrichten();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
     void init() {
         einstellungen() = teinstellungen{};
         dienste_ = std::make_unique<ttestdienste>();
@@ -76,6 +82,14 @@ private slots:
         QCOMPARE(haupt_->Edit3->text(), QStringLiteral("78"));
         QCOMPARE(haupt_->edit3_zaehler, 1);
         QCOMPARE(haupt_->edit3_alterstring_array[1], QStringLiteral("78"));
+    }
+
+    // Every key's caption reads whole, also with the wider fallback face.
+    void lesbar() {
+        haupt_->BitBtn16->click();
+        QVERIFY(pad_->isVisible());
+        const QStringList fehler = test::unlesbar(pad_);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     // Opening an already empty field still runs its change handling once.

@@ -1,15 +1,18 @@
 // The equation overview: its designed controls, the display of an evaluation, the reset by a
-// refused equation, the program-wide error handler and the aligned element grid.
+// refused equation, the program-wide error handler, the aligned element grid and a window that
+// reads whole with long names, large sums and many elements.
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kern/elemente.h"
 #include "kern/fehler.h"
 #include "kern/gleichung.h"
+#include "lesbarkeit.h"
 #include "oberflaeche/uebersicht.h"
 #include "plattform/ereignis.h"
 #include "plattform/testdoppel.h"
@@ -49,7 +52,11 @@ class test_uebersicht : public QObject {
     }
 
 private slots:
-    void initTestCase() { elementtabelle_laden(std::string(MOLVENA_DATEN) + "/elemente.dat", tabelle_); }
+    void initTestCase() {
+        const QString fehler = test::programm_einrichten();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        elementtabelle_laden(std::string(MOLVENA_DATEN) + "/elemente.dat", tabelle_);
+    }
 
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
@@ -129,10 +136,13 @@ private slots:
                               QStringLiteral("    200  = Fehler bei der Berechnung nach Gauß-Jordan"),
                               QStringLiteral(">1000 = Eine der Summen ist nach der Berechnung ungleich "),
                               QStringLiteral("Null. ")}));
-        // The legend is readable whole.
+        // The legend is readable whole; where the face needs more room it grows to the left,
+        // beside the coefficient grid.
         const QPlainTextEdit* legende = fenster_->Memo3;
-        QCOMPARE(legende->pos(), QPoint(689, 672));
-        QCOMPARE(legende->width(), 366);
+        QCOMPARE(legende->y(), 672);
+        QCOMPARE(legende->geometry().right(), 689 + 366 - 1);
+        QVERIFY(legende->x() <= 689);
+        QVERIFY(legende->x() > fenster_->StringGrid4->geometry().right());
         QVERIFY(legende->height() >= 109);
         QVERIFY(legende->height() >= 8 * legende->fontMetrics().lineSpacing());
         for (const QString& z : legende->toPlainText().split(QLatin1Char('\n')))
@@ -250,11 +260,72 @@ private slots:
         QVERIFY(elemente->verticalScrollBar()->value() > 0);
         QCOMPARE(matrix->verticalScrollBar()->value(), elemente->verticalScrollBar()->value());
 
-        // Matrix 1 scrolled away on its own is brought back by the next key.
+        // Matrix 1 scrolled by its own bar takes the element grid along.
         matrix->verticalScrollBar()->setValue(0);
+        QCOMPARE(elemente->verticalScrollBar()->value(), 0);
         QTest::keyClick(elemente, Qt::Key_Right);
         QCOMPARE(matrix->verticalScrollBar()->value(), elemente->verticalScrollBar()->value());
         QVERIFY(matrix->rowAt(0) == elemente->rowAt(0));
+    }
+
+    // Twelve elements, long compound names, four-digit sums and coefficients: no cell, label or
+    // legend line is cut, the compound columns stay one above the other, and each element grid
+    // shows the rows of its matrix at every scroll position, down to the last (only the matrix
+    // used to have a horizontal scroll bar, so it showed one row less).
+    void viele_elemente_data() {
+        QTest::addColumn<QString>("gleichung");
+        QTest::addColumn<QString>("langer_text"); // a cell text that must show whole
+        QTest::newRow("nicht lösbar")
+            << QStringLiteral("C2000H4002 + CuSO4*5H2O + K4[Fe(CN)6] + Fe2(SO4)3 + NaCl → MgBr2 + H2O")
+            << QStringLiteral(" 2006");
+        QTest::newRow("lösbar") << QStringLiteral(
+                                       "C2000H2Cu2Zn2Na2K2Mg2Ca2Cl2Br2I2F2 → C + H2 + Cu + Zn + Na + "
+                                       "K + Mg + Ca + Cl2 + Br2 + I2 + F2")
+                                << QStringLiteral(" 1999");
+    }
+    void viele_elemente() {
+        QFETCH(QString, gleichung);
+        QFETCH(QString, langer_text);
+        auswerten(gleichung.toStdString().c_str());
+        auto* f = fenster_.get();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->StringGrid3->rowCount(), 12);
+        QVERIFY(spalte(f->StringGrid3, 1).contains(langer_text));
+        const QStringList fehler = test::unlesbar(f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        for (int c = 0; c < f->StringGrid6->columnCount(); ++c)
+            for (const QTableWidget* g : {f->StringGrid1, f->StringGrid8, f->StringGrid9, f->StringGrid4})
+                QCOMPARE(g->columnWidth(c), f->StringGrid6->columnWidth(c));
+
+        for (const auto& [elemente, matrix] :
+             {std::pair{f->StringGrid3, f->StringGrid1}, std::pair{f->StringGrid7, f->StringGrid8}}) {
+            QCOMPARE(elemente->rowCount(), 12);
+            QCOMPARE(matrix->rowCount(), 12);
+            QVERIFY(matrix->horizontalScrollBar()->isVisible());
+            QCOMPARE(elemente->viewport()->height(), matrix->viewport()->height());
+            for (QTableWidget* gerollt : {matrix, elemente}) {
+                QScrollBar* leiste = gerollt->verticalScrollBar();
+                QVERIFY(leiste->maximum() > 0);
+                for (int v = leiste->minimum(); v <= leiste->maximum(); ++v) {
+                    leiste->setValue(v);
+                    const int unten = matrix->viewport()->height() - 1;
+                    QCOMPARE(elemente->rowAt(0), matrix->rowAt(0));
+                    QCOMPARE(elemente->rowAt(unten), matrix->rowAt(unten));
+                }
+                QCOMPARE(elemente->rowAt(elemente->viewport()->height() - 1), 11);
+            }
+        }
+    }
+
+    // Return on the focused "&Schließen" closes the window.
+    void eingabetaste_schliesst() {
+        fenster_->show();
+        QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
+        QCOMPARE(fenster_->focusWidget(), fenster_->BitBtn1);
+        QTest::keyClick(fenster_->BitBtn1, Qt::Key_Return);
+        QVERIFY(!fenster_->isVisible());
     }
 
     void hilfe_und_schliessen() {

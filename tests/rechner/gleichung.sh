@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # molvena-rechner gleichung and faktor: text and JSON output, arrows typed in a terminal, exit codes.
 set -u
-rechner=$1
-fehler=0
-pruefe() { # name, expected, actual
-  if [ "$2" != "$3" ]; then echo "FEHLER $1"; echo "  erwartet: $2"; echo "  erhalten: $3"; fehler=1; fi
-}
+source "$(dirname "$0")/gemeinsam.bash" "$1"
 
 aus=$("$rechner" gleichung "H2 + O2 -> H2O"); rc=$?
 pruefe "Text" "$(printf 'H2 + O2 → H2O\n  Meldung: Bei der Überprüfung abweichende oder fehlende Koeffizienten gefunden. Berechnete Koeffizienten übernehmen?\n  korrigiert: 2*H2 + O2 → 2*H2O\n  Fehlercode: 10 (abweichende oder fehlende Koeffizienten)\n  Koeffizienten: 2 1 2')" "$aus"
@@ -18,8 +14,14 @@ aus=$(echo "$roh" | jq -c '[.ausgangsgleichung, .stand, .fehlercode, .berechnete
 pruefe "Stapel" '["2*H2 + O2 → 2*H2O","vollstaendig",0,["2","1","2"],false]
 ["NaCl + AgNO3 → AgCl + NaNO3","vollstaendig",0,["1","1","1","1"],true]
 ["CO + C2O2 → CO2","vollstaendig",200,["1","",""],false]
-["O3 → O2","abgelehnt",0,[],false]' "$aus"
+["O3 → O2","abgelehnt",null,[],false]' "$aus"
 pruefe "Stapel rc" 1 "$rc"
+
+# A refused equation was never balanced: no code, neither in JSON nor as a text line.
+json_fall "abgelehnt JSON" 1 '[.stand, .fehlercode, .fehlercode_text, .meldungen[0].art]' '["abgelehnt",null,null,"fehler"]' \
+          gleichung "O3 -> O2"
+text_fall "abgelehnt Text" 1 "$(printf 'O3 → O2\n  Meldung: "+"- oder "→"- bzw. "="-Zeichen fehlt in der Gleichung oder steht am Ende der Gleichung.')" \
+          gleichung "O3 -> O2"
 
 # The whole evaluation as JSON.
 aus=$("$rechner" --json gleichung "2 H2 + O2 -> 2 H2O" | jq -c '[.verbindungen[2], .gleichungselemente, .matrix1, .summen1, .matrix2, .matrix3, .summen3, .korrigierte_gleichung, .verhaeltnis, .meldungen, .faktorenuebersicht.faktortabelle[0][0], (.faktorenuebersicht.faktortabelle | length)]')

@@ -1,0 +1,238 @@
+#include "oberflaeche/ausdrucke.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+#include "kern/umrechnung.h"
+#include "kern/zahlen.h"
+#include "plattform/dienste.h"
+
+namespace molvena {
+
+namespace {
+
+const QString arial = QStringLiteral("Arial");
+
+tschrift schrift(int punkt, bool fett, bool unterstrichen) {
+    return {arial, punkt, fett, unterstrichen};
+}
+
+// The title line every printout begins with: black pen, 10 points bold and underlined.
+void titel_drucken(tdruckseiten& s, int y, const QString& titel) {
+    s.stift_setzen(Qt::black);
+    s.schrift_setzen(schrift(10, true, true));
+    s.text(200, y, titel);
+}
+
+QString auswahl_text(bool benutzerdefiniert) {
+    return benutzerdefiniert ? QStringLiteral("Auswahl:    \t\tbenutzerdefiniert")
+                             : QStringLiteral("Auswahl:    \tNormalbedingen");
+}
+
+// A table whose columns are all 540 wide, as many as its widest row has cells; column 0 silver.
+tdrucktabelle tabelle540(const ttabellentexte& zeilen) {
+    qsizetype spalten = 0;
+    for (const QStringList& z : zeilen)
+        spalten = std::max(spalten, z.size());
+    tdrucktabelle t;
+    t.zeilen = zeilen;
+    t.spaltenbreiten.assign(static_cast<std::size_t>(spalten), 540);
+    t.links = 200;
+    t.erste_spalte_silber = true;
+    return t;
+}
+
+} // namespace
+
+// --- Result report -----------------------------------------------------------------------------
+
+void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& d) {
+    tdruckseiten s(auftrag);
+    const int r = s.breite() - 50;
+    const tschrift ueberschrift = schrift(8, true, true);
+    const tschrift zeile = schrift(8, true, false);
+
+    titel_drucken(s, 200, titel_ergebnisbericht);
+    s.schrift_setzen(zeile);
+    s.text(200, 500, QStringLiteral("Berechnungsart:"));
+    s.text(1100, 500,
+           d.modustext + ((d.modus == 1 || d.modus == 2) && d.umrechnung
+                              ? QStringLiteral(" mit Gewichts- und Volumenberechnung")
+                              : QString()));
+
+    if (d.modus == 0) {
+        s.schrift_setzen(ueberschrift);
+        s.text(200, 800, QStringLiteral("Ergebnis der Berechnung"));
+        s.schrift_setzen(zeile);
+        s.rechteck(200, 1000, r, 1400);
+        s.text(210, 1050, QStringLiteral("Summenformel:"));
+        s.text(1000, 1050, d.eingabezeile);
+        s.text(210, 1200, QStringLiteral("molare Masse:"));
+        s.text(1000, 1200, d.molmasse + QStringLiteral(" g/mol"));
+    }
+
+    if (d.modus == 2) {
+        const bool ersetzt = d.eingabe != d.eingabezeile;
+        s.schrift_setzen(ueberschrift);
+        s.text(200, 800, QStringLiteral("Überprüfung der Gleichung"));
+        s.schrift_setzen(zeile);
+        s.text(200, 1000, QStringLiteral("eingebene Gleichung:"));
+        s.text(1100, 1000, d.eingabe);
+        if (ersetzt) {
+            s.text(200, 1100, QStringLiteral("korrigierte Gleichung:"));
+            s.text(1100, 1100, d.eingabezeile);
+        }
+        s.rechteck(200, 1300, r, 1400);
+        s.text(205, 1305, QStringLiteral("Ergebnis der Überprüfung:"));
+        s.text(1100, 1305,
+               d.fehlercode == 0 ? QStringLiteral("kein Fehler gefunden")
+               : ersetzt         ? QStringLiteral("Fehler/Abweichungen gefunden - Gleichung ersetzt")
+                                 : QStringLiteral("Fehler/Abweichungen gefunden - Gleichung beibehalten"));
+    }
+
+    if (d.modus == 1 || d.modus == 2) {
+        const int y = d.modus == 1 ? 800 : 1600;
+        s.schrift_setzen(ueberschrift);
+        s.text(200, y, QStringLiteral("Berechnung des stöchiometrischen Faktors"));
+        s.schrift_setzen(zeile);
+        s.text(200, y + 200, QStringLiteral("Verbindung (1)= gefunden:"));
+        s.text(1100, y + 200, d.verbindung1);
+        s.text(200, y + 300, QStringLiteral("molare Masse (1):"));
+        s.text(1100, y + 300, d.molmasse1 + QStringLiteral(" g/mol"));
+        s.text(200, y + 400, QStringLiteral("Verbindung (2) = gesucht:"));
+        s.text(1100, y + 400, d.verbindung2);
+        s.text(200, y + 500, QStringLiteral("molare Masse(2):"));
+        s.text(1100, y + 500, d.molmasse2 + QStringLiteral(" g/mol"));
+        s.text(200, y + 600, QStringLiteral("Verhältnis - Anzahl (1) / (2):"));
+        s.text(1100, y + 600, d.anzahl1 + QStringLiteral(" : ") + d.anzahl2);
+        s.rechteck(200, y + 800, r, y + 900);
+        s.text(205, y + 805, QStringLiteral("stöchiometrischer Faktor:"));
+        s.text(1100, y + 805, d.faktor);
+
+        if (d.umrechnung) {
+            const int m = y + 1100;
+            s.schrift_setzen(ueberschrift);
+            s.text(200, m, QStringLiteral("Berechnung von Massen und Volumen"));
+            s.schrift_setzen(zeile);
+            s.text(200, m + 200, QStringLiteral("gefundene Verbindung:"));
+            s.text(1100, m + 200, d.gefunden);
+            s.text(200, m + 300, QStringLiteral("gefundene Menge:"));
+            // The found amount as the conversion reads it (unreadable as 0), with 5 decimals.
+            s.text(1100, m + 300,
+                   qtext(zahl_anzeigen(zahl_lesen(utf8(d.menge)), 5, d.trenner)) + u' ' + d.einheit1);
+            s.rechteck(200, m + 500, r, m + 700);
+            s.text(200, m + 505, QStringLiteral("gesuchte Verbindung:"));
+            s.text(1100, m + 505, d.gesucht);
+            s.text(200, m + 600, QStringLiteral("gesuchte Menge:"));
+            s.text(1100, m + 600, d.gesuchte_menge + u' ' + d.einheit2);
+
+            if (ist_gaseinheit(d.einheit1_index) || ist_gaseinheit(d.einheit2_index)) {
+                const int g = m + 800;
+                s.schrift_setzen(schrift(8, false, true));
+                s.text(200, g, QStringLiteral("Definierte Bedingungen bei Gasen"));
+                s.schrift_setzen(schrift(8, false, false));
+                s.text(200, g + 100, auswahl_text(d.bedingungen != 0));
+                s.text(200, g + 200,
+                       QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
+                s.text(200, g + 300, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
+            }
+        }
+    }
+    s.abschliessen();
+}
+
+// --- Factor overview ---------------------------------------------------------------------------
+
+void faktoren_drucken(tdruckauftrag& auftrag, const QString& ueberschrift, const ttabellentexte& verbindungen,
+                      const ttabellentexte& faktoren) {
+    tdruckseiten s(auftrag);
+    titel_drucken(s, 30, titel_gleichungsauswertung);
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, 200, ueberschrift);
+    s.text(200, 400, QStringLiteral("Übersicht der Verbindungen"));
+    s.schrift_setzen(schrift(6, false, false));
+    int y = tabelle_drucken(s, tabelle540(verbindungen), 400 + tabellenschritt);
+
+    // The heading stays with the header row and the first row of its table.
+    y += 300;
+    s.zusammenhalten(y, 2 * tabellenschritt + tabellenzellenhoehe);
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, y, QStringLiteral("Übersicht der Faktoren"));
+    s.schrift_setzen(schrift(6, false, false));
+    tabelle_drucken(s, tabelle540(faktoren), y + tabellenschritt);
+    s.abschliessen();
+}
+
+// --- Quantities overview -----------------------------------------------------------------------
+
+void mengen_drucken(tdruckauftrag& auftrag, const tmengendruck& d) {
+    tdruckseiten s(auftrag);
+    titel_drucken(s, 30, titel_gleichungsauswertung);
+    s.schrift_setzen(schrift(8, true, true));
+    s.text(200, 200, d.gleichung);
+    s.text(200, 400, QStringLiteral("Umrechnungen von Gewichten und Volumen"));
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, 500, QStringLiteral("gewählte Ausgangsverbindung: \t") + d.verbindung);
+    s.text(200, 600, QStringLiteral("gewählte Ausgangsmenge:      \t") + d.menge + u' ' + d.einheit);
+    s.schrift_setzen(schrift(6, false, false));
+    const int y = tabelle_drucken(s, tabelle540(d.zeilen), 790);
+
+    bool gas = false;
+    for (qsizetype k = 1; k < d.zeilen.size(); ++k)
+        gas = gas || d.zeilen[k].value(5).contains(QStringLiteral("Gas"));
+    if (gas) {
+        // The conditions stay together.
+        s.zusammenhalten(y + 300, 300 + tdruckseiten::zeilenhoehe);
+        s.schrift_setzen(schrift(8, false, true));
+        s.text(200, y + 300, QStringLiteral("Definierte Bedingungen bei Gasen"));
+        s.schrift_setzen(schrift(8, false, false));
+        s.text(200, y + 400, auswahl_text(d.benutzerdefiniert));
+        s.text(200, y + 500, QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
+        s.text(200, y + 600, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
+    }
+    s.abschliessen();
+}
+
+// --- Composition ---------------------------------------------------------------------------------
+
+void zusammensetzung_drucken(tdruckauftrag& auftrag, const QString& verbindung, const QString& molmasse,
+                             const ttabellentexte& zeilen) {
+    tdruckseiten s(auftrag);
+    titel_drucken(s, 200, titel_zusammensetzung);
+    s.schrift_setzen(schrift(8, true, false));
+    s.text(200, 400, QStringLiteral("Verbindung:"));
+    s.text(1000, 400, verbindung);
+    s.text(200, 550, QStringLiteral("berechnete Molmasse:"));
+    s.text(1000, 550, molmasse);
+    s.schrift_setzen(schrift(8, true, true));
+    s.text(200, 800, QStringLiteral("Zusammensetzung und Faktoren"));
+
+    tdrucktabelle t;
+    t.zeilen = zeilen;
+    t.spaltenbreiten = {250, 600, 250, 350, 720, 720};
+    t.links = 100;
+    s.schrift_setzen(schrift(8, false, false));
+    tabelle_drucken(s, t, 1000 + tabellenschritt);
+    s.abschliessen();
+}
+
+// --- With the print dialog ---------------------------------------------------------------------
+
+void faktoren_drucken(const QString& ueberschrift, const ttabellentexte& verbindungen,
+                      const ttabellentexte& faktoren) {
+    drucken(titel_gleichungsauswertung,
+            [&](tdruckauftrag& a) { faktoren_drucken(a, ueberschrift, verbindungen, faktoren); });
+}
+
+void mengen_drucken(const tmengendruck& daten) {
+    drucken(titel_gleichungsauswertung, [&](tdruckauftrag& a) { mengen_drucken(a, daten); });
+}
+
+void zusammensetzung_drucken(const QString& verbindung, const QString& molmasse,
+                             const ttabellentexte& zeilen) {
+    drucken(titel_zusammensetzung,
+            [&](tdruckauftrag& a) { zusammensetzung_drucken(a, verbindung, molmasse, zeilen); });
+}
+
+} // namespace molvena

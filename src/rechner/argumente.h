@@ -1,0 +1,49 @@
+// Reading the arguments of the calculator's commands: units, numbers, gas conditions, ratios.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kern/umrechnung.h"
+#include "rechner/json.h"
+
+namespace molvena::rechner {
+
+// A unit as typed: the selector's own text, or a short form without blanks, "Gas" or special
+// signs ("L", "mL", "uL", "m3"; "C", "F", "R"; "mmHg", "mWS"). -1 when unknown.
+int mengeneinheit_lesen(std::string_view text);
+int temperatureinheit_lesen(std::string_view text);
+int druckeinheit_lesen(std::string_view text);
+
+// What the unit arguments accept, for messages.
+inline constexpr std::string_view mengeneinheiten_text = "g, mg, \u00b5g, kg, t, L, mL, \u00b5L, m\u00b3";
+inline constexpr std::string_view temperatureinheiten_text = "K, C, F, R";
+inline constexpr std::string_view druckeinheiten_text = "hPa, Pa, Torr, psi, bar, mbar, mmHg, mWS";
+
+// The message of an argument that cannot be read: `name` is the argument's name in the synopsis.
+std::string argumentfehler(std::string_view name, std::string_view wert, std::string_view erwartet);
+
+// Whether the text is a number as the fields read it (comma or point, optional exponent).
+bool ist_zahl(std::string_view text);
+
+// Gas conditions from T T-EINHEIT P P-EINHEIT ("benutzerdefiniert"); the message when one of them
+// cannot be read.
+std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::string_view temperatureinheit,
+                                             std::string_view druck, std::string_view druckeinheit,
+                                             tgasbedingungen& bedingungen);
+
+// The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa"; in JSON null or an
+// object of the four fields.
+std::string bedingungen_text(const tgasbedingungen& bedingungen);
+void bedingungen_schreiben(tjsonzeile& j, const tgasbedingungen& bedingungen);
+
+// A ratio argument: a plain number, or "A:B" or "A/B" with two numbers (the two amounts).
+struct tverhaeltnisargument {
+    std::optional<std::string> zahl; // the plain number
+    std::string menge1, menge2;      // A and B otherwise
+};
+std::optional<tverhaeltnisargument> verhaeltnis_lesen(std::string_view text);
+
+} // namespace molvena::rechner

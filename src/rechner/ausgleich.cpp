@@ -1,0 +1,113 @@
+#include "rechner/ausgleich.h"
+
+#include "kern/eingabe.h"
+
+namespace molvena::rechner {
+
+std::string_view art_name(tmeldungstyp art) {
+    switch (art) {
+    case tmeldungstyp::fehler:
+        return "fehler";
+    case tmeldungstyp::frage:
+        return "frage";
+    case tmeldungstyp::frage_ok:
+        return "frage_ok";
+    case tmeldungstyp::warnung:
+        return "warnung";
+    case tmeldungstyp::information:
+        return "information";
+    }
+    return "";
+}
+
+std::string_view folge_name(tfolge folge) {
+    return folge == tfolge::korrektur_uebernehmen ? "korrektur_uebernehmen" : "nichts";
+}
+
+std::string_view stand_name(tauswertungsstand stand) {
+    switch (stand) {
+    case tauswertungsstand::abgelehnt:
+        return "abgelehnt";
+    case tauswertungsstand::abgebrochen:
+        return "abgebrochen";
+    case tauswertungsstand::vollstaendig:
+        return "vollstaendig";
+    }
+    return "";
+}
+
+std::string einzeilig(std::string text) {
+    for (char& z : text)
+        if (z == '\n') z = ' ';
+    return text;
+}
+
+void meldungen_schreiben(tjsonzeile& j, const std::vector<tmeldung>& meldungen) {
+    j.liste();
+    for (const tmeldung& m : meldungen) {
+        j.objekt().feld("art", art_name(m.art)).feld("text", m.text);
+        if (m.art == tmeldungstyp::frage)
+            j.feld("bei_ja", folge_name(m.bei_ja)).feld("bei_nein", folge_name(m.bei_nein));
+        j.objekt_ende();
+    }
+    j.liste_ende();
+}
+
+bool tausgleich::gelungen() const {
+    if (auswertung.stand != tauswertungsstand::vollstaendig || !abbruch.empty()) return false;
+    if (auswertung.fehlercode != 0 && auswertung.fehlercode != 10) return false;
+    for (const tmeldung& m : meldungen)
+        if (m.art == tmeldungstyp::fehler) return false;
+    return true;
+}
+
+tausgleich ausgleichen(const telementtabelle& tabelle, std::string_view eingabe) {
+    tausgleich a;
+    a.auswertung = gleichung_auswerten(tabelle, pfeil_normalisieren(eingabe));
+    const tgleichungsauswertung& e = a.auswertung;
+    a.gleichung = e.ausgangsgleichung;
+    a.abbruch = e.abbruch;
+    a.tabellen = e.faktorenuebersicht;
+    for (const tmeldung& m : e.meldungen) {
+        if (m.art == tmeldungstyp::frage && m.bei_ja == tfolge::korrektur_uebernehmen) {
+            tkorrektur k = korrektur_uebernehmen(e);
+            a.korrigiert = true;
+            if (!k.abbruch.empty()) {
+                a.abbruch = k.abbruch;
+                a.tabellen.reset();
+            } else {
+                a.gleichung = k.eingabezeile;
+                a.tabellen = std::move(k.faktorenuebersicht);
+            }
+            continue;
+        }
+        a.meldungen.push_back(m);
+    }
+    return a;
+}
+
+void kopf_schreiben(std::ostream& aus, const tausgleich& a) {
+    aus << a.gleichung << '\n';
+    for (const tmeldung& m : a.meldungen)
+        aus << "  Meldung: " << einzeilig(m.text) << '\n';
+    if (!a.abbruch.empty()) aus << "  Abbruch: " << a.abbruch << '\n';
+    if (a.auswertung.stand == tauswertungsstand::abgelehnt) return;
+    aus << "  Fehlercode: " << a.auswertung.fehlercode;
+    if (!fehlercode_text(a.auswertung.fehlercode).empty())
+        aus << " (" << fehlercode_text(a.auswertung.fehlercode) << ')';
+    if (a.korrigiert) aus << ", berechnete Koeffizienten übernommen";
+    aus << '\n';
+}
+
+void kopf_schreiben(tjsonzeile& j, std::string_view eingabe, const tausgleich& a) {
+    j.feld("eingabe", eingabe).feld("gleichung", a.gleichung).feld("korrigiert", a.korrigiert);
+    if (a.auswertung.stand == tauswertungsstand::abgelehnt)
+        j.feld_null("fehlercode");
+    else
+        j.feld("fehlercode", a.auswertung.fehlercode);
+    j.schluessel("meldungen");
+    meldungen_schreiben(j, a.meldungen);
+    j.feld("abbruch", a.abbruch.empty() ? std::optional<std::string>() : a.abbruch);
+}
+
+} // namespace molvena::rechner

@@ -1,0 +1,259 @@
+// molvena-rechner mengen GLEICHUNG VERBINDUNG MENGE EINHEIT: the quantities of every compound of a
+// balanced equation for one given amount.
+#include <algorithm>
+#include <ostream>
+
+#include "kern/fehler.h"
+#include "kern/mengen.h"
+#include "kern/umrechnung.h"
+#include "kern/zahlen.h"
+#include "rechner/argumente.h"
+#include "rechner/ausgleich.h"
+#include "rechner/rechner.h"
+
+namespace molvena::rechner {
+namespace {
+
+constexpr ttrenner trenner = 0;
+
+// The header row of the quantities table.
+const std::vector<std::string> kopfzeile = {"Verbindung", "molare Masse", "Einheit",
+                                            "Fakor",      "Menge",        "Einheit"};
+
+struct tvorgabe {
+    std::string verbindung;
+    int einheit = einheit_g;
+};
+
+// What applies to every line: further units and the gas conditions.
+struct toptionen {
+    std::vector<tvorgabe> einheiten;
+    tgasbedingungen bedingungen;
+};
+
+struct tergebnis {
+    std::string eingabe;
+    std::optional<tausgleich> ausgleich;
+    std::string verbindung;
+    std::string_view einheit;
+    std::optional<tmengenrechnung> zustand; // the table after the recalculation
+    std::string fehler;
+};
+
+bool gas(std::string_view einheit) {
+    return einheit.find("Gas") != std::string_view::npos;
+}
+
+void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gleichung,
+             const std::string& menge, int einheit, const toptionen& o) {
+    r.einheit = mengeneinheiten[static_cast<std::size_t>(einheit)];
+    r.ausgleich = ausgleichen(tabelle, gleichung);
+    tausgleich& a = *r.ausgleich;
+    if (!a.tabellen) return;
+    const auto& verbindungen = a.tabellen->verbindungstabelle;
+    std::vector<std::string> formeln, molmassen;
+    for (std::size_t i = 1; i < verbindungen.size(); ++i) {
+        formeln.push_back(verbindungen[i].at(0));
+        molmassen.push_back(verbindungen[i].at(1));
+    }
+    const auto position = [&](const std::string& formel) -> int {
+        auto f = std::find(formeln.begin(), formeln.end(), formel);
+        return f == formeln.end() ? -1 : static_cast<int>(f - formeln.begin());
+    };
+    const auto fehlt = [&](const std::string& formel) {
+        r.fehler = "Die Verbindung \"" + formel + "\" kommt in der Gleichung nicht vor.";
+    };
+    const int gefunden = position(r.verbindung);
+    if (gefunden < 0) return fehlt(r.verbindung);
+    for (const tvorgabe& v : o.einheiten) {
+        if (position(v.verbindung) < 0) return fehlt(v.verbindung);
+        if (position(v.verbindung) == gefunden) {
+            r.fehler = "Die Einheit der gewählten Verbindung \"" + v.verbindung +
+                       "\" steht in EINHEIT, nicht in --einheit.";
+            return;
+        }
+    }
+    try {
+        const tfaktorquelle quelle = faktorquelle_bilden(*a.tabellen);
+        tmengenrechnung z;
+        mengentabelle_fuellen(z, formeln, molmassen, quelle, gefunden, gefunden, r.einheit, r.einheit, menge,
+                              trenner);
+        for (const tvorgabe& v : o.einheiten)
+            z.zeilen[static_cast<std::size_t>(position(v.verbindung))].einheit =
+                mengeneinheiten[static_cast<std::size_t>(v.einheit)];
+        G_rechnen(z, quelle, o.bedingungen, trenner);
+        r.zustand = std::move(z);
+    } catch (const rechenfehler& f) {
+        // As in the window, which is then not shown: no table.
+        a.abbruch = f.what();
+    }
+}
+
+bool gasbeteiligt(const tmengenrechnung& z) {
+    return std::any_of(z.zeilen.begin(), z.zeilen.end(),
+                       [](const tmengenzeile& m) { return gas(m.einheit); });
+}
+
+void als_text(std::ostream& aus, const tergebnis& r, const toptionen& o) {
+    if (r.ausgleich)
+        kopf_schreiben(aus, *r.ausgleich);
+    else
+        aus << r.eingabe << '\n';
+    if (!r.fehler.empty()) aus << "  Fehler: " << r.fehler << '\n';
+    if (!r.zustand) return;
+    const tmengenrechnung& z = *r.zustand;
+    aus << "  gewählte Verbindung: " << z.panel3 << '\n';
+    aus << "  Menge: " << beschnitten(z.panel4) << ' ' << beschnitten(z.label3) << '\n';
+    if (gasbeteiligt(z)) aus << "  Bedingungen: " << bedingungen_text(o.bedingungen) << '\n';
+    std::vector<std::vector<std::string>> zellen{kopfzeile};
+    for (const tmengenzeile& m : z.zeilen)
+        zellen.push_back(
+            {m.formel, m.molmasse, std::string(molmasse_einheit_text), m.faktor, m.menge, m.einheit});
+    aus << '\n';
+    tabelle_schreiben(aus, zellen, "lrlrrl", "  ");
+}
+
+void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
+    j.objekt();
+    if (r.ausgleich) {
+        kopf_schreiben(j, r.eingabe, *r.ausgleich);
+    } else {
+        j.feld("eingabe", r.eingabe).feld_null("gleichung").feld("korrigiert", false).feld_null("fehlercode");
+        j.schluessel("meldungen").liste().liste_ende().feld_null("abbruch");
+    }
+    if (r.verbindung.empty())
+        j.feld_null("verbindung");
+    else
+        j.feld("verbindung", r.verbindung);
+    j.feld("menge", r.zustand ? zellenzahl(r.zustand->panel4) : std::nullopt);
+    if (r.einheit.empty())
+        j.feld_null("einheit");
+    else
+        j.feld("einheit", r.einheit);
+    j.schluessel("bedingungen");
+    bedingungen_schreiben(j, o.bedingungen);
+    j.schluessel("zeilen");
+    if (r.zustand) {
+        j.liste();
+        for (const tmengenzeile& m : r.zustand->zeilen)
+            j.objekt()
+                .feld("formel", m.formel)
+                .feld("molmasse", zellenzahl(m.molmasse))
+                .feld("faktor", zellenzahl(m.faktor))
+                .feld("menge", zellenzahl(m.menge))
+                .feld("einheit", m.einheit)
+                .objekt_ende();
+        j.liste_ende();
+    } else {
+        j.null();
+    }
+    j.feld("fehler", r.fehler.empty() ? std::optional<std::string>() : r.fehler).objekt_ende();
+}
+
+// Checks MENGE and EINHEIT; the message when one cannot be read.
+std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const std::string& einheit) {
+    if (!ist_zahl(menge)) return argumentfehler("MENGE", menge, "eine Zahl");
+    if (mengeneinheit_lesen(einheit) < 0)
+        return argumentfehler("EINHEIT", einheit, std::string(mengeneinheiten_text));
+    return std::nullopt;
+}
+
+int mengen(tkontext& k, const std::vector<std::string>& argumente) {
+    const auto aufruffehler = [&](const std::string& text) {
+        k.fehler << "molvena-rechner mengen: " << text << '\n';
+        return ende_aufruf;
+    };
+    toptionen o;
+    std::vector<std::string> positionen;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "--einheit") {
+            if (i + 1 >= argumente.size()) return aufruffehler("--einheit braucht VERBINDUNG=EINHEIT.");
+            const std::string& wert = argumente[++i];
+            std::size_t gleich = wert.find('=');
+            if (gleich == std::string::npos)
+                return aufruffehler(argumentfehler("--einheit", wert, "VERBINDUNG=EINHEIT"));
+            tvorgabe v{wert.substr(0, gleich), mengeneinheit_lesen(wert.substr(gleich + 1))};
+            if (v.einheit < 0)
+                return aufruffehler(argumentfehler(
+                    "--einheit", wert, "VERBINDUNG=EINHEIT mit " + std::string(mengeneinheiten_text)));
+            o.einheiten.push_back(std::move(v));
+        } else if (a == "--bedingungen") {
+            if (i + 4 >= argumente.size())
+                return aufruffehler("--bedingungen braucht T T-EINHEIT P P-EINHEIT.");
+            if (auto f = bedingungen_lesen(argumente[i + 1], argumente[i + 2], argumente[i + 3],
+                                           argumente[i + 4], o.bedingungen))
+                return aufruffehler(*f);
+            i += 4;
+        } else {
+            positionen.push_back(a);
+        }
+    }
+
+    bool erste = true;
+    const auto ausgeben = [&](const tergebnis& r) {
+        if (k.json) {
+            als_json(k.jsonzeile, r, o);
+            k.jsonzeile.schreiben(k.aus);
+        } else {
+            if (!erste) k.aus << '\n';
+            als_text(k.aus, r, o);
+        }
+        erste = false;
+        return r.fehler.empty() && r.ausgleich && r.ausgleich->gelungen() && r.zustand;
+    };
+    const auto auswerten = [&](const std::string& eingabe, const std::vector<std::string>& felder) {
+        tergebnis r;
+        r.eingabe = eingabe;
+        r.verbindung = felder[1];
+        rechnen(r, k.tabelle, felder[0], felder[2], mengeneinheit_lesen(felder[3]), o);
+        return ausgeben(r);
+    };
+
+    if (!positionen.empty()) {
+        if (positionen.size() != 4)
+            return aufruffehler("GLEICHUNG VERBINDUNG MENGE EINHEIT [--einheit VERBINDUNG=EINHEIT]... "
+                                "[--bedingungen T T-EINHEIT P P-EINHEIT] angeben.");
+        if (auto f = mengenangabe_pruefen(positionen[2], positionen[3])) return aufruffehler(*f);
+        return auswerten(positionen[0], positionen) ? ende_ok : ende_eingabefehler;
+    }
+    // One calculation per line: GLEICHUNG, VERBINDUNG, MENGE and EINHEIT separated by tabs.
+    bool alle_gut = true;
+    je_zeile(k.ein, [&](const std::string& zeile) {
+        std::vector<std::string> felder;
+        for (std::size_t anfang = 0;;) {
+            std::size_t tab = zeile.find('\t', anfang);
+            felder.push_back(zeile.substr(anfang, tab - anfang));
+            if (tab == std::string::npos) break;
+            anfang = tab + 1;
+        }
+        std::optional<std::string> f;
+        if (felder.size() != 4)
+            f = "Die Zeile braucht GLEICHUNG, VERBINDUNG, MENGE und EINHEIT, durch Tabulatoren getrennt.";
+        else
+            f = mengenangabe_pruefen(felder[2], felder[3]);
+        if (f) {
+            tergebnis r;
+            r.eingabe = zeile;
+            r.fehler = *f;
+            if (felder.size() == 4) r.verbindung = felder[1];
+            ausgeben(r);
+            alle_gut = false;
+            return;
+        }
+        alle_gut = auswerten(felder[0], felder) && alle_gut;
+    });
+    return alle_gut ? ende_ok : ende_eingabefehler;
+}
+
+befehl_eintrag eintrag{
+    {"mengen",
+     "GLEICHUNG VERBINDUNG MENGE EINHEIT [--einheit VERBINDUNG=EINHEIT]... "
+     "[--bedingungen T T-EINHEIT P P-EINHEIT]",
+     "Mengen aller Verbindungen einer Gleichung zu einer gegebenen Menge einer Verbindung "
+     "(Massen oder Gasvolumina); ohne Argumente eine Rechnung je Zeile, die vier Angaben durch "
+     "Tabulatoren getrennt",
+     "\"2 H2 + O2 -> 2 H2O\" H2 4,0318 g --einheit O2=L", mengen}};
+
+} // namespace
+} // namespace molvena::rechner

@@ -1,0 +1,358 @@
+#include "rechner/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+
+namespace molvena::rechner {
+
+namespace {
+constexpr std::string_view ersatzzeichen = "\xEF\xBF\xBD"; // U+FFFD
+
+// Length of the well-formed sequence at text[i], or the length of its maximal invalid part
+// (at least 1) as a negative number.
+int sequenz(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) return 1;
+    int laenge = 0;
+    unsigned char unten = 0x80, oben = 0xBF; // range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        laenge = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        laenge = 3;
+        if (b == 0xE0) unten = 0xA0;
+        if (b == 0xED) oben = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        laenge = 4;
+        if (b == 0xF0) unten = 0x90;
+        if (b == 0xF4) oben = 0x8F;
+    } else {
+        return -1;
+    }
+    for (int k = 1; k < laenge; ++k) {
+        if (i + static_cast<std::size_t>(k) >= text.size()) return -k;
+        const auto f = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if (k == 1 ? (f < unten || f > oben) : (f < 0x80 || f > 0xBF)) return -k;
+    }
+    return laenge;
+}
+} // namespace
+
+std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz) {
+    // Plain ASCII, eight bytes at a time, is the common case.
+    std::size_t i = 0;
+    for (std::uint64_t acht; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&acht, text.data() + i, 8);
+        if (acht & 0x8080808080808080u) break;
+    }
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        int n = sequenz(text, i);
+        if (n < 0) break;
+        i += static_cast<std::size_t>(n);
+    }
+    if (i == text.size()) return text;
+    ersatz.assign(text.substr(0, i));
+    while (i < text.size()) {
+        int n = sequenz(text, i);
+        if (n > 0) {
+            ersatz.append(text.substr(i, static_cast<std::size_t>(n)));
+            i += static_cast<std::size_t>(n);
+        } else {
+            ersatz.append(ersatzzeichen);
+            i += static_cast<std::size_t>(-n);
+        }
+    }
+    return ersatz;
+}
+
+char* json_zahl(double wert, char* puffer) {
+    char* aus = puffer;
+    if (std::signbit(wert)) *aus++ = '-';
+    // Shortest round-trip digits in scientific form: "d[.ddd]e±xx".
+    char wissenschaftlich[32];
+    auto [ende, fehler] = std::to_chars(wissenschaftlich, wissenschaftlich + sizeof wissenschaftlich,
+                                        std::fabs(wert), std::chars_format::scientific);
+    (void)fehler;
+    char ziffern[24];
+    int k = 0;
+    const char* z = wissenschaftlich;
+    for (; z != ende && *z != 'e'; ++z)
+        if (*z != '.') ziffern[k++] = *z;
+    int exponent = 0;
+    std::from_chars(z + 1 + (z[1] == '+'), ende, exponent);
+    const int n = exponent + 1; // position of the decimal point after the first digit
+    constexpr int min_exp = -4, max_exp = 15;
+    if (k <= n && n <= max_exp) { // digits[000].0
+        std::memcpy(aus, ziffern, static_cast<std::size_t>(k));
+        std::memset(aus + k, '0', static_cast<std::size_t>(n - k));
+        aus += n;
+        *aus++ = '.';
+        *aus++ = '0';
+        return aus;
+    }
+    if (0 < n && n <= max_exp) { // dig.its
+        std::memcpy(aus, ziffern, static_cast<std::size_t>(n));
+        aus[n] = '.';
+        std::memcpy(aus + n + 1, ziffern + n, static_cast<std::size_t>(k - n));
+        return aus + k + 1;
+    }
+    if (min_exp < n && n <= 0) { // 0.[000]digits
+        *aus++ = '0';
+        *aus++ = '.';
+        std::memset(aus, '0', static_cast<std::size_t>(-n));
+        aus += -n;
+        std::memcpy(aus, ziffern, static_cast<std::size_t>(k));
+        return aus + k;
+    }
+    *aus++ = ziffern[0]; // d[.igits]e±xx with at least two exponent digits
+    if (k > 1) {
+        *aus++ = '.';
+        std::memcpy(aus, ziffern + 1, static_cast<std::size_t>(k - 1));
+        aus += k - 1;
+    }
+    *aus++ = 'e';
+    int e = n - 1;
+    *aus++ = e < 0 ? '-' : '+';
+    if (e < 0) e = -e;
+    if (e < 10) *aus++ = '0';
+    return std::to_chars(aus, aus + 4, e).ptr;
+}
+
+namespace {
+template <typename T> T laden(const char* quelle) {
+    T wert;
+    std::memcpy(&wert, quelle, sizeof wert);
+    return wert;
+}
+
+template <typename T> void speichern(char* ziel, T wert) {
+    std::memcpy(ziel, &wert, sizeof wert);
+}
+
+constexpr std::uint64_t einsen = 0x0101010101010101u, hoch = 0x8080808080808080u;
+
+std::uint64_t null_byte(std::uint64_t x) {
+    return (x - einsen) & ~x & hoch;
+}
+
+// Some byte of the word is from 0x80.
+std::uint64_t nicht_ascii(std::uint64_t x) {
+    return x & hoch;
+}
+
+// Some byte of the word is below 0x20, '"' or '\\'.
+std::uint64_t zu_maskieren(std::uint64_t x) {
+    return ((x - 0x20 * einsen) & ~x & hoch) | null_byte(x ^ ('"' * einsen)) | null_byte(x ^ ('\\' * einsen));
+}
+
+// Texts are read eight bytes at a time, the last eight overlapping the ones before; a shorter
+// text as one word of two overlapping halves, or padded with 'a'.
+std::uint64_t kurzwort(const char* z, std::size_t n) {
+    if (n >= 4) return laden<std::uint32_t>(z) | std::uint64_t{laden<std::uint32_t>(z + n - 4)} << 32;
+    std::uint64_t x = 'a' * einsen;
+    for (std::size_t i = 0; i < n; ++i)
+        x = (x << 8) | static_cast<unsigned char>(z[i]);
+    return x;
+}
+
+// What a text holds besides printable ASCII: bytes from 0x80 (to be checked as UTF-8) and
+// characters that JSON escapes (below 0x20, '"', '\\').
+struct tzeichenart {
+    bool nicht_ascii = false;
+    bool zu_maskieren = false;
+};
+
+tzeichenart zeichenart(std::string_view text) {
+    std::uint64_t hoch_ = 0, maske = 0;
+    const auto pruefen = [&](std::uint64_t x) {
+        hoch_ |= nicht_ascii(x);
+        maske |= zu_maskieren(x);
+    };
+    const char* z = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            pruefen(laden<std::uint64_t>(z + i));
+        pruefen(laden<std::uint64_t>(z + n - 8));
+    } else {
+        pruefen(kurzwort(z, n));
+    }
+    return {hoch_ != 0, maske != 0};
+}
+
+// Printable ASCII without '"' and '\\'.
+bool ascii(const char* z, std::size_t n) {
+    if (n > 16) {
+        tzeichenart art = zeichenart({z, n});
+        return !art.nicht_ascii && !art.zu_maskieren;
+    }
+    std::uint64_t a, b;
+    if (n >= 8) {
+        a = laden<std::uint64_t>(z);
+        b = laden<std::uint64_t>(z + n - 8);
+    } else {
+        a = b = kurzwort(z, n);
+    }
+    return (nicht_ascii(a | b) | zu_maskieren(a) | zu_maskieren(b)) == 0;
+}
+
+// Short texts, the usual table cells, by two overlapping moves of fixed size.
+void kopieren(char* ziel, const char* z, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(ziel, z, n);
+    } else if (n >= 8) {
+        speichern(ziel, laden<std::uint64_t>(z));
+        speichern(ziel + n - 8, laden<std::uint64_t>(z + n - 8));
+    } else if (n >= 4) {
+        speichern(ziel, laden<std::uint32_t>(z));
+        speichern(ziel + n - 4, laden<std::uint32_t>(z + n - 4));
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            ziel[i] = z[i];
+    }
+}
+} // namespace
+
+bool tschreiber::Schlicht(const char* text, std::size_t laenge) {
+    Prefix(rapidjson::kStringType);
+    char* ziel = os_->Push(laenge + 2);
+    ziel[0] = '"';
+    kopieren(ziel + 1, text, laenge);
+    ziel[laenge + 1] = '"';
+    return EndValue(true);
+}
+
+bool tschreiber::Ascii(const char* text, std::size_t laenge) {
+    if (!ascii(text, laenge)) return false;
+    Prefix(rapidjson::kStringType);
+    char* ziel = os_->Push(laenge + 2);
+    *ziel++ = '"';
+    kopieren(ziel, text, laenge);
+    ziel[laenge] = '"';
+    return EndValue(true);
+}
+
+bool tschreiber::AsciiListe(const std::vector<std::string>& texte) {
+    std::size_t laenge = texte.empty() ? 2 : 1 + texte.size() * 3; // brackets, quotes, commas
+    for (const std::string& t : texte) {
+        if (!ascii(t.data(), t.size())) return false;
+        laenge += t.size();
+    }
+    Prefix(rapidjson::kArrayType);
+    char* ziel = os_->Push(laenge);
+    *ziel++ = '[';
+    for (const std::string& t : texte) {
+        if (&t != texte.data()) *ziel++ = ',';
+        *ziel++ = '"';
+        kopieren(ziel, t.data(), t.size());
+        ziel += t.size();
+        *ziel++ = '"';
+    }
+    *ziel = ']';
+    return EndValue(true);
+}
+
+tjsonzeile::tjsonzeile() : schreiber_(puffer_) {}
+
+tjsonzeile& tjsonzeile::objekt() {
+    schreiber_.StartObject();
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::objekt_ende() {
+    schreiber_.EndObject();
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::liste() {
+    schreiber_.StartArray();
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::liste_ende() {
+    schreiber_.EndArray();
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::schluessel(std::string_view name) {
+    // Keys are the program's own plain names.
+    schreiber_.Schlicht(name.data(), name.size());
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::text(std::string_view wert) {
+    if (schreiber_.Ascii(wert.data(), wert.size())) return *this;
+    const tzeichenart art = zeichenart(wert);
+    const std::string_view gueltig = art.nicht_ascii ? utf8_ersetzen(wert, ersatz_) : wert;
+    if (art.zu_maskieren)
+        schreiber_.String(gueltig.data(), static_cast<rapidjson::SizeType>(gueltig.size()));
+    else
+        schreiber_.Schlicht(gueltig.data(), gueltig.size());
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::text(const std::optional<std::string>& wert) {
+    return wert ? text(std::string_view(*wert)) : null();
+}
+
+tjsonzeile& tjsonzeile::zahl(double wert) {
+    if (!std::isfinite(wert)) return null();
+    char text[32];
+    char* ende = json_zahl(wert, text);
+    schreiber_.RawValue(text, static_cast<std::size_t>(ende - text), rapidjson::kNumberType);
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::zahl(const std::optional<double>& wert) {
+    return wert ? zahl(*wert) : null();
+}
+
+tjsonzeile& tjsonzeile::ganzzahl(std::int64_t wert) {
+    schreiber_.Int64(wert);
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::natuerlich(std::uint64_t wert) {
+    schreiber_.Uint64(wert);
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::wahrheit(bool wert) {
+    schreiber_.Bool(wert);
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::null() {
+    schreiber_.Null();
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::texte(const std::vector<std::string>& werte) {
+    if (schreiber_.AsciiListe(werte)) return *this;
+    liste();
+    for (const std::string& w : werte)
+        text(std::string_view(w));
+    return liste_ende();
+}
+
+tjsonzeile& tjsonzeile::tabelle(const std::vector<std::vector<std::string>>& zeilen) {
+    liste();
+    for (const auto& zeile : zeilen)
+        texte(zeile);
+    return liste_ende();
+}
+
+void tjsonzeile::schreiben(std::ostream& aus) {
+    puffer_.Put('\n');
+    aus.write(puffer_.GetString(), static_cast<std::streamsize>(puffer_.GetSize()));
+    puffer_.Clear();
+    schreiber_.Reset(puffer_);
+}
+
+} // namespace molvena::rechner
