@@ -310,11 +310,34 @@ void tdruckseiten::abschliessen() {
     fusszeile_drucken(auftrag_);
 }
 
+namespace {
+
+// The printed columns of each band: the first band from column 0 as far as the page is wide, every
+// further band column 0 (the row names) and the columns that follow, as many as fit.
+std::vector<std::vector<std::size_t>> spaltenbaender(const tdrucktabelle& tabelle, int rechts) {
+    std::vector<std::vector<std::size_t>> baender(1);
+    int x = tabelle.links;
+    for (std::size_t c = 0; c < tabelle.spaltenbreiten.size(); ++c) {
+        const int w = tabelle.spaltenbreiten[c];
+        // A band holds at least one column of its own besides the repeated column 0.
+        const std::size_t eigene = baender.size() > 1 ? 1 : 0;
+        if (baender.back().size() > eigene && x + w > rechts) {
+            baender.push_back({0});
+            x = tabelle.links + tabelle.spaltenbreiten[0];
+        }
+        baender.back().push_back(c);
+        x += w;
+    }
+    return baender;
+}
+
+} // namespace
+
 int tabelle_drucken(tdruckseiten& seiten, const tdrucktabelle& tabelle, int y) {
-    const auto zeile_drucken = [&](qsizetype r, int oben) {
+    const auto zeile_drucken = [&](const std::vector<std::size_t>& spalten, qsizetype r, int oben) {
         int x = tabelle.links;
         const QStringList& zellen = tabelle.zeilen[r];
-        for (std::size_t c = 0; c < tabelle.spaltenbreiten.size(); ++c) {
+        for (const std::size_t c : spalten) {
             const int w = tabelle.spaltenbreiten[c];
             const bool grau = r == 0 || (c == 0 && tabelle.erste_spalte_silber);
             seiten.pinsel_setzen({false, grau ? silber : QColor(Qt::white)});
@@ -324,16 +347,25 @@ int tabelle_drucken(tdruckseiten& seiten, const tdrucktabelle& tabelle, int y) {
             x += w;
         }
     };
+    const auto baender = spaltenbaender(tabelle, seiten.breite() - 50);
     int oben = y - tabellenschritt;
-    for (qsizetype r = 0; r < tabelle.zeilen.size(); ++r) {
-        oben += tabellenschritt;
-        if (r > 0 && !seiten.passt(oben, tabellenzellenhoehe)) {
-            // The header row heads the continued table.
-            seiten.umbrechen(oben);
-            zeile_drucken(0, oben);
-            oben += tabellenschritt;
+    for (std::size_t b = 0; b < baender.size(); ++b) {
+        if (b > 0) {
+            // The columns past the right edge follow below, beside the row names again; the header
+            // row stays with the first row.
+            oben += 2 * tabellenschritt;
+            seiten.zusammenhalten(oben + tabellenschritt, tabellenschritt + tabellenzellenhoehe);
         }
-        zeile_drucken(r, oben);
+        for (qsizetype r = 0; r < tabelle.zeilen.size(); ++r) {
+            oben += tabellenschritt;
+            if (r > 0 && !seiten.passt(oben, tabellenzellenhoehe)) {
+                // The header row heads the continued table.
+                seiten.umbrechen(oben);
+                zeile_drucken(baender[b], 0, oben);
+                oben += tabellenschritt;
+            }
+            zeile_drucken(baender[b], r, oben);
+        }
     }
     return oben;
 }

@@ -184,8 +184,9 @@ inline constexpr int tabellenschritt = 90;
 inline constexpr int tabellenzellenhoehe = 100;
 
 // Draws the table with row 0 at top y. A row that would reach into the footer continues on a new
-// page, under the header row drawn again. Returns the top of the last row (y - 90 for a table without
-// rows).
+// page, under the header row drawn again. Columns that would run past the right edge (W - 50)
+// follow in further bands below the table, each beside column 0 again. Returns the top of the last
+// row (y - 90 for a table without rows).
 int tabelle_drucken(tdruckseiten& seiten, const tdrucktabelle& tabelle, int y);
 
 } // namespace molvena

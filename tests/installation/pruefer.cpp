@@ -91,9 +91,12 @@ private:
             return;
         }
         naechster();
-        // A click may open a modal window: its event loop runs the next steps meanwhile.
+        // A click may open a modal window, whose event loop has to run the next steps meanwhile. Qt
+        // does not fire a timer again while its own timeout is still running, so the click comes
+        // after this step returns.
         if (befehl == "klick") {
-            if (auto* knopf = qobject_cast<QAbstractButton*>(w)) knopf->click();
+            if (auto* knopf = qobject_cast<QAbstractButton*>(w))
+                QMetaObject::invokeMethod(knopf, &QAbstractButton::click, Qt::QueuedConnection);
         } else if (befehl == "gewaehlt") {
             auto* knopf = qobject_cast<QAbstractButton*>(w);
             schreiben(ziel + (knopf && knopf->isChecked() ? " ja" : " nein"));

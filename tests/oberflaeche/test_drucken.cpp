@@ -62,6 +62,9 @@ void seiten_pruefen(const tdruckjob& job) {
                 QCOMPARE(QRect(QPoint(s.x, s.y), QPoint(s.x2, s.y2)),
                          QRect(QPoint(200, grenze), QPoint(job.breite - 50, job.hoehe - 90)));
             } else {
+                if (s.art == tdruckschritt::tart::rechteck)
+                    QVERIFY2(s.x2 <= job.breite - 50,
+                             qPrintable(QStringLiteral("Seite %1: Rechteck bis %2").arg(seite).arg(s.x2)));
                 const int unten = s.art == tdruckschritt::tart::text ? s.y + 90 : s.y2;
                 QVERIFY2(unten <= grenze,
                          qPrintable(QStringLiteral("Seite %1: %2 bei %3").arg(seite).arg(s.text).arg(s.y)));
@@ -604,18 +607,19 @@ private slots:
         seiten_pruefen(job);
     }
 
-    // Long tables continue on a new page under their header row; every page has its footer.
+    // Long tables continue on a new page under their header row; columns past the right edge follow
+    // in bands below, beside the row names again; every page has its footer.
     void seitenumbruch() {
         drucker().hoehe = 2000; // the footer begins at 1850
-        drucke(faktorentabellen(20));
+        const tfaktorenfenster f = faktorentabellen(20);
+        drucke(f);
         const tdruckjob& job = einziger_auftrag();
-        QCOMPARE(job.seiten, 3);
+        QCOMPARE(job.seiten, 6);
         seiten_pruefen(job);
         const QStringList texte = job.texte_mit_ort();
         // Rows 0 to 14 of the compounds table fit the first page (row 14 ends at 1850).
         QVERIFY(texte.contains("206,1760 V14"));
-        const auto fortsetzung = [&](const QString& anfang) { return texte.indexOf(anfang); };
-        const qsizetype s2 = fortsetzung("s2 206,210 Verbindung");
+        const qsizetype s2 = texte.indexOf("s2 206,210 Verbindung");
         QVERIFY(s2 > 0);
         QCOMPARE(texte.mid(s2, 6),
                  QStringList({"s2 206,210 Verbindung", "s2 746,210 Molmasse", "s2 1286,210 Anzahl",
@@ -627,13 +631,42 @@ private slots:
         QCOMPARE(v15->schrift, arial(6));
         QCOMPARE(v15->pinsel, (tpinsel{true, Qt::white}));
         QCOMPARE((v15 - 1)->pinsel, (tpinsel{false, silber}));
-        // V20 ends the first table at 740; the heading and the factor table follow on page 2, whose
-        // rows 7 and later continue on page 3.
+        // The factor table (21 columns of 540 on a page 4800 wide) prints in bands of the row names and
+        // 7, 7 and 6 compounds; the first begins on page 2, the second and third on pages 4 and 5.
         QVERIFY(texte.contains("s2 200,1040 Übersicht der Faktoren"));
-        QVERIFY(texte.contains("s2 206,1140 gefunden ↓ gesucht → "));
-        QVERIFY(texte.contains("s2 206,1680 V6"));
+        QVERIFY(texte.contains("s2 3986,1140 V7"));
+        QVERIFY(!texte.contains("s2 4526,1140 V8"));
         QVERIFY(texte.contains("s3 206,210 gefunden ↓ gesucht → "));
-        QVERIFY(texte.contains("s3 206,300 V7"));
+        QVERIFY(texte.contains("s4 746,210 V8"));
+        QVERIFY(texte.contains("s6 3446,210 V20"));
+
+        // Every factor is printed in its row and under its column's header, and only there.
+        const auto faktorteil = std::find_if(schritte.begin(), schritte.end(), [](const auto& s) {
+            return s.text == "Übersicht der Faktoren";
+        });
+        QMap<int, QString> kopf;
+        QString zeile;
+        int zeile_y = -1;
+        QMap<std::pair<QString, QString>, QString> gedruckt;
+        for (auto s = faktorteil + 1; s != schritte.end(); ++s) {
+            if (s->art != tdruckschritt::tart::text || ist_fusszeile(*s)) continue;
+            if (s->x == 206) {
+                zeile = s->text;
+                zeile_y = s->y;
+                if (zeile == f.faktoren[0][0]) kopf.clear();
+            } else if (s->y == zeile_y && zeile == f.faktoren[0][0]) {
+                kopf[s->x] = s->text;
+            } else {
+                QVERIFY(s->y == zeile_y && kopf.contains(s->x));
+                const std::pair<QString, QString> zelle{zeile, kopf[s->x]};
+                QVERIFY2(!gedruckt.contains(zelle), qPrintable(zeile + " / " + kopf[s->x]));
+                gedruckt[zelle] = s->text;
+            }
+        }
+        QCOMPARE(gedruckt.size(), 20 * 20);
+        for (qsizetype r = 1; r < f.faktoren.size(); ++r)
+            for (qsizetype c = 1; c < f.faktoren[r].size(); ++c)
+                QCOMPARE(gedruckt.value({f.faktoren[r][0], f.faktoren[0][c]}), f.faktoren[r][c]);
     }
 
     // A heading that does not fit with the first rows of its table goes with them to the next page,
@@ -694,12 +727,14 @@ private slots:
                                                    {"Verbindung", {2276, 1100}},
                                                    {"Sauerstoff", {356, 1280}}}
                                          << QList<int>{3, 1, 2, 3};
-        QTest::newRow("lange Tabelle") << "lang" << 1 << 3
+        // 80 compounds: the factor table prints in twelve bands of seven columns or fewer.
+        QTest::newRow("lange Tabelle") << "lang" << 1 << 16
                                        << tworte{{"Verbindung", {206, 210}},
                                                  {"V70", {206, 480}},
                                                  {"gefunden", {206, 210}},
-                                                 {"V54", {206, 300}}}
-                                       << QList<int>{2, 2, 3, 3};
+                                                 {"V54", {206, 300}},
+                                                 {"V80", {1826, 210}}}
+                                       << QList<int>{2, 2, 3, 3, 16};
     }
     void pdf() {
         QFETCH(QString, name);
