@@ -241,25 +241,23 @@ void teingabefeld::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    QChar zeichen;
-    if (e->key() == Qt::Key_Backspace)
-        zeichen = QChar(u'\b');
-    else if (e->text().size() == 1 && e->text()[0].isPrint())
-        zeichen = e->text()[0];
-    else {
+    // Whatever text the key would insert passes the filter: a printable character, but also a
+    // format character or a character beyond the BMP (two UTF-16 units), which Qt inserts too.
+    const QString text = e->key() == Qt::Key_Backspace ? QStringLiteral("\b") : e->text();
+    if (text.isEmpty() || (text != u"\b" && text[0].category() == QChar::Other_Control)) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    const auto ergebnis = filter_(zeichen);
-    if (!ergebnis) {
+    const QString neu = gefiltert(text);
+    if (neu.isEmpty()) {
         e->accept();
         return;
     }
-    if (*ergebnis == zeichen) {
+    if (neu == text) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    QKeyEvent ersatz(e->type(), e->key(), e->modifiers(), QString(*ergebnis), e->isAutoRepeat(), e->count());
+    QKeyEvent ersatz(e->type(), e->key(), e->modifiers(), neu, e->isAutoRepeat(), e->count());
     QLineEdit::keyPressEvent(&ersatz);
     e->setAccepted(ersatz.isAccepted());
 }

@@ -920,6 +920,40 @@ private slots:
             QCOMPARE(e == f.Edit1 ? f.edit1_zaehler : f.edit3_zaehler, zaehler + (ergebnis != vorher));
     }
 
+    // A key whose text is not one printable character (a character beyond the BMP, a format
+    // character, several characters at once) passes the number fields' filter as typing does.
+    void tastentext_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ergebnis"); // the field held "1"
+        QTest::newRow("Ziffer") << "Edit3"
+                                << "2"
+                                << "12";
+        QTest::newRow("mathematische Ziffer") << "Edit3" << QString::fromUcs4(U"\U0001D7E3") << "1";
+        QTest::newRow("Bildzeichen") << "Edit2" << QString::fromUcs4(U"\U0001F600") << "1";
+        QTest::newRow("Formatzeichen") << "Edit4" << QStringLiteral("\u2068") << "1";
+        QTest::newRow("Ziffer und Formatzeichen") << "Edit5" << QStringLiteral("5\u2068,") << "15,";
+    }
+    void tastentext() {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(QString, ergebnis);
+        auto& f = gezeigt();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        modus(1);
+        auto* e = suche<teingabefeld>(f, feld);
+        if (e == f.Edit4 || e == f.Edit5) {
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
+            QVERIFY(f.RadioGroup2->index_setzen(1));
+        }
+        text_setzen(e, QStringLiteral("1"));
+        e->setFocus();
+        e->end(false);
+        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(e, &druck);
+        QCOMPARE(e->text(), ergebnis);
+    }
+
     // Every text of the window reads whole in each mode and with every panel open, also with
     // the wider fallback face.
     void lesbar() {

@@ -11,10 +11,10 @@
 // the visible windows) through the window system's entry, so modality and overlapping controls
 // count as they do for a user. Modal windows run their own event loops: each step schedules the
 // next one before it sends its event, so the steps go on inside any loop the event opens. Message
-// boxes are answered at random by a test double; no dialog of Qt itself may open. After every event
-// quick checks look for windows left in an inconsistent state; a crash, a sanitizer report, an
-// exception that is not a calculation or file error, or a failed check ends the run with the seed
-// and the last events.
+// boxes, print dialogs and the colour dialog are answered at random by test doubles; no dialog of
+// Qt itself may open. After every event quick checks look for windows left in an inconsistent
+// state; a crash, a sanitizer report, an exception that is not a calculation, file or printer
+// error, or a failed check ends the run with the seed and the last events.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -62,6 +62,7 @@
 #include <tuple>
 #include <typeinfo>
 
+#include "kern/datenorte.h"
 #include "kern/elemente.h"
 #include "kern/umrechnung.h"
 #include "oberflaeche/gemeinsam.h"
@@ -69,6 +70,7 @@
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
 #include "plattform/farbbox.h"
+#include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
 #include "plattform/testdoppel.h"
 
@@ -484,7 +486,7 @@ bool sichtbar_in(const QWidget* w, const QWidget* fenster) {
 }
 
 // Main window: what each mode shows and hides, the height that follows from the shown areas, the
-// conversion panel's units, factors and condition fields.
+// conversion panel's units, factors and condition fields, the characters of the number fields.
 void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     const auto zu = [&h](const QWidget* w) { return sichtbar_in(w, &h); };
     const int m = h.modus();
@@ -574,6 +576,15 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
             break;
         }
     }
+
+    // Number fields hold number texts only, whatever way the text came in (typing, pasting by
+    // key, button or context menu, dropping, an input method).
+    static const QRegularExpression zahlzeichen(QStringLiteral("^[0-9,.+\\-eE ]*$"));
+    for (const QLineEdit* e :
+         {static_cast<const QLineEdit*>(h.Edit2), static_cast<const QLineEdit*>(h.Edit3),
+          static_cast<const QLineEdit*>(h.Edit4), static_cast<const QLineEdit*>(h.Edit5)})
+        b.pruefe(zahlzeichen.match(e->text()).hasMatch(),
+                 QStringLiteral("%1 enthält %2").arg(name(e), lesbar(e->text())));
 
     for (const std::int32_t z : {h.edit1_zaehler, h.edit3_zaehler, h.edit4_zaehler, h.edit5_zaehler})
         b.pruefe(z >= 0 && z <= verlauf_groesse, QStringLiteral("Verlaufszähler %1").arg(z));
@@ -715,8 +726,9 @@ void elementliste_pruefen(const TListe_der_Elemente& l, tbefund& b) {
 
 class tlauf : public QObject {
 public:
-    tlauf(tprogrammfenster& fenster, tzufall& zufall, long anzahl, twaechter& waechter, thilfe_doppel& hilfe)
-        : fenster_(fenster), z_(zufall), anzahl_(anzahl), waechter_(waechter), hilfe_(hilfe) {
+    tlauf(tprogrammfenster& fenster, tzufall& zufall, long anzahl, twaechter& waechter, ttestdienste& dienste)
+        : fenster_(fenster), z_(zufall), anzahl_(anzahl), waechter_(waechter), hilfe_(dienste.hilfe),
+          drucker_(dienste.drucker) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) programmfenster_ << w;
         const QString ordner = hilfeordner_suchen();
@@ -760,6 +772,11 @@ private:
     }
 
     void ereignis_senden() {
+        // The print dialog of this event: cancelled, one or two copies; now and then a printer
+        // that is not ready. Jobs are not kept.
+        drucker_.kopien = {z_.bis(3)};
+        drucker_.fehler_beim_beginnen = z_.ja(0.1);
+        drucker_.auftraege.clear();
         QWidget* ziel = zielfenster();
         if (!ziel) {
             notiz(QStringLiteral("Hauptfenster wieder zeigen"));
@@ -1317,6 +1334,7 @@ private:
     long anzahl_;
     twaechter& waechter_;
     thilfe_doppel& hilfe_;
+    tdrucker_doppel& drucker_;
     QList<QPointer<QWidget>> programmfenster_;
     QSet<QString> hilfestichwoerter_;
     qsizetype hilfe_gesehen_ = 0;
@@ -1353,6 +1371,8 @@ private slots:
                      static_cast<unsigned long long>(saat), anzahl, static_cast<unsigned long long>(saat));
         absturzausgabe_einrichten();
         qt_vorher = qInstallMessageHandler(qt_meldungen);
+        // The program's style, font and Qt's German texts.
+        anwendung_einrichten();
 
         // The run may save data and settings: a copy of the data folder.
         QTemporaryDir ordner;
@@ -1372,8 +1392,8 @@ private slots:
         twaechter waechter(std::chrono::seconds(umgebungszahl("MOLVENA_ZUFALL_FRIST", 120)));
         QElapsedTimer uhr;
         uhr.start();
-        tprogrammfenster fenster(kopie);
-        tlauf lauf(fenster, zufall, anzahl, waechter, dienste_.hilfe);
+        tprogrammfenster fenster(tdatenorte{kopie, kopie});
+        tlauf lauf(fenster, zufall, anzahl, waechter, dienste_);
         // Calculation and file errors are the program's own business; any other exception that
         // reaches the event entry is a fault.
         fehlerbehandlung_installieren([&fenster, &lauf](const programmfehler& f) {
