@@ -44,11 +44,13 @@ echo "== Debian-Paket und installiertes Programm"
 bash werkzeuge/paket.sh
 bash tests/installation/pruefen.sh build/release/molvena_*_amd64.deb build/pruefer
 
-echo "== Engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+echo "== Alle Tests unter AddressSanitizer und UndefinedBehaviorSanitizer (Engine, Rechner, Fenster)"
 cmake -S . -B build/san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOLVENA_WERROR=ON -DMOLVENA_SANITIZER=ON \
-  -DMOLVENA_FUZZ=OFF -DMOLVENA_OBERFLAECHE=OFF -DMOLVENA_TESTS=ON -DMOLVENA_BENCH=OFF >/dev/null
-cmake --build build/san -j "$jobs" --target kern_tests molvena-rechner
-(cd build/san && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  -DMOLVENA_FUZZ=OFF -DMOLVENA_OBERFLAECHE=ON -DMOLVENA_TESTS=ON -DMOLVENA_BENCH=OFF >/dev/null
+cmake --build build/san -j "$jobs"
+unterdrueckungen=$PWD/tests/lsan-unterdrueckungen.txt
+(cd build/san && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$unterdrueckungen UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs")
 
 echo "== Fuzz targets"

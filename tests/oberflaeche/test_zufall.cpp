@@ -122,9 +122,10 @@ private:
     std::deque<QByteArray> letzte_;
 };
 
+// Never destroyed: the leak check reports after the exit handlers have run.
 tprotokoll& protokoll() {
-    static tprotokoll p;
-    return p;
+    static tprotokoll* const p = new tprotokoll;
+    return *p;
 }
 
 extern "C" void beim_absturz(int signal) {
