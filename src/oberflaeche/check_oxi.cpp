@@ -43,18 +43,9 @@ constexpr int legende_abstand = 28;
 constexpr auto kopierportion = std::chrono::milliseconds(40);
 constexpr auto erste_kopierportion = std::chrono::milliseconds(60);
 
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QPoint ort) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->move(ort);
-    l->adjustSize();
-    return l;
-}
-
 // A bold blue label of the result panel.
 QLabel* ergebnislabel(QWidget* eltern, const char* name, const QString& text, QRect ort) {
-    auto* l = beschriftung(eltern, name, text, ort.topLeft());
+    auto* l = beschriftung_bei(eltern, name, text, ort.topLeft());
     l->setFont(fensterschrift(12, true));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pal = l->palette();
@@ -65,17 +56,6 @@ QLabel* ergebnislabel(QWidget* eltern, const char* name, const QString& text, QR
     else
         l->adjustSize();
     return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                   const QString& hinweis = {}) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setAutoDefault(false);
-    k->setCursor(Qt::PointingHandCursor);
-    if (!hinweis.isEmpty()) k->setToolTip(hinweis);
-    return k;
 }
 
 QLabel* bildfeld(QWidget* eltern, const char* name, const QPixmap& bild, QPoint ort) {
@@ -157,11 +137,11 @@ void TCheck_Oxi::aufbauen() {
     setFixedSize(fensterbreite, kompakthoehe);
 
     // Found elements, top left.
-    Label1 = beschriftung(this, "Label1", QStringLiteral("gefundene Elemente"), {8, 8});
+    Label1 = beschriftung_bei(this, "Label1", QStringLiteral("gefundene Elemente"), {8, 8});
     StringGrid1 = tabelle(this, "StringGrid1", elementmodell, {8, 26, 270, 302});
 
     // The formula.
-    Label3 = beschriftung(this, "Label3", QStringLiteral("eingegebene Verbindung"), {286, 8});
+    Label3 = beschriftung_bei(this, "Label3", QStringLiteral("eingegebene Verbindung"), {286, 8});
     Panel1 = new tpanel(this, tpanel::trand::vertieft);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(286, 26, 725, 40);
@@ -180,7 +160,7 @@ void TCheck_Oxi::aufbauen() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(286, 76, 170, 252);
     Panel2->setToolTip(QStringLiteral("Gegen Sie die Gesamtladung für die Formel ein!"));
-    Label8 = beschriftung(Panel2, "Label8", QStringLiteral("Gesamtladung"), {8, 5});
+    Label8 = beschriftung_bei(Panel2, "Label8", QStringLiteral("Gesamtladung"), {8, 5});
     Edit1 = new QLineEdit(QStringLiteral("0"), Panel2);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 24, 154, 32);
@@ -210,15 +190,15 @@ void TCheck_Oxi::aufbauen() {
             (*t.knopf)->setFont(fensterschrift(13, true));
         }
     }
-    Label10 = beschriftung(Panel2, "Label10", QStringLiteral("0 für Moleküle"), {8, 200});
-    Label11 = beschriftung(Panel2, "Label11", QStringLiteral("<>0 für Ionen"), {8, 220});
+    Label10 = beschriftung_bei(Panel2, "Label10", QStringLiteral("0 für Moleküle"), {8, 200});
+    Label11 = beschriftung_bei(Panel2, "Label11", QStringLiteral("<>0 für Ionen"), {8, 220});
 
     // Rules, the test and the window's buttons.
     Panel3 = new tpanel(this, tpanel::trand::erhaben);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(464, 76, 190, 122);
     Panel3->setToolTip(QStringLiteral("Wählen Sie eine der Regeln aus!"));
-    Label9 = beschriftung(Panel3, "Label9", QStringLiteral("Regeln"), {8, 5});
+    Label9 = beschriftung_bei(Panel3, "Label9", QStringLiteral("Regeln"), {8, 5});
     {
         const struct {
             QLabel** label;
@@ -234,7 +214,7 @@ void TCheck_Oxi::aufbauen() {
         };
         int y = 30;
         for (const auto& r : regeln) {
-            *r.label = beschriftung(Panel3, r.labelname, QString::fromLatin1(r.r), {8, y + 3});
+            *r.label = beschriftung_bei(Panel3, r.labelname, QString::fromLatin1(r.r), {8, y + 3});
             *r.box = new QCheckBox(QString::fromUtf8(r.text), Panel3);
             (*r.box)->setObjectName(QString::fromLatin1(r.boxname));
             (*r.box)->setGeometry(36, y, 148, 22);
@@ -255,7 +235,7 @@ void TCheck_Oxi::aufbauen() {
     BitBtn2->setIconSize(QSize(20, 20));
 
     // The result panel.
-    Label12 = beschriftung(this, "Label12", QStringLiteral("Ergebnis"), {662, 76});
+    Label12 = beschriftung_bei(this, "Label12", QStringLiteral("Ergebnis"), {662, 76});
     Panel4 = new tpanel(this, tpanel::trand::vertieft);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setGeometry(662, 94, 349, 234);
@@ -287,21 +267,21 @@ void TCheck_Oxi::aufbauen() {
     Image5 = bildfeld(e, "Image5", urteilsbild(true), Image4->pos());
 
     // The unfolded tables and the legend below the compact part.
-    Label4 = beschriftung(this, "Label4", QStringLiteral("passende Kombinationen"), {tabelle_links, 340});
+    Label4 = beschriftung_bei(this, "Label4", QStringLiteral("passende Kombinationen"), {tabelle_links, 340});
     StringGrid3 =
         tabelle(this, "StringGrid3", passendmodell, {tabelle_links, 360, tabelle_breite, passend_hoehe});
-    Label19 = beschriftung(this, "Label19", QStringLiteral("alle Kombinationen"), {tabelle_links, 340});
+    Label19 = beschriftung_bei(this, "Label19", QStringLiteral("alle Kombinationen"), {tabelle_links, 340});
     StringGrid2 = tabelle(this, "StringGrid2", kombinationsmodell, {tabelle_links, 360, tabelle_breite, 226});
     StringGrid2->setItemDelegateForColumn(0, new tstatusdelegat(StringGrid2));
 
     Image1 = bildfeld(this, "Image1", statusbild(tstatus::passt), {});
-    Label5 = beschriftung(this, "Label5",
-                          QStringLiteral("Kombination entspricht der vorgebenen Gesamtladung"), {});
+    Label5 = beschriftung_bei(this, "Label5",
+                              QStringLiteral("Kombination entspricht der vorgebenen Gesamtladung"), {});
     Image3 = bildfeld(this, "Image3", statusbild(tstatus::regelverstoss), {});
-    Label6 = beschriftung(this, "Label6", QStringLiteral("Regelverstoß"), {});
+    Label6 = beschriftung_bei(this, "Label6", QStringLiteral("Regelverstoß"), {});
     Image2 = bildfeld(this, "Image2", statusbild(tstatus::summe_weicht_ab), {});
-    Label7 = beschriftung(this, "Label7",
-                          QStringLiteral("Kombination entspricht nicht der vorgebenen Gesamtladung"), {});
+    Label7 = beschriftung_bei(this, "Label7",
+                              QStringLiteral("Kombination entspricht nicht der vorgebenen Gesamtladung"), {});
 
     hilfestichwort_setzen(this, stichwort);
     f1_hilfe_einrichten(this);

@@ -70,13 +70,6 @@ QToolButton* werkzeugknopf(QToolBar* leiste, const char* name, const QString& hi
     return k;
 }
 
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(ort);
-    return l;
-}
-
 tpanel* panel(QWidget* eltern, const char* name, QRect ort, tpanel::trand rand) {
     auto* p = new tpanel(eltern, rand);
     p->setObjectName(QString::fromLatin1(name));
@@ -90,15 +83,6 @@ void panel_beschriften(tpanel* panel, const QString& text) {
     const bool passt = panel->fontMetrics().horizontalAdvance(text) <= frei;
     panel->setAlignment((passt ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     panel->setToolTip(passt ? QString() : text);
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setAutoDefault(false);
-    k->setCursor(Qt::PointingHandCursor);
-    return k;
 }
 
 void zeilen_kopieren(const QStringList& zeilen) {

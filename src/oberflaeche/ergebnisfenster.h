@@ -33,10 +33,8 @@ void uebersichtsfarben(QWidget* fenster, QToolBar* leiste, int hoehe, const QCol
 QToolButton* werkzeugknopf(QToolBar* leiste, const char* name, const QString& hinweis, const QIcon& bild,
                            QSize groesse);
 
-// A label, a panel and a push button (hand cursor, never a default button) at their places.
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort);
+// A panel at its place.
 tpanel* panel(QWidget* eltern, const char* name, QRect ort, tpanel::trand rand);
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort);
 
 // Sets a panel's caption. A caption wider than the panel is shown from its start, whole in the
 // panel's hint; the panel's text stays the whole caption.

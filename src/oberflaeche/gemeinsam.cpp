@@ -1,6 +1,7 @@
 #include "oberflaeche/gemeinsam.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
@@ -85,6 +86,35 @@ QColor einstellungen_textfarbe() {
 
 QColor einstellungen_hintergrundfarbe() {
     return farbe_aus_code(einstellungen().hintergrundfarbe);
+}
+
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                     Qt::Alignment ausrichtung) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(ort);
+    l->setAlignment(ausrichtung);
+    return l;
+}
+
+QLabel* beschriftung_bei(QWidget* eltern, const char* name, const QString& text, QPoint ort) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->move(ort);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                   const QString& hinweis) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(ort);
+    k->setAutoDefault(false);
+    k->setCursor(Qt::PointingHandCursor);
+    if (!hinweis.isEmpty()) k->setToolTip(hinweis);
+    return k;
 }
 
 QPushButton* knopf_anlegen(QWidget* eltern, const char* name, const QString& text, QRect ort,

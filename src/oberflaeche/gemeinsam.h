@@ -16,6 +16,7 @@
 #include "kern/elemente.h"
 #include "kern/formel.h"
 
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -49,6 +50,14 @@ inline const QColor standard_textfarbe{19, 114, 168};
 QColor einstellungen_textfarbe();
 QColor einstellungen_hintergrundfarbe();
 
+// A label at its place.
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter);
+// A label at a point, plain text, as large as its text.
+QLabel* beschriftung_bei(QWidget* eltern, const char* name, const QString& text, QPoint ort);
+// A push button at its place: hand cursor, never a default button, the hint when one is given.
+QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort,
+                   const QString& hinweis = {});
 // A push button of the dialogs: name, caption, place, a picture of the style, hand cursor.
 QPushButton* knopf_anlegen(QWidget* eltern, const char* name, const QString& text, QRect ort,
                            QStyle::StandardPixmap bild);

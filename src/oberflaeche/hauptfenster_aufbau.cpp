@@ -59,30 +59,11 @@ QFont fett(QFont f, int punkte = 0) {
     return f;
 }
 
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, QRect ort,
-                     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(ort);
-    l->setAlignment(ausrichtung);
-    return l;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, QRect ort) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(ort);
-    k->setAutoDefault(false);
-    k->setCursor(Qt::PointingHandCursor);
-    return k;
-}
-
 QPushButton* bildknopf(QWidget* eltern, const char* name, const QIcon& bild, const QString& hinweis,
                        QRect ort) {
-    auto* k = knopf(eltern, name, QString(), ort);
+    auto* k = knopf(eltern, name, QString(), ort, hinweis);
     k->setIcon(bild);
     k->setIconSize(QSize(20, 20));
-    if (!hinweis.isEmpty()) k->setToolTip(hinweis);
     return k;
 }
 

@@ -287,9 +287,9 @@ void TMengenberechnung::fuellen() {
     t_alt = h.ComboBox7->currentIndex();
     d_alt = h.ComboBox8->currentIndex();
     RadioGroup2->index_setzen(h.RadioGroup2->index());
-    // 3.
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit4, Edit5, BitBtn13, BitBtn14})
-        w->hide();
+    // 3. The condition controls follow the choice: hiding the fields on "benutzerdefiniert" would
+    // hide the conditions the recalculation uses, and a choice left unchanged clicks nothing.
+    bedingungen_zeigen(RadioGroup2->index() == 1);
     // 4.
     Panel1->setText(h.Edit1->text());
     gleichung_anpassen();
@@ -450,11 +450,15 @@ void TMengenberechnung::Timer1Timer() {
     RadioGroup2->setVisible(gas);
 }
 
-void TMengenberechnung::RadioGroup2Click() {
-    const bool benutzerdefiniert = RadioGroup2->index() == 1;
+void TMengenberechnung::bedingungen_zeigen(bool zeigen) {
     for (QWidget* w : std::initializer_list<QWidget*>{Label16, Label17, ComboBox7, ComboBox8, Edit4, Edit5,
                                                       BitBtn13, BitBtn14})
-        w->setVisible(benutzerdefiniert);
+        w->setVisible(zeigen);
+}
+
+void TMengenberechnung::RadioGroup2Click() {
+    const bool benutzerdefiniert = RadioGroup2->index() == 1;
+    bedingungen_zeigen(benutzerdefiniert);
     if (benutzerdefiniert) return;
     Edit4->setText(qtext(std::string(normaltemperatur_zuruecksetzen_text)));
     auswahl_setzen(ComboBox7, einheit_kelvin);

@@ -129,6 +129,8 @@ private:
     void neu_berechnen();
 
     void RadioGroup2Click();
+    // Shows or hides the labels, unit lists, fields and buttons of the gas conditions.
+    void bedingungen_zeigen(bool zeigen);
     void ComboBox7Change();
     void ComboBox8Change();
     void einfuegen_in(QLineEdit* feld);

@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "oberflaeche/gemeinsam.h"
 #include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -51,14 +52,6 @@ protected:
                               text(), QPalette::ButtonText);
     }
 };
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, int links, int oben) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    l->move(links, oben);
-    l->adjustSize();
-    return l;
-}
 
 // A read-only grid without header rows or columns, in the button-face colour.
 QTableWidget* gitter(QWidget* eltern, const char* name, QRect ort, int spaltenbreite, bool linien) {
@@ -214,34 +207,36 @@ void TUebersicht::aufbauen() {
     rollbereich->viewport()->setPalette(pal);
     QWidget* e = inhalt;
 
-    Label1 = beschriftung(e, "Label1", QStringLiteral("Verbindungen"), 34, 39);
+    Label1 = beschriftung_bei(e, "Label1", QStringLiteral("Verbindungen"), {34, 39});
     StringGrid6 = gitter(e, "StringGrid6", QRect(137, 34, 499, 60), spaltenbreite, true);
-    Label3 = beschriftung(e, "Label3", QStringLiteral("Elemente"), 9, 100);
-    Label4 = beschriftung(e, "Label4", QStringLiteral("Summen"), 62, 100);
+    Label3 = beschriftung_bei(e, "Label3", QStringLiteral("Elemente"), {9, 100});
+    Label4 = beschriftung_bei(e, "Label4", QStringLiteral("Summen"), {62, 100});
     abstand_halten(Label3, Label4);
     StringGrid3 = gitter(e, "StringGrid3", QRect(9, 121, 121, 216), elementspaltenbreite, false);
-    Label5 = beschriftung(e, "Label5", QStringLiteral("Matrix 1 - vor der Berechnung (ohne Koeffizienten)"),
-                          253, 100);
+    Label5 = beschriftung_bei(
+        e, "Label5", QStringLiteral("Matrix 1 - vor der Berechnung (ohne Koeffizienten)"), {253, 100});
     StringGrid1 = gitter(e, "StringGrid1", QRect(137, 121, 499, 216), spaltenbreite, false);
-    Label8 = beschriftung(e, "Label8", QStringLiteral("Matrix 2 - für Gauß-Jordan-Algorithmus"), 701, 98);
+    Label8 =
+        beschriftung_bei(e, "Label8", QStringLiteral("Matrix 2 - für Gauß-Jordan-Algorithmus"), {701, 98});
     StringGrid5 = gitter(e, "StringGrid5", QRect(643, 118, 319, 220), matrix2_spaltenbreite, false);
-    Label9 = beschriftung(
-        e, "Label9", QStringLiteral("Matrix 3 zur Überprüfung der Berechnung (mit Koeffizienten)"), 237, 344);
+    Label9 = beschriftung_bei(e, "Label9",
+                              QStringLiteral("Matrix 3 zur Überprüfung der Berechnung (mit Koeffizienten)"),
+                              {237, 344});
     StringGrid7 = gitter(e, "StringGrid7", QRect(9, 364, 121, 216), elementspaltenbreite, false);
     StringGrid8 = gitter(e, "StringGrid8", QRect(137, 364, 499, 216), spaltenbreite, false);
-    Label2 = beschriftung(
+    Label2 = beschriftung_bei(
         e, "Label2", QStringLiteral("(negitive Werte: Verbindungen auf der rechten Seite  der Gleichung)"),
-        212, 587);
-    Label7 =
-        beschriftung(e, "Label7", QStringLiteral(" Koeffizienten in der Ausgangangsgleichung"), 306, 620);
+        {212, 587});
+    Label7 = beschriftung_bei(e, "Label7", QStringLiteral(" Koeffizienten in der Ausgangangsgleichung"),
+                              {306, 620});
     StringGrid9 = gitter(e, "StringGrid9", QRect(137, 641, 499, 46), spaltenbreite, false);
-    Label6 = beschriftung(e, "Label6", QStringLiteral("berechnete Koeffizienten"), 342, 694);
+    Label6 = beschriftung_bei(e, "Label6", QStringLiteral("berechnete Koeffizienten"), {342, 694});
     StringGrid4 = gitter(e, "StringGrid4", QRect(137, 714, 499, 46), spaltenbreite, false);
 
     // The memos end with the legend below them, inside the window's width.
-    Label10 = beschriftung(e, "Label10", QStringLiteral("Ausgangsgleichung"), 797, 384);
+    Label10 = beschriftung_bei(e, "Label10", QStringLiteral("Ausgangsgleichung"), {797, 384});
     Memo1 = memo(e, "Memo1", QRect(655, 405, 400, 53));
-    Label11 = beschriftung(e, "Label11", QStringLiteral("korrigierte Gleichung"), 797, 488);
+    Label11 = beschriftung_bei(e, "Label11", QStringLiteral("korrigierte Gleichung"), {797, 488});
     Memo2 = memo(e, "Memo2", QRect(655, 508, 400, 53));
     Memo2->setReadOnly(true);
     QFont fett = Memo2->font();
@@ -249,7 +244,7 @@ void TUebersicht::aufbauen() {
     Memo2->setFont(fett);
     Memo2->setMaximumBlockCount(1);
 
-    Label12 = beschriftung(e, "Label12", QStringLiteral("Fehlercode"), 856, 603);
+    Label12 = beschriftung_bei(e, "Label12", QStringLiteral("Fehlercode"), {856, 603});
     Panel1 = new tpanel(e, tpanel::trand::vertieft);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(844, 624, 78, 32);

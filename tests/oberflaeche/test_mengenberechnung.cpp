@@ -164,7 +164,8 @@ private slots:
 
     // The hand-over of the main window, in the order of the opening: the gas group by the
     // units, the conditions and the choice of the main window (which clicks the group when it
-    // changes), then the condition fields hidden.
+    // changes), then the condition controls shown with "benutzerdefiniert", also when the
+    // window's choice was already that one.
     void uebernahme() {
         vorbereiten("44.8", einheit_liter_gas, 3 /* kg */);
         h_->RadioGroup2->index_setzen(1);
@@ -190,11 +191,18 @@ private slots:
         QCOMPARE(m_->d_alt, 4);
         QCOMPARE(m_->RadioGroup2->index(), 1);
         QVERIFY(!m_->RadioGroup2->isHidden());
-        // The click on "benutzerdefiniert" showed labels and unit lists; the fields stay hidden.
-        QVERIFY(!m_->Label16->isHidden());
-        QVERIFY(!m_->ComboBox8->isHidden());
-        QVERIFY(m_->Edit4->isHidden());
-        QVERIFY(m_->BitBtn14->isHidden());
+        const auto bedingungen_gezeigt = [this] {
+            for (const QWidget* w :
+                 std::initializer_list<const QWidget*>{m_->Label16, m_->Label17, m_->ComboBox7, m_->ComboBox8,
+                                                       m_->Edit4, m_->Edit5, m_->BitBtn13, m_->BitBtn14})
+                if (w->isHidden()) return false;
+            return true;
+        };
+        QVERIFY(bedingungen_gezeigt());
+        // Opened again on the same choice, which clicks nothing.
+        m_->fuellen();
+        QCOMPARE(m_->RadioGroup2->index(), 1);
+        QVERIFY(bedingungen_gezeigt());
 
         // Back on normal conditions with masses only: the click resets the conditions, the group
         // is hidden. The same compound found and sought keeps the sought unit.

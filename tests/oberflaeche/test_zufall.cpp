@@ -390,7 +390,9 @@ QString zwischenablagetext(tzufall& z) {
     case 5:
         return QStringLiteral(" \t ");
     default:
-        return formeltext(z).repeated(50 + z.bis(2000));
+        // Long, but not thousands of compounds: the factor overview's table grows with the square
+        // of their number (seconds from about a thousand on), which this test does not measure.
+        return formeltext(z).repeated(50 + z.bis(250));
     }
 }
 
