@@ -30,6 +30,17 @@ QString auswahl_text(bool benutzerdefiniert) {
                              : QStringLiteral("Auswahl:    \tNormalbedingen");
 }
 
+// The block of gas conditions: its heading at y, the choice, temperature and pressure below.
+template <class tdaten>
+void bedingungen_drucken(tdruckseiten& s, int y, bool benutzerdefiniert, const tdaten& d) {
+    s.schrift_setzen(schrift(8, false, true));
+    s.text(200, y, QStringLiteral("Definierte Bedingungen bei Gasen"));
+    s.schrift_setzen(schrift(8, false, false));
+    s.text(200, y + 100, auswahl_text(benutzerdefiniert));
+    s.text(200, y + 200, QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
+    s.text(200, y + 300, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
+}
+
 // A table whose columns are all 540 wide, as many as its widest row has cells; column 0 silver.
 tdrucktabelle tabelle540(const ttabellentexte& zeilen) {
     qsizetype spalten = 0;
@@ -127,16 +138,8 @@ void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& d) {
             s.text(200, m + 600, QStringLiteral("gesuchte Menge:"));
             s.text(1100, m + 600, d.gesuchte_menge + u' ' + d.einheit2);
 
-            if (ist_gaseinheit(d.einheit1_index) || ist_gaseinheit(d.einheit2_index)) {
-                const int g = m + 800;
-                s.schrift_setzen(schrift(8, false, true));
-                s.text(200, g, QStringLiteral("Definierte Bedingungen bei Gasen"));
-                s.schrift_setzen(schrift(8, false, false));
-                s.text(200, g + 100, auswahl_text(d.bedingungen != 0));
-                s.text(200, g + 200,
-                       QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
-                s.text(200, g + 300, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
-            }
+            if (ist_gaseinheit(d.einheit1_index) || ist_gaseinheit(d.einheit2_index))
+                bedingungen_drucken(s, m + 800, d.bedingungen != 0, d);
         }
     }
     s.abschliessen();
@@ -184,12 +187,7 @@ void mengen_drucken(tdruckauftrag& auftrag, const tmengendruck& d) {
     if (gas) {
         // The conditions stay together.
         s.zusammenhalten(y + 300, 300 + tdruckseiten::zeilenhoehe);
-        s.schrift_setzen(schrift(8, false, true));
-        s.text(200, y + 300, QStringLiteral("Definierte Bedingungen bei Gasen"));
-        s.schrift_setzen(schrift(8, false, false));
-        s.text(200, y + 400, auswahl_text(d.benutzerdefiniert));
-        s.text(200, y + 500, QStringLiteral("Temperatur: \t\t") + d.temperatur + u' ' + d.temperatureinheit);
-        s.text(200, y + 600, QStringLiteral("Druck:      \t\t") + d.druck + u' ' + d.druckeinheit);
+        bedingungen_drucken(s, y + 300, d.benutzerdefiniert, d);
     }
     s.abschliessen();
 }
