@@ -827,6 +827,21 @@ private slots:
     // buttons' rules for a pasted or dropped text (the paste shortcuts do nothing there) and the
     // key filter for an input method's text; in the input line the typed '=' arrow and the paste
     // button's arrow rule.
+    // The field `feld` in mode 1, visible (the conditions shown for Edit4 and Edit5), holding
+    // "H2O " (Edit1) or "1", focused, the cursor at its end.
+    void eingabe_vorbereiten(const QString& feld, teingabefeld** feld_zeiger) {
+        auto& f = *f_;
+        modus(1);
+        auto* e = suche<teingabefeld>(f, feld);
+        if (e == f.Edit4 || e == f.Edit5) {
+            QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
+            QVERIFY(f.RadioGroup2->index_setzen(1));
+        }
+        text_setzen(e, e == f.Edit1 ? QStringLiteral("H2O ") : QStringLiteral("1"));
+        e->setFocus();
+        e->end(false);
+        *feld_zeiger = e;
+    }
     void einfuegewege_data() {
         QTest::addColumn<QString>("feld");
         QTest::addColumn<QString>("weg");
@@ -868,15 +883,9 @@ private slots:
         QFETCH(QString, ergebnis);
         auto& f = gezeigt();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        modus(1);
-        auto* e = suche<teingabefeld>(f, feld);
-        if (e == f.Edit4 || e == f.Edit5) {
-            QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
-            QVERIFY(f.RadioGroup2->index_setzen(1));
-        }
-        text_setzen(e, e == f.Edit1 ? QStringLiteral("H2O ") : QStringLiteral("1"));
-        e->setFocus();
-        e->end(false);
+        teingabefeld* e = nullptr;
+        eingabe_vorbereiten(feld, &e);
+        if (QTest::currentTestFailed()) return;
         const QString vorher = e->text();
         dienste_->zwischenablage.inhalt = text;
         dienste_->zwischenablage.auswahl_inhalt = text;
@@ -940,15 +949,9 @@ private slots:
         QFETCH(QString, ergebnis);
         auto& f = gezeigt();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        modus(1);
-        auto* e = suche<teingabefeld>(f, feld);
-        if (e == f.Edit4 || e == f.Edit5) {
-            QTest::mouseClick(f.CheckBox1, Qt::LeftButton, {}, QPoint(6, f.CheckBox1->height() / 2));
-            QVERIFY(f.RadioGroup2->index_setzen(1));
-        }
-        text_setzen(e, QStringLiteral("1"));
-        e->setFocus();
-        e->end(false);
+        teingabefeld* e = nullptr;
+        eingabe_vorbereiten(feld, &e);
+        if (QTest::currentTestFailed()) return;
         QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QApplication::sendEvent(e, &druck);
         QCOMPARE(e->text(), ergebnis);
