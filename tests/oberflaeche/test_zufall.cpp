@@ -390,9 +390,10 @@ QString zwischenablagetext(tzufall& z) {
     case 5:
         return QStringLiteral(" \t ");
     default:
-        // Long, but not thousands of compounds: the factor overview's table grows with the square
-        // of their number (seconds from about a thousand on), which this test does not measure.
-        return formeltext(z).repeated(50 + z.bis(250));
+        // Long, but not a thousand compounds: the factor overview's table, and its printout, grow
+        // with the square of their number (seconds from a few hundred on), which this test does not
+        // measure; it has to stay within minutes under the sanitizers.
+        return formeltext(z).repeated(20 + z.bis(60));
     }
 }
 
