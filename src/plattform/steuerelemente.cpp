@@ -206,8 +206,10 @@ void teingabefeld::filter_setzen(tfilter filter, bool kuerzel_sperren) {
 QString teingabefeld::gefiltert(const QString& text) const {
     if (!filter_) return text;
     QString ergebnis;
+    // Control characters are keys, not text (the filter passes '\b' for the Backspace key).
     for (const QChar z : text)
-        if (const auto neu = filter_(z)) ergebnis += *neu;
+        if (z.category() != QChar::Other_Control)
+            if (const auto neu = filter_(z)) ergebnis += *neu;
     return ergebnis;
 }
 
@@ -241,10 +243,17 @@ void teingabefeld::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
+    if (e->key() == Qt::Key_Backspace) {
+        if (filter_(u'\b'))
+            QLineEdit::keyPressEvent(e);
+        else
+            e->accept();
+        return;
+    }
     // Whatever text the key would insert passes the filter: a printable character, but also a
     // format character or a character beyond the BMP (two UTF-16 units), which Qt inserts too.
-    const QString text = e->key() == Qt::Key_Backspace ? QStringLiteral("\b") : e->text();
-    if (text.isEmpty() || (text != u"\b" && text[0].category() == QChar::Other_Control)) {
+    const QString text = e->text();
+    if (text.isEmpty() || text[0].category() == QChar::Other_Control) {
         QLineEdit::keyPressEvent(e);
         return;
     }

@@ -942,6 +942,8 @@ private slots:
         QTest::newRow("Bildzeichen") << "Edit2" << QString::fromUcs4(U"\U0001F600") << "1";
         QTest::newRow("Formatzeichen") << "Edit4" << QStringLiteral("\u2068") << "1";
         QTest::newRow("Ziffer und Formatzeichen") << "Edit5" << QStringLiteral("5\u2068,") << "15,";
+        QTest::newRow("Rückschritt") << "Edit3" << QStringLiteral("\b") << "";
+        QTest::newRow("Eingabemethode mit Steuerzeichen") << "Edit3" << QStringLiteral("4\b5") << "145";
     }
     void tastentext() {
         QFETCH(QString, feld);
@@ -952,8 +954,16 @@ private slots:
         teingabefeld* e = nullptr;
         eingabe_vorbereiten(feld, &e);
         if (QTest::currentTestFailed()) return;
-        QKeyEvent druck(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-        QApplication::sendEvent(e, &druck);
+        if (text.size() > 1 && text.contains(u'\b')) {
+            // An input method's text counts as typed; its control characters are dropped.
+            QInputMethodEvent eingabe;
+            eingabe.setCommitString(text);
+            QApplication::sendEvent(e, &eingabe);
+        } else {
+            QKeyEvent druck(QEvent::KeyPress, text == u"\b" ? Qt::Key_Backspace : Qt::Key_unknown,
+                            Qt::NoModifier, text);
+            QApplication::sendEvent(e, &druck);
+        }
         QCOMPARE(e->text(), ergebnis);
     }
 
