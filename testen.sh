@@ -5,7 +5,7 @@
 # - the test build in build/ (warnings are errors) with the engine, calculator and window tests;
 # - the Debian package with lintian, desktop-file-validate and appstreamcli, and the installed
 #   program from it;
-# - the engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+# - every test again, the windows included, under AddressSanitizer and UndefinedBehaviorSanitizer;
 # - the fuzz targets over their corpora for a short while (a crash, a sanitizer report or an input
 #   that runs longer than a minute under the sanitizers fails the run).
 set -euo pipefail

@@ -827,10 +827,11 @@ private slots:
     // buttons' rules for a pasted or dropped text (the paste shortcuts do nothing there) and the
     // key filter for an input method's text; in the input line the typed '=' arrow and the paste
     // button's arrow rule.
-    // The field `feld` in mode 1, visible (the conditions shown for Edit4 and Edit5), holding
-    // "H2O " (Edit1) or "1", focused, the cursor at its end.
+    // The window shown and active, the field `feld` in mode 1, visible (the conditions shown for
+    // Edit4 and Edit5), holding "H2O " (Edit1) or "1", focused, the cursor at its end.
     void eingabe_vorbereiten(const QString& feld, teingabefeld** feld_zeiger) {
-        auto& f = *f_;
+        auto& f = gezeigt();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
         modus(1);
         auto* e = suche<teingabefeld>(f, feld);
         if (e == f.Edit4 || e == f.Edit5) {
@@ -858,6 +859,7 @@ private slots:
             {"Edit3", "12.5", "12,5", "1", "112,5"},
             {"Edit3", " 3e2", " 3e2", "1", "132"},
             {"Edit3", "4,5\n7", "4,5", "1", "14,57"},
+            {"Edit3", "4\b5", "0", "1", "145"},
             {"Edit2", "1x", "0", "1", "11"},
             {"Edit4", "-3.5", "-3,5", "1", "1-3,5"},
             {"Edit5", "2.5", "2,5", "1", "12,5"},
@@ -881,11 +883,10 @@ private slots:
         QFETCH(QString, weg);
         QFETCH(QString, text);
         QFETCH(QString, ergebnis);
-        auto& f = gezeigt();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
         teingabefeld* e = nullptr;
         eingabe_vorbereiten(feld, &e);
         if (QTest::currentTestFailed()) return;
+        auto& f = *f_;
         const QString vorher = e->text();
         dienste_->zwischenablage.inhalt = text;
         dienste_->zwischenablage.auswahl_inhalt = text;
@@ -943,27 +944,17 @@ private slots:
         QTest::newRow("Formatzeichen") << "Edit4" << QStringLiteral("\u2068") << "1";
         QTest::newRow("Ziffer und Formatzeichen") << "Edit5" << QStringLiteral("5\u2068,") << "15,";
         QTest::newRow("Rückschritt") << "Edit3" << QStringLiteral("\b") << "";
-        QTest::newRow("Eingabemethode mit Steuerzeichen") << "Edit3" << QStringLiteral("4\b5") << "145";
     }
     void tastentext() {
         QFETCH(QString, feld);
         QFETCH(QString, text);
         QFETCH(QString, ergebnis);
-        auto& f = gezeigt();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
         teingabefeld* e = nullptr;
         eingabe_vorbereiten(feld, &e);
         if (QTest::currentTestFailed()) return;
-        if (text.size() > 1 && text.contains(u'\b')) {
-            // An input method's text counts as typed; its control characters are dropped.
-            QInputMethodEvent eingabe;
-            eingabe.setCommitString(text);
-            QApplication::sendEvent(e, &eingabe);
-        } else {
-            QKeyEvent druck(QEvent::KeyPress, text == u"\b" ? Qt::Key_Backspace : Qt::Key_unknown,
-                            Qt::NoModifier, text);
-            QApplication::sendEvent(e, &druck);
-        }
+        QKeyEvent druck(QEvent::KeyPress, text == u"\b" ? Qt::Key_Backspace : Qt::Key_unknown, Qt::NoModifier,
+                        text);
+        QApplication::sendEvent(e, &druck);
         QCOMPARE(e->text(), ergebnis);
     }
 
