@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Molvena and runs every test:
 # - the run command ./starten.sh without a display, before and after the test build: it must build
 #   without a compiler warning and end with the program's one-line message, whatever ran before;
@@ -62,7 +63,7 @@ for ziel in build/fuzz/bin/fuzz_*; do
   korpus=fuzz/korpus/$name
   mkdir -p "build/fuzz/neu/$name"
   echo "-- $name"
-  "$ziel" -max_total_time=20 -timeout=60 -rss_limit_mb=2048 -print_final_stats=0 \
+  "$ziel" -max_total_time=20 -timeout=60 -rss_limit_mb=2048 -print_final_stats=0 -dict=fuzz/woerter.dict \
     "build/fuzz/neu/$name" "$korpus" 2>&1 | tail -n 2
 done
 echo "Alle Tests bestanden."

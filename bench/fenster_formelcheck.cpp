@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formula check window on tables far beyond what could be enumerated: the test with its
 // counters, showing the last row of a table of 2^31 - 1 rows, and the copy text per row.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <string>
 
 #include "gemeinsam/mitgelieferte_tabelle.h"
-#include "oberflaeche/check_oxi.h"
-#include "oberflaeche/gemeinsam.h"
+#include "oberflaeche/formelcheck/formelcheck.h"
+#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "plattform/aenderung.h"
 
 namespace {
@@ -24,7 +28,7 @@ std::string kette(int kohlenstoffe) {
     return f + "CH3";
 }
 
-TCheck_Oxi& fenster() {
+TFormelcheck& fenster() {
     static int argc = 1;
     static char name[] = "bench_fenster_formelcheck";
     static char* argv[] = {name, nullptr};
@@ -35,55 +39,67 @@ TCheck_Oxi& fenster() {
         return new QApplication(argc, argv);
     }();
     (void)app;
-    static TCheck_Oxi* f = [] {
+    static TFormelcheck* f = [] {
         elementtabelle() = testhilfe::mitgelieferte_tabelle();
-        auto* w = new TCheck_Oxi;
+        auto* w = new TFormelcheck;
         w->show();
         return w;
     }();
     return *f;
 }
 
-void testen(TCheck_Oxi& f, int kohlenstoffe) {
+// A control of the window by its objectName.
+template <typename T> T* steuerelement(TFormelcheck& f, const char* name) {
+    return f.findChild<T*>(QString::fromLatin1(name));
+}
+
+// The charge field, found once.
+QLineEdit* ladung_feld(TFormelcheck& f) {
+    static QLineEdit* const feld = steuerelement<QLineEdit>(f, "Edit1");
+    return feld;
+}
+
+void testen(TFormelcheck& f, int kohlenstoffe) {
     f.formel_setzen(QString::fromStdString(kette(kohlenstoffe)));
-    text_setzen(f.Edit1, QStringLiteral("0"));
-    f.Button1Click();
+    text_setzen(ladung_feld(f), QStringLiteral("0"));
+    f.test_starten();
 }
 
 // "Test starten": analysis, counts, matches, the three models.
 void test_starten(benchmark::State& state) {
-    TCheck_Oxi& f = fenster();
+    TFormelcheck& f = fenster();
     for (auto _ : state)
         testen(f, static_cast<int>(state.range(0)));
-    state.counters["R"] = f.Label17->text().toDouble();
-    state.counters["passend"] = f.Label18->text().toDouble();
+    state.counters["R"] = steuerelement<QLabel>(f, "Label17")->text().toDouble();
+    state.counters["passend"] = steuerelement<QLabel>(f, "Label18")->text().toDouble();
 }
 BENCHMARK(test_starten)->Arg(5)->Arg(13)->Unit(benchmark::kMillisecond);
 
 // Jumping between the first and the last row of 2^31 - 1 shown rows and painting the view.
 void letzte_zeile(benchmark::State& state) {
-    TCheck_Oxi& f = fenster();
+    TFormelcheck& f = fenster();
     testen(f, 13);
-    f.Button15->click();
-    QScrollBar* leiste = f.StringGrid2->verticalScrollBar();
+    steuerelement<QPushButton>(f, "Button15")->click();
+    tzeilenansicht* alle_tabelle = steuerelement<tzeilenansicht>(f, "StringGrid2");
+    QScrollBar* leiste = alle_tabelle->verticalScrollBar();
     bool unten = false;
     for (auto _ : state) {
         unten = !unten;
         leiste->setValue(unten ? leiste->maximum() : 0);
-        benchmark::DoNotOptimize(f.StringGrid2->grab());
+        benchmark::DoNotOptimize(alle_tabelle->grab());
     }
-    state.counters["zeilen"] = f.kombinationsmodell->rowCount();
+    state.counters["zeilen"] = f.kombinationsmodell().rowCount();
 }
 BENCHMARK(letzte_zeile)->Unit(benchmark::kMillisecond);
 
 // The copy text, rows per second, for both tables of a 7-carbon chain.
 void kopiertext(benchmark::State& state) {
-    TCheck_Oxi& f = fenster();
+    TFormelcheck& f = fenster();
     testen(f, 7);
-    toxitabellenmodell* modell = state.range(0) ? f.passendmodell : f.kombinationsmodell;
+    const toxitabellenmodell& modell = state.range(0) ? f.passendmodell() : f.kombinationsmodell();
     std::uint64_t zeilen = 0;
     for (auto _ : state) {
-        tkopiertext text(modell->inhalt());
+        tkopiertext text(modell.inhalt());
         text.weiter(std::chrono::milliseconds(50));
         zeilen += static_cast<std::uint64_t>(std::count(text.text().begin(), text.text().end(), '\n'));
         benchmark::DoNotOptimize(text.text().size());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Molar mass of typical formulas, long and deeply nested formulas, and loading the element table.
 #include <benchmark/benchmark.h>
 
@@ -56,5 +57,12 @@ void tabelle_laden(benchmark::State& state) {
     }
 }
 BENCHMARK(tabelle_laden);
+
+// The check at start (the program's and the calculator's) reads and decodes the file once more.
+void elementdatei_pruefen(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(molvena::elementdatei_fehler(MOLVENA_DATEN "/elemente.dat"));
+}
+BENCHMARK(elementdatei_pruefen);
 
 } // namespace

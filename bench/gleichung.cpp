@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole evaluations of typical equations, the solver and the fraction walk.
 #include <benchmark/benchmark.h>
 

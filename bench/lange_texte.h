@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long texts for the benchmarks of the readers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oxidation-number search on formulas far beyond enumeration, and a plain enumeration of a
 // million combinations against the counted matches.
 #include <benchmark/benchmark.h>
@@ -38,9 +39,9 @@ void suche(benchmark::State& state, std::string formel, std::string ladung, bool
     bool abgelehnt = false;
     for (auto _ : state) {
         tgefundene_elemente g;
-        if (!string_auswerten(tabelle(), formel, g).ok()) state.SkipWithError("Formel abgelehnt");
-        tkombinationen k = string2_fuellen(g, regeln);
-        tpassende p = string3_fuellen(k, ladung);
+        if (!elementgruppen_lesen(tabelle(), formel, g).ok()) state.SkipWithError("Formel abgelehnt");
+        tkombinationen k = kombinationen_bilden(g, regeln);
+        tpassende p = passende_suchen(k, ladung);
         r = k.anzahl();
         passend = p.anzahl();
         abgelehnt = !p.fehler().empty();
@@ -106,9 +107,9 @@ BENCHMARK_CAPTURE(feindlich, streuung10, streuung(10).first, streuung(10).second
 // One row of either table somewhere in the middle, after the search.
 void zeile(benchmark::State& state, bool passende_tabelle) {
     tgefundene_elemente g;
-    string_auswerten(tabelle(), kette(13), g);
-    tkombinationen k = string2_fuellen(g, {false, false, false});
-    tpassende p = string3_fuellen(k, "0");
+    elementgruppen_lesen(tabelle(), kette(13), g);
+    tkombinationen k = kombinationen_bilden(g, {false, false, false});
+    tpassende p = passende_suchen(k, "0");
     std::uint64_t n = passende_tabelle ? p.anzahl() : k.anzahl();
     std::uint64_t i = n / 3;
     for (auto _ : state) {
@@ -145,13 +146,13 @@ std::uint64_t aufzaehlen(const tgefundene_elemente& g, const tregeln& regeln, st
 
 void voll_gegen_gezaehlt(benchmark::State& state, bool gezaehlt) {
     tgefundene_elemente g;
-    string_auswerten(tabelle(), kette(4), g);
+    elementgruppen_lesen(tabelle(), kette(4), g);
     const tregeln regeln{false, false, false};
-    tpassende p = string3_fuellen(string2_fuellen(g, regeln), "0");
+    tpassende p = passende_suchen(kombinationen_bilden(g, regeln), "0");
     if (aufzaehlen(g, regeln, 0) != p.anzahl()) state.SkipWithError("Zaehlung weicht ab");
     for (auto _ : state) {
         if (gezaehlt)
-            benchmark::DoNotOptimize(string3_fuellen(string2_fuellen(g, regeln), "0").anzahl());
+            benchmark::DoNotOptimize(passende_suchen(kombinationen_bilden(g, regeln), "0").anzahl());
         else
             benchmark::DoNotOptimize(aufzaehlen(g, regeln, 0));
     }

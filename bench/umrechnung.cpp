@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion panel and the quantities overview: one recalculation each.
 #include <benchmark/benchmark.h>
 
 #include "kern/mengen.h"
 #include "kern/umrechnung.h"
+#include "kern/umsatz.h"
 
 namespace {
 
@@ -41,21 +43,19 @@ BENCHMARK_CAPTURE(mengen_umrechnen_fall, masse_zu_gas, 0, 8);
 BENCHMARK_CAPTURE(mengen_umrechnen_fall, gas_zu_gas, 5, 7);
 
 // Seven compounds, mixed units, user-defined conditions: every row computes its own correction.
-void G_rechnen_sieben(benchmark::State& state) {
+void mengentabelle_sieben_verbindungen(benchmark::State& state) {
     const std::vector<std::string> formeln{"C3H8", "O2", "CO2", "H2O", "N2", "Ar", "CO"};
     const std::vector<double> massen{44.097, 31.998, 44.009, 18.015, 28.014, 39.948, 28.010};
     const std::vector<std::int32_t> koeffizienten{1, 5, 3, 4, 2, 1, 1};
     const char* einheiten[] = {"g", "L Gas", "kg", "mL Gas", "m\u00b3 Gas", "mg", "t"};
     tfaktorquelle quelle;
     quelle.koeffizienten = koeffizienten;
-    quelle.faktoren.assign(7, std::vector<std::string>(7));
+    quelle.faktor = [&](std::size_t r, std::size_t c) {
+        return zahl_anzeigen((massen[c] / massen[r]) / (double(koeffizienten[r]) / koeffizienten[c]), 4, 0);
+    };
     std::vector<std::string> molmassen;
-    for (std::size_t r = 0; r < 7; ++r) {
+    for (std::size_t r = 0; r < 7; ++r)
         molmassen.push_back(zahl_anzeigen(massen[r], 4, 1));
-        for (std::size_t c = 0; c < 7; ++c)
-            quelle.faktoren[r][c] =
-                zahl_anzeigen((massen[c] / massen[r]) / (double(koeffizienten[r]) / koeffizienten[c]), 4, 0);
-    }
     tmengenrechnung vorlage;
     mengentabelle_fuellen(vorlage, formeln, molmassen, quelle, 0, 1, "g", "L Gas", "44,097", 0);
     for (std::size_t j = 0; j < 7; ++j)
@@ -65,10 +65,29 @@ void G_rechnen_sieben(benchmark::State& state) {
     b.temperatur = "298,15";
     tmengenrechnung z = vorlage;
     for (auto _ : state) {
-        G_rechnen(z, quelle, b, 0);
+        mengentabelle_berechnen(z, quelle, b, 0);
         benchmark::DoNotOptimize(z);
     }
 }
-BENCHMARK(G_rechnen_sieben);
+BENCHMARK(mengentabelle_sieben_verbindungen);
+
+// "Umsatz und Ausbeute" recomputes everything at every key: amounts for three of four starting
+// materials in mixed units (one a gas at user-defined conditions), three products, a yield.
+void umsatz_sieben_verbindungen(benchmark::State& state) {
+    tumsatzeingabe e;
+    e.stoffe = {{"C3H8", 1, "44.0970", false, "44,097", 0}, {"O2", 5, "31.9980", false, "120", 5},
+                {"N2", 2, "28.0140", false, "", 8},         {"Ar", 1, "39.9480", false, "3", 1},
+                {"CO2", 3, "44.0090", true, "", 3},         {"H2O", 4, "18.0150", true, "", 6},
+                {"CO", 1, "28.0100", true, "", 4}};
+    e.bedingungen.benutzerdefiniert = true;
+    e.bedingungen.temperatur = "298,15";
+    e.ausbeute_stoff = 4;
+    e.ausbeute_menge = "0,1";
+    for (auto _ : state) {
+        tumsatzergebnis r = umsatz_berechnen(e);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(umsatz_sieben_verbindungen);
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the binary data files from the readable sources in daten/.
 //   erzeugen elemente QUELLE.tsv ZIEL.dat
 //   erzeugen einstellungen QUELLE.txt ZIEL

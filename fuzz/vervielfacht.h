@@ -1,8 +1,8 @@
-// Long inputs from short ones, so that the fuzz targets meet texts of up to a megabyte: an input
-// that starts with the byte 0xFF is read as 0xFF, a size byte e and up to five pieces P, A, M,
-// B, S separated by NUL bytes, and stands for the text P + A * r + M + B * r + S with r as large
-// as fits into 2^(e mod 21) bytes. "(H)" repeated and a "(" ... ")" nesting a megabyte deep are
-// such texts. Any other input is taken as it is.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Long inputs from short ones, so that the long-input fuzz target meets texts of up to a megabyte:
+// an input is read as a size byte e and up to five pieces P, A, M, B, S separated by NUL bytes, and
+// stands for the text P + A * r + M + B * r + S with r as large as fits into 2^(e mod 21) bytes.
+// "(H)" repeated and a "(" ... ")" nesting a megabyte deep are such texts.
 #pragma once
 
 #include <array>
@@ -14,10 +14,10 @@
 namespace molvena::fuzz {
 
 inline std::string vervielfacht(std::string_view eingabe) {
-    if (eingabe.size() < 2 || static_cast<unsigned char>(eingabe[0]) != 0xFF) return std::string(eingabe);
-    const std::size_t ziel = std::size_t{1} << (static_cast<unsigned char>(eingabe[1]) % 21);
+    if (eingabe.empty()) return {};
+    const std::size_t ziel = std::size_t{1} << (static_cast<unsigned char>(eingabe[0]) % 21);
     std::array<std::string_view, 5> teile{};
-    std::string_view rest = eingabe.substr(2);
+    std::string_view rest = eingabe.substr(1);
     for (std::size_t i = 0; i < teile.size(); ++i) {
         const std::size_t nul = i + 1 < teile.size() ? rest.find('\0') : std::string_view::npos;
         teile[i] = rest.substr(0, nul);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program icon for the installation: ZIEL/scalable/apps/NAME.svg and
 // ZIEL/<n>x<n>/apps/NAME.png for each size, all drawn by the same code as the window icon.
 #include <QDir>
@@ -9,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "oberflaeche/symbole.h"
+#include "oberflaeche/gemeinsam/symbole.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 3) {

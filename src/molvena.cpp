@@ -1,4 +1,5 @@
-// Start-up: check for a display, create the windows once in order, show the main window.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up: check for a display, make the main window and show it.
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
@@ -9,8 +10,8 @@
 #include <string_view>
 
 #include "kern/datenorte.h"
+#include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/programmfenster.h"
-#include "oberflaeche/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/drucken.h"
 #include "plattform/gestaltung.h"
@@ -40,6 +41,26 @@ bool anzeige_vorhanden() {
 void startmeldungen(QtMsgType art, const QMessageLogContext&, const QString&) {
     if (art == QtFatalMsg) ohne_anzeige_beenden();
 }
+
+// The printer, made at the first print or page set-up: printing support is loaded only when used.
+class tdrucker_bei_bedarf : public molvena::tdrucker {
+public:
+    int druckdialog(const QString& dateiname) override { return qt().druckdialog(dateiname); }
+    void seite_einrichten() override { qt().seite_einrichten(); }
+    std::unique_ptr<molvena::tdruckauftrag> auftrag(const QString& titel) override {
+        return qt().auftrag(titel);
+    }
+    void druck_abschliessen() override {
+        if (drucker_) drucker_->druck_abschliessen();
+    }
+
+private:
+    molvena::tdrucker_qt& qt() {
+        if (!drucker_) drucker_ = std::make_unique<molvena::tdrucker_qt>();
+        return *drucker_;
+    }
+    std::unique_ptr<molvena::tdrucker_qt> drucker_;
+};
 
 // Closing the main window ends the program, whatever other windows are still open.
 class tprogrammende : public QObject {
@@ -82,13 +103,18 @@ int main(int argc, char* argv[]) {
     molvena::anwendung_einrichten();
 
     molvena::qt_dienste_einrichten();
+    // The help window opens at the first request for help.
     const auto hilfe = molvena::hilfe_einrichten();
-    const auto drucker = molvena::qt_drucker_einrichten();
+    tdrucker_bei_bedarf drucker;
+    molvena::drucker_setzen(&drucker);
 
-    // Only the main window is shown; closing it ends the program.
+    // Only the main window is shown; the others are made when first opened. Closing the main
+    // window ends the program.
     molvena::tprogrammfenster fenster(datenorte_einrichten());
     tprogrammende ende;
     fenster.hauptfenster.installEventFilter(&ende);
     fenster.hauptfenster.show();
-    return app.exec();
+    const int ergebnis = app.exec();
+    molvena::drucker_setzen(nullptr);
+    return ergebnis;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/release/molvena_<version>_amd64.deb from the optimised tree of
 # ./starten.sh.
 set -euo pipefail

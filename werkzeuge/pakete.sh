@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Molvena needs, when missing. With --programm only those for
 # building and running the program (./starten.sh); otherwise also those for the tests, the
 # benchmarks and the package and its checks. Further package names may follow.

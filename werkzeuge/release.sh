@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures build/release, the optimised tree of ./starten.sh and of the package. Every option
 # is set here on each run, so no option cached by another build can change this one.
 release_konfigurieren() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the data files live. A program with a writable folder "Data" beside it (build tree,
 // portable copy) keeps everything there. An installed program reads its shipped files from
 // share/molvena/Data of its installation and keeps the user's copies of the working files in the

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/elemente.h"
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "kern/dateien.h"
 #include "kern/fehler.h"
+#include "kern/zahlen.h"
 
 namespace molvena {
 
@@ -58,11 +62,17 @@ char32_t utf8_naechstes(std::string_view text, std::size_t& pos) {
     return c;
 }
 
-char cp1252_zeichen(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+// The byte of a character, or none.
+int cp1252_byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
     for (int i = 0; i < 32; ++i)
-        if (cp1252_80_9f[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+        if (cp1252_80_9f[i] == c) return 0x80 + i;
+    return -1;
+}
+
+char cp1252_zeichen(char32_t c) {
+    const int b = cp1252_byte(c);
+    return b < 0 ? '?' : static_cast<char>(b);
 }
 
 constexpr std::size_t feld_symbol = 0, feld_name = 4, feld_oxi = 55, feld_bemerkung = 106, feld_gewicht = 264;
@@ -99,6 +109,10 @@ std::string cp1252_zu_utf8(std::string_view bytes) {
         utf8_anhaengen(text, b >= 0x80 && b < 0xA0 ? cp1252_80_9f[b - 0x80] : char32_t{b});
     }
     return text;
+}
+
+bool cp1252_darstellbar(char32_t zeichen) {
+    return cp1252_byte(zeichen) >= 0;
 }
 
 std::string utf8_zu_cp1252(std::string_view text) {
@@ -210,6 +224,96 @@ bool oxiliste_fuellen(const telementtabelle& tabelle) {
     return alle_gut;
 }
 
+namespace {
+
+bool grossbuchstabe(char z) {
+    return z >= 'A' && z <= 'Z';
+}
+bool kleinbuchstabe(char z) {
+    return z >= 'a' && z <= 'z';
+}
+
+// As the element list checks a symbol: an upper-case letter, then at most two lower-case letters.
+bool symbol_gueltig(std::string_view symbol) {
+    return !symbol.empty() && symbol.size() <= symbol_max && grossbuchstabe(symbol[0]) &&
+           std::all_of(symbol.begin() + 1, symbol.end(), kleinbuchstabe);
+}
+
+// A text of the file in a message: control characters (C0 and C1) shown as "?".
+std::string lesbar(std::string_view text) {
+    std::string ergebnis;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool c1 = b == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (c1) ++i;
+        ergebnis += b < 0x20 || b == 0x7F || c1 ? '?' : text[i];
+    }
+    return ergebnis;
+}
+
+// What is wrong with one entry; empty when it serves.
+std::string eintrag_fehler(int n, const telement& e) {
+    const std::string ort = "Ordnungszahl " + std::to_string(n);
+    if (!symbol_gueltig(e.symbol))
+        return e.symbol.empty() ? ort + ": das Symbol fehlt"
+                                : ort + ": ungültiges Symbol \"" + lesbar(e.symbol) + '"';
+    if (std::isfinite(e.atomgewicht) && e.atomgewicht > 0) return {};
+    const std::string bei = ort + " (" + e.symbol + "): ";
+    if (!std::isfinite(e.atomgewicht)) return bei + "das Atomgewicht ist keine Zahl";
+    std::string wert = zahl_anzeigen(e.atomgewicht, 5, 0);
+    wert.erase(0, wert.find_first_not_of(' '));
+    return bei + "das Atomgewicht " + wert + " ist nicht positiv";
+}
+
+telementtabelle tabelle_aus_bytes(const std::vector<std::uint8_t>& gelesen) {
+    auto bytes = std::make_unique<ttabellenbytes>();
+    std::copy(gelesen.begin(), gelesen.end(), bytes->begin());
+    telementtabelle tabelle;
+    tabelle.aus_bytes(*bytes);
+    return tabelle;
+}
+
+} // namespace
+
+std::string elementtabelle_fehler(const telementtabelle& tabelle) {
+    std::string erster;
+    int weitere = 0;
+    for (int n = 1; n <= elementanzahl; ++n) {
+        std::string fehler = eintrag_fehler(n, tabelle.eintrag(n));
+        if (fehler.empty()) continue;
+        if (erster.empty())
+            erster = std::move(fehler);
+        else
+            ++weitere;
+    }
+    if (weitere == 1) erster += " (und ein weiterer fehlerhafter Eintrag)";
+    if (weitere > 1) erster += " (und " + std::to_string(weitere) + " weitere fehlerhafte Einträge)";
+    return erster;
+}
+
+namespace {
+
+// Reads the table of an element file into `bytes`; why it cannot serve, empty when it serves.
+std::string elementdatei_lesen(const std::filesystem::path& datei, std::vector<std::uint8_t>& bytes) {
+    try {
+        bytes = datei_anfang_lesen(datei, tabellengroesse);
+    } catch (const dateifehler& f) {
+        return f.what();
+    }
+    if (bytes.empty()) return "Die Datei ist leer";
+    if (bytes.size() < tabellengroesse)
+        return "Die Datei ist zu kurz (" + std::to_string(bytes.size()) + " statt " +
+               std::to_string(tabellengroesse) + " Bytes)";
+    return elementtabelle_fehler(tabelle_aus_bytes(bytes));
+}
+
+} // namespace
+
+std::string elementdatei_fehler(const std::filesystem::path& datei) {
+    std::vector<std::uint8_t> bytes;
+    return elementdatei_lesen(datei, bytes);
+}
+
 void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle) {
     std::vector<std::uint8_t> gelesen = datei_lesen(datei, tabellengroesse);
     auto bytes = std::make_unique<ttabellenbytes>();
@@ -224,16 +328,52 @@ void elementtabelle_schreiben(const std::filesystem::path& datei, const telement
 
 bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
                     tkopierfehler* fehler) {
-    const std::filesystem::path* datei = &quelle;
+    std::vector<std::uint8_t> bytes;
+    if (std::string grund = elementdatei_lesen(quelle, bytes); !grund.empty()) {
+        if (fehler) *fehler = {quelle, std::move(grund)};
+        return false;
+    }
     try {
-        std::vector<std::uint8_t> bytes = datei_lesen(quelle, tabellengroesse);
-        datei = &ziel;
         datei_ersetzen(ziel, bytes);
         return true;
     } catch (const dateifehler& f) {
-        if (fehler) *fehler = {*datei, f.what()};
+        if (fehler) *fehler = {ziel, f.what()};
         return false;
     }
+}
+
+std::filesystem::path aufbewahrungsname(const std::filesystem::path& datei) {
+    std::filesystem::path name = datei;
+    name += ".defekt";
+    std::error_code f;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, f)); ++n) {
+        name = datei;
+        name += ".defekt-" + std::to_string(n);
+    }
+    return name;
+}
+
+std::vector<tkopierfehler> elementdatei_wiederherstellen(const std::filesystem::path& ziel,
+                                                         const std::vector<std::filesystem::path>& quellen,
+                                                         const std::filesystem::path& aufbewahrung) {
+    if (!aufbewahrung.empty()) {
+        // The copy keeps the damaged bytes; the restore below replaces `ziel` by a rename.
+        std::error_code f;
+        std::filesystem::copy_file(ziel, aufbewahrung, std::filesystem::copy_options::none, f);
+        if (f) return {{aufbewahrung, ein_ausgabe_fehlertext(f.value())}};
+    }
+    std::vector<tkopierfehler> fehler;
+    for (const auto& quelle : quellen) {
+        tkopierfehler f;
+        if (liste_kopieren(quelle, ziel, &f)) return {};
+        fehler.push_back(std::move(f));
+    }
+    // The damaged file is still in its place: the copy is not needed.
+    if (!aufbewahrung.empty()) {
+        std::error_code f;
+        std::filesystem::remove(aufbewahrung, f);
+    }
+    return fehler;
 }
 
 } // namespace molvena

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element table: 150 entries of 272 bytes, entry n holding the element of atomic number n.
 #pragma once
 
@@ -73,6 +74,15 @@ bool oxiliste_gueltig(std::string_view liste);
 // The candidates of a list, read up to the first token that is no number.
 std::vector<int> oxidationszahlen_lesen(std::string_view liste);
 
+// Why a table cannot serve the program: the first entry among 1 to 118 whose symbol the element
+// list refuses (empty, more than 3 characters, not an upper-case letter followed by lower-case
+// letters) or whose atomic weight is no positive finite number, and how many entries more are
+// faulty. Empty when every entry serves.
+std::string elementtabelle_fehler(const telementtabelle& tabelle);
+// Why the element file cannot serve: missing or unreadable (the platform's German text), shorter
+// than a table, or faulty entries as elementtabelle_fehler says. Empty when it serves.
+std::string elementdatei_fehler(const std::filesystem::path& datei);
+
 // Reads the first 40800 bytes of the file into the table. The table is replaced only after a
 // complete read; a missing, unreadable or short file raises dateifehler with the German text.
 void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle);
@@ -84,12 +94,26 @@ struct tkopierfehler {
     std::string grund;
 };
 // Copies the shipped list over the data file (through a temporary file); false when it failed,
-// with the failing file and the reason in `fehler` when given.
+// with the failing file and the reason in `fehler` when given. A list that cannot serve
+// (elementtabelle_fehler) is not copied.
 bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::path& ziel,
                     tkopierfehler* fehler = nullptr);
+
+// A name beside `datei` that nothing has yet, for keeping a damaged file: "elemente.dat.defekt",
+// else "elemente.dat.defekt-2", "-3" and so on.
+std::filesystem::path aufbewahrungsname(const std::filesystem::path& datei);
+// Restores the element file `ziel` from the first of `quellen` that serves. A damaged `ziel` is first
+// copied to `aufbewahrung` (when given); a failure there stops the restore. Returns what failed,
+// every source tried with its fault; empty when the restore succeeded. After a failure `ziel` is as
+// it was and no copy is left.
+std::vector<tkopierfehler> elementdatei_wiederherstellen(const std::filesystem::path& ziel,
+                                                         const std::vector<std::filesystem::path>& quellen,
+                                                         const std::filesystem::path& aufbewahrung);
 
 // Windows-1252 <-> UTF-8. Unmappable characters become "?" on the way back.
 std::string cp1252_zu_utf8(std::string_view bytes);
 std::string utf8_zu_cp1252(std::string_view text);
+// Whether a character has a byte in Windows-1252, so that the file's texts can hold it.
+bool cp1252_darstellbar(char32_t zeichen);
 
 } // namespace molvena

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors that end a user event: the program-wide handler absorbs them (error code 200).
 #pragma once
 

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/formel.h"
 
 #include <cstdint>
 #include <limits>
+
+#include "kern/ladung.h"
 
 namespace molvena {
 
@@ -334,6 +337,16 @@ tmolmasse molmasse_berechnen(const telementtabelle& tabelle, std::string_view fo
     auswahl.anzahl = 0;
 
     tmolmasse ergebnis;
+    std::string normalform;
+    const tgeladene_formel geladen = formel_mit_ladung_lesen(formel, normalform);
+    if (!geladen.fehler.empty()) {
+        ergebnis.fehler = geladen.fehler;
+        return ergebnis;
+    }
+    ergebnis.ladung = geladen.ladung;
+    ergebnis.elektron = geladen.elektron;
+    if (geladen.elektron) return ergebnis;
+    formel = geladen.atome;
     double teilmasse = 0.0;
     auto eintrag = [&](std::int32_t i) -> telementauswahl& {
         return auswahl.eintrag[static_cast<std::size_t>(i)];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sum formulas: expansion into element groups and the molar mass.
 #pragma once
 
@@ -85,11 +86,14 @@ struct telementauswahl_liste {
 };
 
 struct tmolmasse {
-    double molmasse = 0.0; // mass of the parts completed before the first error
-    std::string fehler;    // message of the first error, empty when none
+    double molmasse = 0.0;   // mass of the parts completed before the first error
+    std::string fehler;      // message of the first error, empty when none
+    std::int32_t ladung = 0; // charge of an ion (kern/ladung.h), 0 without one
+    bool elektron = false;   // e^-: no atoms, mass 0, `auswahl` empty
 };
 
-// The molar mass in g/mol; rebuilds `auswahl`.
+// The molar mass in g/mol; rebuilds `auswahl`. A charge at the end of the formula (Fe^3+, Fe³⁺)
+// is read into `ladung`; the electrons' mass is not counted.
 tmolmasse molmasse_berechnen(const telementtabelle& tabelle, std::string_view formel,
                              telementauswahl_liste& auswahl);
 

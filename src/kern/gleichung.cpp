@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/gleichung.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "kern/eingabe.h"
 #include "kern/fehler.h"
 #include "kern/formel.h"
+#include "kern/ladung.h"
 #include "kern/matrix.h"
 
 namespace molvena {
@@ -44,33 +46,46 @@ struct tteiltext {
     bool rechts = false;
 };
 
-// Sign check and splitting of the blank-free text; nullopt when the text is refused.
+// Sign check and splitting of the blank-free text; nullopt when the text is refused. A "+" or "-"
+// of a charge (after "^") belongs to its compound and is never a separator.
 std::optional<std::vector<tteiltext>> text_zerlegen(std::string_view bereinigt) {
     std::string text;
     text.reserve(bereinigt.size());
     for (char z : bereinigt)
         if (z != ' ') text += z;
-    const bool plus = text.find('+') != std::string::npos;
-    const bool pfeil_da = text.find('=') != std::string::npos || text.find(pfeil) != std::string::npos;
-    if (!plus || !pfeil_da || text.back() == '+' || text.back() == '=' || text.ends_with(pfeil))
+
+    // Without any "+" or arrow there is no separator either: refused before splitting.
+    if (text.find('+') == std::string::npos ||
+        (text.find('=') == std::string::npos && text.find(pfeil) == std::string::npos))
         return std::nullopt;
 
     std::vector<tteiltext> teile;
     tteiltext aktuell;
     bool rechts = false;
+    bool plus = false;
+    bool trenner_am_ende = false;
     for (std::size_t i = 0; i < text.size();) {
         const bool ist_pfeil = pfeil_bei(text, i);
-        if (text[i] == '+' || text[i] == '=' || ist_pfeil) {
-            if (text[i] != '+') rechts = true;
+        trenner_am_ende = text[i] == '+' || text[i] == '=' || ist_pfeil;
+        if (trenner_am_ende) {
+            if (text[i] == '+')
+                plus = true;
+            else
+                rechts = true;
             teile.push_back(std::move(aktuell));
             aktuell = {};
             aktuell.rechts = rechts;
             i += ist_pfeil ? pfeil.size() : 1;
+        } else if (text[i] == '^') {
+            const std::size_t laenge = 1 + ladungslaenge_in_gleichung(text, i);
+            aktuell.text.append(text, i, laenge);
+            i += laenge;
         } else {
             aktuell.text += text[i++];
         }
     }
     teile.push_back(std::move(aktuell));
+    if (!plus || !rechts || trenner_am_ende) return std::nullopt;
     // An empty compound (a sign first, or two signs in a row) is refused like a missing sign.
     for (const tteiltext& t : teile)
         if (t.text.empty()) return std::nullopt;
@@ -115,6 +130,19 @@ void matrixspalte_fuellen(tgleichungsauswertung& e, const telementauswahl_liste&
     if (e.verbindungen[k].seite == "-")
         for (auto& zeile : e.matrix1)
             if (zeile[k] != "0") zeile[k].insert(0, 1, '-');
+}
+
+// Charge is conserved like an element: one more row after the elements, only when a compound
+// carries one.
+void ladungszeile_anfuegen(tgleichungsauswertung& e) {
+    bool geladen = false;
+    for (const tverbindung& v : e.verbindungen)
+        geladen = geladen || v.ladung != 0;
+    if (!geladen) return;
+    e.gleichungselemente.emplace_back(ladung_zeilenname);
+    std::vector<std::string>& zeile = e.matrix1.emplace_back();
+    for (const tverbindung& v : e.verbindungen)
+        zeile.push_back(std::to_string(v.seite == "-" ? -v.ladung : v.ladung));
 }
 
 std::string als_text(std::int32_t wert) {
@@ -228,6 +256,15 @@ std::string zahl_allgemein(long double wert, char dezimaltrenner) {
     return text;
 }
 
+std::optional<std::vector<bool>> produktseiten(std::string_view eingabe) {
+    const auto teile = text_zerlegen(text_bereinigen(eingabe));
+    if (!teile) return std::nullopt;
+    std::vector<bool> rechts;
+    for (const tteiltext& t : *teile)
+        rechts.push_back(t.rechts);
+    return rechts;
+}
+
 std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindungen,
                                      const std::vector<std::string>& koeffizienten) {
     std::size_t erste_rechts = 0;
@@ -254,7 +291,7 @@ std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindunge
     return text;
 }
 
-void matrixberechnen2(tgleichungsauswertung& e, const tgleichungsoptionen& optionen) {
+void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& optionen) {
     const std::size_t spalten = e.verbindungen.size();
     std::size_t zeilen = e.matrix2.size();
     if (zeilen == spalten && zeilen > 0) --zeilen;
@@ -323,7 +360,10 @@ void matrixberechnen2(tgleichungsauswertung& e, const tgleichungsoptionen& optio
 tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::string_view eingabe,
                                           const tgleichungsoptionen& optionen) {
     tgleichungsauswertung e;
-    e.ausgangsgleichung = text_bereinigen(eingabe);
+    e.ausgangsgleichung = hat_hoch_oder_tief(eingabe) ? text_bereinigen(hochtief_normalisieren(eingabe))
+                                                      : text_bereinigen(eingabe);
+    if (e.ausgangsgleichung.find('^') != std::string::npos)
+        e.ausgangsgleichung = ladungen_normalisieren(e.ausgangsgleichung);
     auto teile = text_zerlegen(e.ausgangsgleichung);
     if (!teile) {
         e.stand = tauswertungsstand::abgelehnt;
@@ -336,6 +376,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         tverbindung& v = e.verbindungen[i];
         v.seite = (*teile)[i].rechts ? "-" : "+";
         koeffizient_abtrennen(std::move((*teile)[i].text), v);
+        if (v.formel.find('^') != std::string::npos) v.formel = formel_normalisieren(v.formel);
         e.eingabe_koeffizienten.push_back(v.koeffizient);
     }
 
@@ -345,21 +386,25 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         tmolmasse m = molmasse_berechnen(tabelle, v.formel, auswahl);
         if (!m.fehler.empty()) e.meldungen.push_back({tmeldungstyp::fehler, std::move(m.fehler)});
         v.molmasse = m.molmasse;
-        v.molmasse_text = zahl_formatieren(m.molmasse, 4, 10, 1);
+        // The electron has no molar mass: its text stays empty, and so do its factors.
+        if (!m.elektron) v.molmasse_text = zahl_formatieren(m.molmasse, 4, 10, 1);
+        v.ladung = m.ladung;
+        v.elektron = m.elektron;
         matrixspalte_fuellen(e, auswahl, i);
     }
+    ladungszeile_anfuegen(e);
 
     try {
         // The first two compounds are the found and the sought one of the factor panel.
-        e.combobox1 = e.verbindungen[0].koeffizient;
-        e.combobox2 = e.verbindungen[1].koeffizient;
+        e.verhaeltnis_gefunden = e.verbindungen[0].koeffizient;
+        e.verhaeltnis_gesucht = e.verbindungen[1].koeffizient;
         tverhaeltnis verhaeltnis =
-            verhaeltnis_bilden(*e.combobox1, *e.combobox2, 1, optionen.trenner_anzeige);
+            verhaeltnis_bilden(*e.verhaeltnis_gefunden, *e.verhaeltnis_gesucht, 1, optionen.trenner_anzeige);
         if (verhaeltnis.zahlenfehler) {
             e.meldungen.push_back({tmeldungstyp::fehler, std::string(meldung_nur_zahlen)});
-            e.combobox1 = "1";
+            e.verhaeltnis_gefunden = "1";
         }
-        e.edit2 = std::move(verhaeltnis.edit2);
+        e.verhaeltnistext = std::move(verhaeltnis.verhaeltnistext);
 
         for (auto& zeile : e.matrix1)
             for (auto& zelle : zeile)
@@ -376,7 +421,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
             letzte = rechtsbuendig(als_text(-ganzzahl_lesen(letzte)), 5);
         }
 
-        matrixberechnen2(e, optionen);
+        gleichung_ausgleichen(e, optionen);
 
         const bool frage = e.fehlercode >= 1 && e.fehlercode <= 100;
         if (frage)
@@ -409,11 +454,12 @@ tkorrektur korrektur_uebernehmen(const tgleichungsauswertung& auswertung,
     tkorrektur k;
     k.koeffizienten = auswertung.berechnete_koeffizienten;
     if (k.koeffizienten.size() >= 2) {
-        k.combobox1 = k.koeffizienten[0];
-        k.combobox2 = k.koeffizienten[1];
+        k.verhaeltnis_gefunden = k.koeffizienten[0];
+        k.verhaeltnis_gesucht = k.koeffizienten[1];
     }
     try {
-        k.verhaeltnis = verhaeltnis_bilden(k.combobox1, k.combobox2, 1, optionen.trenner_anzeige);
+        k.verhaeltnis =
+            verhaeltnis_bilden(k.verhaeltnis_gefunden, k.verhaeltnis_gesucht, 1, optionen.trenner_anzeige);
         k.eingabezeile = auswertung.korrigierte_gleichung.value_or(std::string());
         faktorenuebersicht_fuellen(k.faktorenuebersicht, formeln_von(auswertung.verbindungen),
                                    molmassen_von(auswertung.verbindungen), k.koeffizienten, k.eingabezeile,

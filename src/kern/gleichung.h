@@ -1,14 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chemical equations: reading, balancing, checking and the correction offered to the user.
 //
 // A window uses it like this: e = gleichung_auswerten(tabelle, input line); write
 // e.ausgangsgleichung back into the input line; fill the compound lists from e.verbindungen and
-// the amount boxes and ratio field from combobox1/combobox2/edit2; show e.meldungen in order.
-// For a question, Yes (bei_ja == korrektur_uebernehmen) applies korrektur_uebernehmen(e) and
-// takes its factor overview; otherwise e.faktorenuebersicht (or, with `abbruch_bei_nein`, the
-// program-wide error handling). A non-empty `abbruch` goes to the program-wide error handling
-// after the fields filled so far have been copied and the boxes in e.meldungen have been shown.
-// When `stand` is vollstaendig the window shows "alle Faktoren" and recomputes the factor of the
-// panel.
+// the amount boxes and ratio field from verhaeltnis_gefunden/verhaeltnis_gesucht/verhaeltnistext; show
+// e.meldungen in order. For a question, Yes (bei_ja == korrektur_uebernehmen) applies
+// korrektur_uebernehmen(e) and takes its factor overview; otherwise e.faktorenuebersicht (or, with
+// `abbruch_bei_nein`, the program-wide error handling). A non-empty `abbruch` goes to the program-wide error
+// handling after the fields filled so far have been copied and the boxes in e.meldungen have been shown. When
+// `stand` is vollstaendig the window shows "alle Faktoren" and recomputes the factor of the panel.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,8 @@
 
 namespace molvena {
 
+// The messages of the evaluation. These are the program's own texts and are kept as they are,
+// "gegenenfalls" included.
 inline constexpr std::string_view meldung_zeichen_fehlt =
     "\"+\"- oder \"\u2192\"- bzw. \"=\"-Zeichen fehlt in der Gleichung oder steht am Ende der Gleichung.";
 inline constexpr std::string_view meldung_korrektur_frage =
@@ -74,7 +76,12 @@ struct tverbindung {
     std::string seite;       // "+" left of the first arrow, "-" right of it
     double molmasse = 0.0;
     std::string molmasse_text; // 4 decimals, decimal point, at least 10 characters
+    std::int32_t ladung = 0;   // charge of an ion, 0 without one
+    bool elektron = false;     // e^-: no atoms and no molar mass
 };
+
+// Name of the charge row after the element rows of the matrices.
+inline constexpr std::string_view ladung_zeilenname = "Ladung";
 
 enum class tauswertungsstand : std::uint8_t {
     abgelehnt,   // the sign check refused the text: only `ausgangsgleichung` and the message
@@ -113,10 +120,10 @@ struct tgleichungsauswertung {
 
     // Factor panel after the compounds were read: the two amount boxes and the ratio field
     // (nullopt: not reached or left unchanged). The conversion panel's names follow the
-    // first two compounds once `combobox2` is set.
-    std::optional<std::string> combobox1;
-    std::optional<std::string> combobox2;
-    std::optional<std::string> edit2;
+    // first two compounds once `verhaeltnis_gesucht` is set.
+    std::optional<std::string> verhaeltnis_gefunden;
+    std::optional<std::string> verhaeltnis_gesucht;
+    std::optional<std::string> verhaeltnistext;
 
     // Every message box, in the order the user sees them.
     std::vector<tmeldung> meldungen;
@@ -138,8 +145,8 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
 // The answer Yes to the question of the evaluation.
 struct tkorrektur {
     std::vector<std::string> koeffizienten; // new `koeffizient` of every compound (the hidden list)
-    std::string combobox1;                  // coefficient of compound 0
-    std::string combobox2;                  // coefficient of compound 1
+    std::string verhaeltnis_gefunden;       // coefficient of compound 0
+    std::string verhaeltnis_gesucht;        // coefficient of compound 1
     tverhaeltnis verhaeltnis;               // the change handling of the first amount box
     std::string eingabezeile;               // the corrected equation for the input line
     tfaktorenuebersicht faktorenuebersicht; // the factor overview for the accepted coefficients
@@ -157,7 +164,11 @@ std::string zahl_allgemein(long double wert, char dezimaltrenner);
 // Balancing of an equation already read: fills berechnete_koeffizienten, matrix3, summen3,
 // korrigierte_gleichung, fehlercode and exakt_ausgeglichen. Raises rechenfehler on a 32-bit
 // overflow of Matrix 3 or its sums that the exact balance cannot avoid.
-void matrixberechnen2(tgleichungsauswertung& auswertung, const tgleichungsoptionen& optionen);
+void gleichung_ausgleichen(tgleichungsauswertung& auswertung, const tgleichungsoptionen& optionen);
+
+// For every compound of an input line, in order, whether it stands right of the arrow (a product);
+// nullopt when the sign check refuses the text.
+std::optional<std::vector<bool>> produktseiten(std::string_view eingabe);
 
 // The equation from the compound names and the given coefficient texts.
 std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindungen,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear solver of the equation balance and the fraction finder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/mengen.h"
 
 #include <stdexcept>
@@ -19,8 +20,10 @@ void faktor_setzen(double& faktor, std::string_view einheit) {
     if (index >= 0) faktor = einheitenfaktor(index);
 }
 
-const std::string& faktortext(const tfaktorquelle& quelle, std::size_t von, std::size_t nach) {
-    return quelle.faktoren.at(von).at(nach);
+std::string faktortext(const tfaktorquelle& quelle, std::size_t von, std::size_t nach) {
+    if (von >= quelle.koeffizienten.size() || nach >= quelle.koeffizienten.size() || !quelle.faktor)
+        throw std::out_of_range("Faktorenübersicht: Faktor außerhalb der Tabelle");
+    return quelle.faktor(von, nach);
 }
 
 } // namespace
@@ -31,43 +34,48 @@ tfaktorquelle faktorquelle_bilden(const tfaktorenuebersicht& uebersicht) {
     const std::size_t n = verbindungen.empty() ? 0 : verbindungen.size() - 1;
     for (std::size_t r = 1; r <= n; ++r)
         quelle.koeffizienten.push_back(verbindungen[r].size() > 2 ? ganzzahl_lesen(verbindungen[r][2]) : 0);
-    const auto& tabelle = uebersicht.faktortabelle;
-    quelle.faktoren.assign(n, std::vector<std::string>(n));
-    for (std::size_t r = 0; r < n && r + 1 < tabelle.size(); ++r)
-        for (std::size_t c = 0; c < n && c + 1 < tabelle[r + 1].size(); ++c)
-            quelle.faktoren[r][c] = tabelle[r + 1][c + 1];
+    quelle.faktor = [tabelle = uebersicht.faktortabelle](std::size_t von, std::size_t nach) {
+        return von + 1 < tabelle.groesse() && nach + 1 < tabelle.groesse() ? tabelle.zelle(von + 1, nach + 1)
+                                                                           : std::string();
+    };
     return quelle;
 }
 
-void G_rechnen(tmengenrechnung& z, const tfaktorquelle& quelle, const tgasbedingungen& bedingungen,
-               ttrenner trenner) {
+void mengentabelle_berechnen(tmengenrechnung& z, const tfaktorquelle& quelle,
+                             const tgasbedingungen& bedingungen, ttrenner trenner) {
     const std::size_t n = z.zeilen.size();
     if (z.gefunden < 1 || static_cast<std::size_t>(z.gefunden) > n)
-        throw std::out_of_range("G_rechnen: gegebene Zeile " + std::to_string(z.gefunden));
-    if (quelle.koeffizienten.size() < n || quelle.faktoren.size() < n)
-        throw std::out_of_range("G_rechnen: Faktorenübersicht passt nicht zur Tabelle");
+        throw std::out_of_range("mengentabelle_berechnen: gegebene Zeile " + std::to_string(z.gefunden));
+    if (quelle.koeffizienten.size() < n || !quelle.faktor)
+        throw std::out_of_range("mengentabelle_berechnen: Faktorenübersicht passt nicht zur Tabelle");
     const std::size_t g = static_cast<std::size_t>(z.gefunden - 1);
 
     for (std::size_t j = 0; j < n; ++j)
         z.zeilen[j].faktor = faktortext(quelle, g, j);
-    z.panel3 = z.zeilen[g].formel;
-    faktor_setzen(z.gfaktor1, z.zeilen[g].einheit);
-    z.panel4 = zahl_anzeigen(zahl_lesen(z.zeilen[g].menge), 5, trenner);
-    z.zeilen[g].menge = z.panel4;
-    const double r = zahl_lesen(z.panel4);
-    z.label3 = z.zeilen[g].einheit;
-    if (std::size_t pos = z.label3.find("Gas"); pos != std::string::npos) z.label3.erase(pos, 3);
+    z.gegebene_formel = z.zeilen[g].formel;
+    faktor_setzen(z.einheitenfaktor_gegeben, z.zeilen[g].einheit);
+    z.gegebene_menge = zahl_anzeigen(zahl_lesen(z.zeilen[g].menge), 5, trenner);
+    z.zeilen[g].menge = z.gegebene_menge;
+    const double r = zahl_lesen(z.gegebene_menge);
+    z.gegebene_einheit = z.zeilen[g].einheit;
+    if (std::size_t pos = z.gegebene_einheit.find("Gas"); pos != std::string::npos)
+        z.gegebene_einheit.erase(pos, 3);
 
     const bool gas_g = enthaelt_gas(z.zeilen[g].einheit);
     const double m_g = zahl_lesen(z.zeilen[g].molmasse);
     for (std::size_t j = 0; j < n; ++j) {
         tmengenzeile& zeile = z.zeilen[j];
-        faktor_setzen(z.gfaktor2, zeile.einheit);
-        const double g1 = z.gfaktor1;
-        const double g2 = z.gfaktor2;
+        faktor_setzen(z.einheitenfaktor_zeile, zeile.einheit);
+        // A compound without a molar mass (the electron) has no mass or gas volume, nor gives one.
+        if (z.zeilen[g].molmasse.empty() || zeile.molmasse.empty()) {
+            if (j != g) zeile.menge.clear();
+            continue;
+        }
+        const double g1 = z.einheitenfaktor_gegeben;
+        const double g2 = z.einheitenfaktor_zeile;
         const double v = geteilt(static_cast<double>(quelle.koeffizienten[g]),
                                  static_cast<double>(quelle.koeffizienten[j]));
-        const double f = zahl_lesen(faktortext(quelle, g, j));
+        const double f = zahl_lesen(zeile.faktor); // written above from the source
         const bool gas_j = enthaelt_gas(zeile.einheit);
         double A = 1;
         if (gas_g || gas_j) A = bedingungsfaktor(bedingungen);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/oxidation.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 
 #include "kern/formel.h"
+#include "kern/ladung.h"
 
 namespace molvena {
 
@@ -31,9 +33,15 @@ void zeile_pruefen(std::uint64_t zeile, std::uint64_t anzahl) {
 
 } // namespace
 
-tanalyse string_auswerten(const telementtabelle& tabelle, std::string_view formel,
-                          tgefundene_elemente& gefunden) {
+tanalyse elementgruppen_lesen(const telementtabelle& tabelle, std::string_view formel,
+                              tgefundene_elemente& gefunden) {
     tanalyse analyse;
+    std::string normalform;
+    const tgeladene_formel geladen = formel_mit_ladung_lesen(formel, normalform);
+    analyse.fehler = geladen.elektron && geladen.fehler.empty() ? meldung_elektron_allein : geladen.fehler;
+    if (!analyse.fehler.empty()) return analyse;
+    if (geladen.ladung != 0) analyse.ladung = geladen.ladung;
+    formel = geladen.atome;
     std::vector<tgruppeneintrag> liste;
     analyse.fehler = formel_durchlaufen(
         tabelle, formel, [] {},
@@ -78,6 +86,14 @@ tanalyse string_auswerten(const telementtabelle& tabelle, std::string_view forme
     gefunden.anzahl = static_cast<std::int32_t>(liste.size());
     gefunden.liste = std::move(liste);
     return analyse;
+}
+
+std::string ladungsabweichung(std::int32_t formelladung, std::string_view eingegeben) {
+    const std::string ladung = std::to_string(formelladung);
+    if (eingegeben == ladung) return {};
+    return "Die Formel trägt die Ladung " + ladung + ", eingegeben ist " +
+           (eingegeben.empty() ? std::string("nichts") : std::string(eingegeben)) +
+           ". Die Gesamtladung der Formel wird verwendet.";
 }
 
 std::string elementzelle(const tgefundene_elemente& gefunden, int zeile, int spalte) {
@@ -449,11 +465,11 @@ std::string tpassende::zelle(std::uint64_t zeile, int spalte) const {
     return kombinationen_.zelle(kombinationszeile(zeile), spalte + 1);
 }
 
-tkombinationen string2_fuellen(const tgefundene_elemente& gefunden, const tregeln& regeln) {
+tkombinationen kombinationen_bilden(const tgefundene_elemente& gefunden, const tregeln& regeln) {
     return tkombinationen(gefunden, regeln);
 }
 
-tpassende string3_fuellen(const tkombinationen& kombinationen, std::string_view ladung) {
+tpassende passende_suchen(const tkombinationen& kombinationen, std::string_view ladung) {
     return tpassende(kombinationen, ladung);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Oxidation-number search: element groups of a formula, all combinations of their candidate
 // oxidation numbers, the rules, and the combinations that give a total charge.
 //
@@ -47,21 +48,27 @@ struct tgefundene_elemente {
 };
 
 struct tanalyse {
-    std::string fehler;                // message of a formula error; the group list is then unchanged
-    std::vector<std::string> hinweise; // notes on lists cut to 16 candidates
+    std::string fehler;                 // message of a formula error; the group list is then unchanged
+    std::vector<std::string> hinweise;  // notes on lists cut to 16 candidates
+    std::optional<std::int32_t> ladung; // the total charge the formula carries (Fe^3+), if it has one
     bool ok() const { return fehler.empty(); }
 };
 
 // Splits the formula into groups (parts at "*", each expanded with its brackets, groups unmerged,
 // counts times the part multiplier) and reads each group's candidates. On an error the message is
-// returned and `gefunden` is left as it was. Empty parts contribute nothing. More than 150 groups,
+// returned and `gefunden` is left as it was. A charge at the end of the formula is read into
+// `ladung`; the electron alone is refused. Empty parts contribute nothing. More than 150 groups,
 // and more combinations than 64 bits count, are refused as errors.
-tanalyse string_auswerten(const telementtabelle& tabelle, std::string_view formel,
-                          tgefundene_elemente& gefunden);
+tanalyse elementgruppen_lesen(const telementtabelle& tabelle, std::string_view formel,
+                              tgefundene_elemente& gefunden);
 
 // Found-elements table: row 0 "Element", "Σ", "Oxidationszahlen", then one row per group.
 inline constexpr int elementtabelle_spalten = 3;
 std::string elementzelle(const tgefundene_elemente& gefunden, int zeile, int spalte);
+
+// The note shown when the typed total charge differs from the charge the formula carries (the
+// formula's then counts); empty when they agree.
+std::string ladungsabweichung(std::int32_t formelladung, std::string_view eingegeben);
 
 // The three rules of the check boxes; the window starts with all three on.
 struct tregeln {
@@ -88,7 +95,7 @@ public:
     std::size_t gruppen() const { return gruppen_.size(); }
     const tregeln& regeln() const { return regeln_; }
     std::uint64_t anzahl() const { return anzahl_; }     // R
-    std::uint64_t durchsucht() const;                    // Label17: R, or 0 without groups
+    std::uint64_t durchsucht() const;                    // shown as searched: R, or 0 without groups
     std::uint64_t zeilen() const { return anzahl_ + 1; } // header included
     int spalten() const { return 4 * static_cast<int>(gruppen_.size()) + 3; }
 
@@ -130,7 +137,7 @@ public:
     tpassende() = default;
     tpassende(const tkombinationen& kombinationen, std::string_view ladung);
 
-    std::uint64_t anzahl() const { return anzahl_; } // Label18
+    std::uint64_t anzahl() const { return anzahl_; } // number of matches
     bool gefunden() const { return anzahl_ > 0; }
     std::string_view urteil() const { return anzahl_ > 0 ? "ja" : "nein"; }
     // Non-empty when the search had to be refused (too many different partial sums, which takes
@@ -176,7 +183,7 @@ private:
 };
 
 // The search steps in the window's order.
-tkombinationen string2_fuellen(const tgefundene_elemente& gefunden, const tregeln& regeln);
-tpassende string3_fuellen(const tkombinationen& kombinationen, std::string_view ladung);
+tkombinationen kombinationen_bilden(const tgefundene_elemente& gefunden, const tregeln& regeln);
+tpassende passende_suchen(const tkombinationen& kombinationen, std::string_view ladung);
 
 } // namespace molvena

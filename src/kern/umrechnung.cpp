@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/umrechnung.h"
 
 #include <stdexcept>
 
 #include "kern/fehler.h"
+#include "kern/ladung.h"
 
 namespace molvena {
 
@@ -75,20 +77,20 @@ constexpr tschritt druckwechsel[8][8] = {
 void schreiben(tumrechnung_ausgabe& aus, tumrechnungsfeld feld, std::string text) {
     std::optional<std::string>* ziel = nullptr;
     switch (feld) {
-    case tumrechnungsfeld::panel3:
-        ziel = &aus.panel3;
+    case tumrechnungsfeld::gefundene_formel:
+        ziel = &aus.gefundene_formel;
         break;
-    case tumrechnungsfeld::panel4:
-        ziel = &aus.panel4;
+    case tumrechnungsfeld::gesuchte_formel:
+        ziel = &aus.gesuchte_formel;
         break;
-    case tumrechnungsfeld::panel6:
-        ziel = &aus.panel6;
+    case tumrechnungsfeld::mol_gefunden:
+        ziel = &aus.mol_gefunden;
         break;
-    case tumrechnungsfeld::panel9:
-        ziel = &aus.panel9;
+    case tumrechnungsfeld::menge_gesucht:
+        ziel = &aus.menge_gesucht;
         break;
-    case tumrechnungsfeld::panel10:
-        ziel = &aus.panel10;
+    case tumrechnungsfeld::mol_gesucht:
+        ziel = &aus.mol_gesucht;
         break;
     }
     *ziel = std::move(text);
@@ -193,29 +195,70 @@ double druck_wechseln(double x, int von, int nach) {
     return anwenden(druckwechsel[von][nach], x);
 }
 
-std::optional<std::string> temperaturfeld_wechseln(std::string_view feld, int& t_alt, int neu,
+std::optional<std::string> temperaturfeld_wechseln(std::string_view feld, int& einheit_vorher, int neu,
                                                    ttrenner trenner) {
-    if (neu == t_alt) return std::nullopt;
-    std::string text = zahl_anzeigen(temperatur_wechseln(zahl_lesen(feld), t_alt, neu), 2, trenner);
-    t_alt = neu;
+    if (neu == einheit_vorher) return std::nullopt;
+    std::string text = zahl_anzeigen(temperatur_wechseln(zahl_lesen(feld), einheit_vorher, neu), 2, trenner);
+    einheit_vorher = neu;
     return text;
 }
 
-std::optional<std::string> druckfeld_wechseln(std::string_view feld, int& d_alt, int neu, ttrenner trenner) {
-    if (neu == d_alt) return std::nullopt;
-    std::string text = zahl_anzeigen(druck_wechseln(zahl_lesen(feld), d_alt, neu), 2, trenner);
-    d_alt = neu;
+std::optional<std::string> druckfeld_wechseln(std::string_view feld, int& einheit_vorher, int neu,
+                                              ttrenner trenner) {
+    if (neu == einheit_vorher) return std::nullopt;
+    std::string text = zahl_anzeigen(druck_wechseln(zahl_lesen(feld), einheit_vorher, neu), 2, trenner);
+    einheit_vorher = neu;
     return text;
 }
+
+namespace {
+
+// A conversion to or from the electron, which has no molar mass: no mass or gas volume of it, and
+// none from it; only the sought electrons' amount in mol, from the found compound's.
+void elektron_umrechnen(const tumrechnung_eingabe& e, bool elektron_gefunden, tumrechnung_ausgabe& aus) {
+    schreiben(aus, tumrechnungsfeld::gefundene_formel, e.formel1);
+    schreiben(aus, tumrechnungsfeld::gesuchte_formel, e.formel2);
+    if (elektron_gefunden) {
+        schreiben(aus, tumrechnungsfeld::mol_gefunden, "");
+        schreiben(aus, tumrechnungsfeld::menge_gesucht, "");
+        schreiben(aus, tumrechnungsfeld::mol_gesucht, "");
+        aus.vollstaendig = true;
+        return;
+    }
+    const double v = zahl_lesen(e.verhaeltnis);
+    const double a = zahl_lesen(e.menge);
+    const double g1 = einheitenfaktor(e.einheit1);
+    const ttrenner t = e.trenner;
+    double n1;
+    if (ist_gaseinheit(e.einheit1)) {
+        const double a_korr =
+            e.bedingungen.benutzerdefiniert ? endlich(a * bedingungsfaktor(e.bedingungen)) : a;
+        n1 = geteilt(endlich(a_korr * g1), molvolumen);
+    } else {
+        if (e.molmasse1.empty()) return;
+        n1 = geteilt(endlich(a * g1), zahl_lesen(e.molmasse1));
+    }
+    schreiben(aus, tumrechnungsfeld::mol_gefunden, zahl_anzeigen(n1, ist_gaseinheit(e.einheit1) ? 5 : 3, t));
+    schreiben(aus, tumrechnungsfeld::menge_gesucht, "");
+    schreiben(aus, tumrechnungsfeld::mol_gesucht, zahl_anzeigen(geteilt(n1, v), 3, t));
+    aus.vollstaendig = true;
+}
+
+} // namespace
 
 void mengen_umrechnen(const tumrechnung_eingabe& e, tumrechnung_ausgabe& aus) {
+    const bool elektron1 = ist_elektron(e.formel1);
+    if (elektron1 || ist_elektron(e.formel2)) {
+        elektron_umrechnen(e, elektron1, aus);
+        return;
+    }
     if (e.molmasse1.empty() || e.molmasse2.empty()) return;
 
     const double v = zahl_lesen(e.verhaeltnis);
     const double a = zahl_lesen(e.menge);
     const double f = zahl_lesen(e.faktor);
-    schreiben(aus, tumrechnungsfeld::panel3, e.formel1);
-    schreiben(aus, tumrechnungsfeld::panel4, e.formel2);
+    schreiben(aus, tumrechnungsfeld::gefundene_formel, e.formel1);
+    schreiben(aus, tumrechnungsfeld::gesuchte_formel, e.formel2);
 
     const bool gas1 = ist_gaseinheit(e.einheit1);
     const bool gas2 = ist_gaseinheit(e.einheit2);
@@ -230,29 +273,29 @@ void mengen_umrechnen(const tumrechnung_eingabe& e, tumrechnung_ausgabe& aus) {
     if (!gas1 && !gas2) {
         const double s = geteilt(endlich(endlich(f * a) * g1), g2);
         const double n1 = geteilt(endlich(a * g1), m1);
-        schreiben(aus, tumrechnungsfeld::panel6, zahl_anzeigen(n1, 3, t));
-        schreiben(aus, tumrechnungsfeld::panel9, zahl_anzeigen(s, 5, t));
+        schreiben(aus, tumrechnungsfeld::mol_gefunden, zahl_anzeigen(n1, 3, t));
+        schreiben(aus, tumrechnungsfeld::menge_gesucht, zahl_anzeigen(s, 5, t));
         const double n2 = geteilt(endlich(s * g2), m2);
-        schreiben(aus, tumrechnungsfeld::panel10, zahl_anzeigen(n2, 3, t));
+        schreiben(aus, tumrechnungsfeld::mol_gesucht, zahl_anzeigen(n2, 3, t));
     } else if (!gas1) {
         const double n1 = geteilt(endlich(a * g1), m1);
-        schreiben(aus, tumrechnungsfeld::panel6, zahl_anzeigen(n1, 5, t));
+        schreiben(aus, tumrechnungsfeld::mol_gefunden, zahl_anzeigen(n1, 5, t));
         const double s = geteilt(geteilt(geteilt(endlich(molvolumen * n1), v), g2), A);
-        schreiben(aus, tumrechnungsfeld::panel9, zahl_anzeigen(s, 5, t));
+        schreiben(aus, tumrechnungsfeld::menge_gesucht, zahl_anzeigen(s, 5, t));
         const double n2 = geteilt(endlich(endlich(s * g2) * A), molvolumen);
-        schreiben(aus, tumrechnungsfeld::panel10, zahl_anzeigen(n2, 3, t));
+        schreiben(aus, tumrechnungsfeld::mol_gesucht, zahl_anzeigen(n2, 3, t));
     } else {
         // The found amount is a gas volume: its amount of substance at normal conditions.
         const double a_korr = e.bedingungen.benutzerdefiniert ? endlich(a * A) : a;
         const double n1 = geteilt(endlich(a_korr * g1), molvolumen);
-        schreiben(aus, tumrechnungsfeld::panel6, zahl_anzeigen(n1, 5, t));
+        schreiben(aus, tumrechnungsfeld::mol_gefunden, zahl_anzeigen(n1, 5, t));
         double s;
         if (!gas2)
             s = geteilt(geteilt(geteilt(endlich(endlich(a_korr * g1) * m2), molvolumen), v), g2);
         else
             s = geteilt(geteilt(endlich(a * g1), v), g2);
-        schreiben(aus, tumrechnungsfeld::panel9, zahl_anzeigen(s, 5, t));
-        schreiben(aus, tumrechnungsfeld::panel10, zahl_anzeigen(geteilt(n1, v), 3, t));
+        schreiben(aus, tumrechnungsfeld::menge_gesucht, zahl_anzeigen(s, 5, t));
+        schreiben(aus, tumrechnungsfeld::mol_gesucht, zahl_anzeigen(geteilt(n1, v), 3, t));
     }
     aus.vollstaendig = true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amounts, masses and gas volumes: units, conditions and the conversion between two compounds.
 #pragma once
 
@@ -35,9 +36,14 @@ inline constexpr std::string_view normaldruck_text = "1013,25";
 // Choosing "Normalbedingungen" writes the temperature with a point, whatever the separator.
 inline constexpr std::string_view normaltemperatur_zuruecksetzen_text = "273.15";
 
-// A unit index names a gas volume exactly when it is 5 or more; no selection (-1) is a mass.
+// What an amount unit measures. A unit index names a gas volume exactly when it is 5 or more; no
+// selection (-1) is a mass.
+enum class teinheitenart { masse, gasvolumen };
+constexpr teinheitenart einheitenart(int einheit) {
+    return einheit >= einheit_liter_gas ? teinheitenart::gasvolumen : teinheitenart::masse;
+}
 constexpr bool ist_gaseinheit(int einheit) {
-    return einheit >= einheit_liter_gas;
+    return einheitenart(einheit) == teinheitenart::gasvolumen;
 }
 
 // Index of an amount unit text among the nine (exact comparison); -1 when none matches.
@@ -62,17 +68,18 @@ double druck_wechseln(double wert, int von, int nach);
 
 // Unit change of a condition field: when `neu` differs from the remembered unit, the field's number
 // converted and written with 2 decimals, and the remembered unit updated; nullopt when nothing changes.
-std::optional<std::string> temperaturfeld_wechseln(std::string_view feld, int& t_alt, int neu,
+std::optional<std::string> temperaturfeld_wechseln(std::string_view feld, int& einheit_vorher, int neu,
                                                    ttrenner trenner);
-std::optional<std::string> druckfeld_wechseln(std::string_view feld, int& d_alt, int neu, ttrenner trenner);
+std::optional<std::string> druckfeld_wechseln(std::string_view feld, int& einheit_vorher, int neu,
+                                              ttrenner trenner);
 
 // Gas conditions as the fields hold them.
 struct tgasbedingungen {
-    std::string temperatur{normaltemperatur_text}; // Edit4
-    int temperatureinheit = einheit_kelvin;        // ComboBox7
-    std::string druck{normaldruck_text};           // Edit5
-    int druckeinheit = einheit_hpa;                // ComboBox8
-    bool benutzerdefiniert = false;                // RadioGroup2 on "benutzerdefiniert"
+    std::string temperatur{normaltemperatur_text}; // the temperature field's text
+    int temperatureinheit = einheit_kelvin;        // index among temperatureinheiten
+    std::string druck{normaldruck_text};           // the pressure field's text
+    int druckeinheit = einheit_hpa;                // index among druckeinheiten
+    bool benutzerdefiniert = false;                // "benutzerdefiniert" chosen, not normal conditions
 };
 
 // bedingungsfaktor of the field texts.
@@ -80,40 +87,41 @@ double bedingungsfaktor(const tgasbedingungen& bedingungen);
 
 // What mengen_umrechnen reads: the texts of the factor panel and the conversion panel.
 struct tumrechnung_eingabe {
-    std::string formel1;      // ComboBox3, found compound
-    std::string formel2;      // ComboBox4, sought compound
-    std::string molmasse1;    // ComboBox9
-    std::string molmasse2;    // ComboBox10
-    std::string verhaeltnis;  // Edit2
-    std::string faktor;       // Panel7, the factor as displayed
-    std::string menge;        // Edit3
-    int einheit1 = einheit_g; // ComboBox5 index; its factor is gfaktor1
-    int einheit2 = einheit_g; // ComboBox6 index (-1 counts as "g"); its factor is gfaktor2
+    std::string formel1;      // found compound
+    std::string formel2;      // sought compound
+    std::string molmasse1;    // molar-mass text of the found compound
+    std::string molmasse2;    // molar-mass text of the sought compound
+    std::string verhaeltnis;  // the ratio field
+    std::string faktor;       // the factor as displayed
+    std::string menge;        // the found amount
+    int einheit1 = einheit_g; // unit of the found amount, index among mengeneinheiten
+    int einheit2 = einheit_g; // unit of the sought amount (-1 counts as "g")
     tgasbedingungen bedingungen;
     ttrenner trenner = 0; // trenner_anzeige
 };
 
 // The display fields of the conversion panel.
-enum class tumrechnungsfeld { panel3, panel4, panel6, panel9, panel10 };
+enum class tumrechnungsfeld { gefundene_formel, gesuchte_formel, mol_gefunden, menge_gesucht, mol_gesucht };
 
 // What mengen_umrechnen wrote: a field left as nullopt keeps its old text.
 struct tumrechnung_ausgabe {
-    std::optional<std::string> panel3;         // found formula
-    std::optional<std::string> panel4;         // sought formula
-    std::optional<std::string> panel6;         // mol of the found compound
-    std::optional<std::string> panel9;         // sought amount
-    std::optional<std::string> panel10;        // mol of the sought compound
-    std::vector<tumrechnungsfeld> reihenfolge; // fields in the order they were written
+    std::optional<std::string> gefundene_formel; // found formula
+    std::optional<std::string> gesuchte_formel;  // sought formula
+    std::optional<std::string> mol_gefunden;     // mol of the found compound
+    std::optional<std::string> menge_gesucht;    // sought amount
+    std::optional<std::string> mol_gesucht;      // mol of the sought compound
+    std::vector<tumrechnungsfeld> reihenfolge;   // fields in the order they were written
     bool vollstaendig = false; // the case ran to its end (the window then shows "alle Ergebnisse")
 };
 
 // Converts the found amount into the sought one. Nothing is read or written while a molar-mass text
-// is empty. The results are written into `ausgabe` as they are computed; a division by zero or an
-// invalid operation raises rechenfehler at that step, and `ausgabe` then holds the fields written
-// before it, so the window copies them and lets the error go on to the program-wide handler.
-// When the found amount is a gas, Panel6 gets N1 = a' * g1 / 22.41383 (5 decimals, before the
-// sought amount) and Panel10 N2 = N1 / v (3 decimals, after it), a' being the amount corrected to
-// normal conditions under "benutzerdefiniert".
+// is empty, except for the electron (e^-), which has none: every mass or gas volume to or from it
+// is written empty, and an electron sought gets its amount in mol. The results are written into `ausgabe` as
+// they are computed; a division by zero or an invalid operation raises rechenfehler at that step, and
+// `ausgabe` then holds the fields written before it, so the window copies them and lets the error go on to
+// the program-wide handler. When the found amount is a gas, mol_gefunden gets N1 = a' * g1 / 22.41383 (5
+// decimals, before the sought amount) and mol_gesucht N2 = N1 / v (3 decimals, after it), a' being the amount
+// corrected to normal conditions under "benutzerdefiniert".
 void mengen_umrechnen(const tumrechnung_eingabe& eingabe, tumrechnung_ausgabe& ausgabe);
 
 } // namespace molvena

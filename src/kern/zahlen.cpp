@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace molvena {
@@ -23,6 +27,42 @@ void letzte_stelle_erhoehen(std::string& ziffern) {
         }
     }
     ziffern.insert(ziffern.begin(), '1');
+}
+
+constexpr double zehnerpotenzen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// betrag * 10^dezimalen rounded to a whole number, ties away from zero, for the common case of a
+// small number of decimals and a moderate magnitude (nullopt for the others). The product is
+// p + e exactly (p the rounded product, e its error by fma), so the distance of the exact
+// product from p's floor plus one half decides the rounding without writing any digits.
+std::optional<std::uint64_t> skaliert_gerundet(double betrag, int dezimalen) {
+    if (dezimalen < 0 || dezimalen >= static_cast<int>(std::size(zehnerpotenzen))) return std::nullopt;
+    const double skala = zehnerpotenzen[dezimalen];
+    const double p = betrag * skala;
+    if (!(p < 0x1p49)) return std::nullopt;
+    if (p < 0.25) return 0;
+    // Below 2^49 the rounding error of the product is exact and at most 2^-5.
+    const double e = std::fma(betrag, skala, -p);
+    const double unten = std::floor(p);
+    return static_cast<std::uint64_t>(unten) + (p - unten - 0.5 >= -e ? 1 : 0);
+}
+
+// The digits of festkomma for the cases skaliert_gerundet takes, written to `aus` (room for 40
+// characters); returns their end, or null for the other cases.
+char* festkomma_schnell(double betrag, int dezimalen, char* aus) {
+    const std::optional<std::uint64_t> n = skaliert_gerundet(betrag, dezimalen);
+    if (!n) return nullptr;
+    const auto skala = static_cast<std::uint64_t>(zehnerpotenzen[dezimalen]);
+    char* ende = std::to_chars(aus, aus + 20, *n / skala).ptr;
+    if (dezimalen > 0) {
+        *ende++ = '.';
+        std::uint64_t rest = *n % skala;
+        for (int i = dezimalen; i-- > 0; rest /= 10)
+            ende[i] = static_cast<char>('0' + rest % 10);
+        ende += dezimalen;
+    }
+    return ende;
 }
 
 // Fixed-point digits of |wert| with exactly `dezimalen` decimals, ties rounded away from zero.
@@ -124,6 +164,22 @@ double zahl_lesen(std::string_view text) {
 }
 
 std::string zahl_formatieren(double wert, int dezimalen, int breite, ttrenner trenner) {
+    char puffer[48];
+    if (std::isfinite(wert)) {
+        char* anfang = puffer + 1;
+        if (char* ende = festkomma_schnell(std::fabs(wert), dezimalen, anfang)) {
+            // As below, in one piece.
+            if (std::signbit(wert) && std::find_if(anfang, ende, [](char z) { return z > '0'; }) != ende)
+                *--anfang = '-';
+            if (trenner == 0) std::replace(anfang, ende, '.', ',');
+            const auto laenge = static_cast<std::size_t>(ende - anfang);
+            const std::size_t fuellung =
+                breite > 0 ? std::max(laenge, static_cast<std::size_t>(breite)) - laenge : 0;
+            std::string text(fuellung + laenge, ' ');
+            std::copy(anfang, ende, text.begin() + static_cast<std::ptrdiff_t>(fuellung));
+            return text;
+        }
+    }
     std::string text;
     if (std::isnan(wert)) {
         text = "NAN";
@@ -143,6 +199,16 @@ std::string zahl_formatieren(double wert, int dezimalen, int breite, ttrenner tr
     return text;
 }
 
+std::optional<double> zahl_gerundet(double wert, int dezimalen) {
+    if (std::isfinite(wert))
+        if (const std::optional<std::uint64_t> n = skaliert_gerundet(std::fabs(wert), dezimalen)) {
+            // Both exact: the division gives the double nearest to the decimal text, as reading does.
+            const double betrag = static_cast<double>(*n) / zehnerpotenzen[dezimalen];
+            return std::signbit(wert) && *n != 0 ? -betrag : betrag;
+        }
+    return zahl_pruefen(zahl_formatieren(wert, dezimalen, 0, 1));
+}
+
 std::string zahl_anzeigen(double wert, int dezimalen, ttrenner trenner) {
     return zahl_formatieren(wert, dezimalen, 10, trenner);
 }
@@ -160,6 +226,12 @@ std::string trenner_wandeln(std::string_view text, ttrenner trenner) {
             z = '.';
     }
     return ergebnis;
+}
+
+std::string_view beschnitten(std::string_view text) {
+    const std::size_t anfang = text.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) return {};
+    return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
 }
 
 } // namespace molvena

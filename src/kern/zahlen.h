@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and showing numbers the way every field of the program does.
 #pragma once
 
@@ -22,8 +23,15 @@ double zahl_lesen(std::string_view text);
 // with trenner 0 every "." becomes ",".
 std::string zahl_formatieren(double wert, int dezimalen, int breite, ttrenner trenner);
 
+// The number that the text of zahl_formatieren reads back as (zahl_pruefen): the value rounded to
+// `dezimalen` decimals as shown; nullopt where the text is no number ("NAN", "INF").
+std::optional<double> zahl_gerundet(double wert, int dezimalen);
+
 // zahl_formatieren in a field of 10 characters.
 std::string zahl_anzeigen(double wert, int dezimalen, ttrenner trenner);
+
+// A text without the blanks before and after it, as a number field's text reads without its padding.
+std::string_view beschnitten(std::string_view text);
 
 // A molar mass of the molar-mass mode: 5 decimals in at least 12 characters.
 std::string molmasse_anzeigen(double wert, ttrenner trenner);

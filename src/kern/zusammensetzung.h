@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition of the formula evaluated last: count, mass share and the two mass factors per element.
 #pragma once
 

@@ -1,16 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "oberflaeche/programmfenster.h"
+
+#include "plattform/ereignis.h"
 
 namespace molvena {
 
 tprogrammfenster::tprogrammfenster(const tdatenorte& orte) : hauptfenster(orte) {
-    uebersicht.hauptfehlercode_setzen(&hauptfenster.fehlercode);
-    hauptfenster.infofenster_setzen(&info_fenster);
-    hauptfenster.optionen_setzen(&optionen);
-    hauptfenster.elementliste_setzen(&liste_der_elemente);
-    hauptfenster.tastatur_setzen(&tastatur);
-    hauptfenster.uebersicht_setzen(&uebersicht);
-    hauptfenster.ergebnisfenster_setzen(&detailfenster, &faktorenuebersicht, &mengenberechnung);
-    hauptfenster.formelcheck_setzen(&formelcheck);
+    fehlerbehandlung_installieren([this](const programmfehler& f) {
+        if (TGleichungsuebersicht* u = hauptfenster.uebersicht()) u->fehler_abfangen(f);
+    });
+    hauptfenster.infofenster_setzen(info.quelle());
+    hauptfenster.optionen_setzen(optionen.quelle());
+    hauptfenster.elementliste_setzen(elementliste.quelle());
+    hauptfenster.tastatur_setzen(zahlentastatur.quelle());
+    hauptfenster.uebersicht_setzen(gleichungsuebersicht.quelle());
+    hauptfenster.ergebnisfenster_setzen(zusammensetzung.quelle(), faktorenuebersicht.quelle(),
+                                        mengenuebersicht.quelle());
+    hauptfenster.formelcheck_setzen(formelcheck.quelle());
+}
+
+tprogrammfenster::~tprogrammfenster() {
+    // The handler refers to the equation overview.
+    fehlerbehandlung_installieren({});
 }
 
 } // namespace molvena

@@ -1,38 +1,62 @@
-// The windows of the program: created once at start-up in this order, wired together, never
-// recreated, destroyed in reverse order.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows of the program. The main window is made at start-up; every other window when it is
+// first needed, and kept afterwards (only hidden when closed). They are wired together here and
+// destroyed in reverse order. While they exist, the equation overview handles the errors that no
+// code of the program handles.
 #pragma once
 
 #include "kern/datenorte.h"
-#include "oberflaeche/check_oxi.h"
-#include "oberflaeche/detailfenster.h"
-#include "oberflaeche/faktorenuebersicht.h"
-#include "oberflaeche/hauptfenster.h"
-#include "oberflaeche/info_fenster.h"
-#include "oberflaeche/liste_der_elemente.h"
-#include "oberflaeche/mengenberechnung.h"
-#include "oberflaeche/optionen.h"
-#include "oberflaeche/tastatur.h"
-#include "oberflaeche/uebersicht.h"
+#include "oberflaeche/formelcheck/formelcheck.h"
+#include "oberflaeche/gemeinsam/fensterquelle.h"
+#include "oberflaeche/gleichung/faktorenuebersicht.h"
+#include "oberflaeche/gleichung/gleichungsuebersicht.h"
+#include "oberflaeche/gleichung/mengenuebersicht.h"
+#include "oberflaeche/hauptfenster/hauptfenster.h"
+#include "oberflaeche/hauptfenster/zahlentastatur.h"
+#include "oberflaeche/molmasse/zusammensetzung.h"
+#include "oberflaeche/umsatz/umsatz.h"
+#include "oberflaeche/verwaltung/elementliste.h"
+#include "oberflaeche/verwaltung/info.h"
+#include "oberflaeche/verwaltung/optionen.h"
 
 namespace molvena {
 
 struct tprogrammfenster {
     // The main window loads the element table and, at its first show, the settings from `orte`.
     explicit tprogrammfenster(const tdatenorte& orte);
+    ~tprogrammfenster();
     tprogrammfenster(const tprogrammfenster&) = delete;
     tprogrammfenster& operator=(const tprogrammfenster&) = delete;
 
     THauptfenster hauptfenster;
-    Tinfo_fenster info_fenster;
-    Tdetailfenster detailfenster{hauptfenster};
-    TOptionen optionen{hauptfenster.datenordner(), &hauptfenster};
-    TTastatur tastatur{hauptfenster};
-    // Creating the equation overview installs the program-wide error handler.
-    TUebersicht uebersicht;
-    TFaktorenuebersicht faktorenuebersicht{hauptfenster.faktorenuebersicht};
-    TMengenberechnung mengenberechnung{hauptfenster};
-    TListe_der_Elemente liste_der_elemente{hauptfenster};
-    TCheck_Oxi formelcheck;
+    tbei_bedarf<TInfo> info{[] { return std::make_unique<TInfo>(); }};
+    tbei_bedarf<TZusammensetzung> zusammensetzung{
+        [this] { return std::make_unique<TZusammensetzung>(hauptfenster.zahlenablage(), hauptfenster); }};
+    tbei_bedarf<TOptionen> optionen{[this] {
+        auto o = std::make_unique<TOptionen>(hauptfenster.datenordner(), &hauptfenster);
+        // Made after the settings were read at the main window's first show.
+        o->einstellungen_zeigen();
+        return o;
+    }};
+    tbei_bedarf<TZahlentastatur> zahlentastatur{
+        [this] { return std::make_unique<TZahlentastatur>(hauptfenster, hauptfenster); }};
+    tbei_bedarf<TGleichungsuebersicht> gleichungsuebersicht{
+        [] { return std::make_unique<TGleichungsuebersicht>(); }};
+    tbei_bedarf<TFaktorenuebersicht> faktorenuebersicht{
+        [this] { return std::make_unique<TFaktorenuebersicht>(hauptfenster.faktorenuebersicht()); }};
+    tbei_bedarf<TMengenuebersicht> mengenuebersicht{[this] {
+        auto m = std::make_unique<TMengenuebersicht>(hauptfenster.faktorenuebersicht(),
+                                                     hauptfenster.zahlenablage(), hauptfenster);
+        m->umsatzfenster_setzen(umsatz.quelle());
+        return m;
+    }};
+    tbei_bedarf<TUmsatz> umsatz{
+        [this] { return std::make_unique<TUmsatz>(hauptfenster.zahlenablage(), hauptfenster); }};
+    tbei_bedarf<TElementliste> elementliste{[this] {
+        return std::make_unique<TElementliste>(hauptfenster.datenorte(),
+                                               [this] { hauptfenster.daten_laden(); });
+    }};
+    tbei_bedarf<TFormelcheck> formelcheck{[] { return std::make_unique<TFormelcheck>(); }};
 };
 
 } // namespace molvena

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explicit change handling of fields, drop-downs, check boxes and radio groups.
 //
 // A program that sets a field's text goes through text_setzen: the text is compared, set with

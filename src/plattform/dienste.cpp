@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plattform/dienste.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -61,8 +63,10 @@ public:
             titel = QStringLiteral("Information");
             break;
         case tmeldungsart::frage:
-            symbol = QMessageBox::Question;
-            titel = QStringLiteral("Bestätigung");
+            // A question asks with Yes and No; with only OK it tells, as an information does.
+            symbol = knoepfe == tknoepfe::ja_nein ? QMessageBox::Question : QMessageBox::Information;
+            titel =
+                knoepfe == tknoepfe::ja_nein ? QStringLiteral("Bestätigung") : QStringLiteral("Information");
             break;
         }
         QMessageBox box(symbol, titel, text,
@@ -88,6 +92,7 @@ public:
     bool hat_text() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
     QString text() const override { return QGuiApplication::clipboard()->text(); }
     void setzen(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    void bild_setzen(const QImage& bild) override { QGuiApplication::clipboard()->setImage(bild); }
     QString auswahl() const override {
         QClipboard* ablage = QGuiApplication::clipboard();
         return ablage->supportsSelection() ? ablage->text(QClipboard::Selection) : QString();
@@ -149,6 +154,10 @@ void zwischenablage_setzen(const QString& text) {
     if (dienste().zwischenablage) dienste().zwischenablage->setzen(text);
 }
 
+void zwischenablage_bild_setzen(const QImage& bild) {
+    if (dienste().zwischenablage) dienste().zwischenablage->bild_setzen(bild);
+}
+
 QString zwischenablage_auswahl() {
     return dienste().zwischenablage ? dienste().zwischenablage->auswahl() : QString();
 }
@@ -179,8 +188,15 @@ void f1_hilfe_einrichten(QWidget* fenster) {
     });
 }
 
-QString qtext(const std::string& text) {
+QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList qtexte(std::span<const std::string_view> texte) {
+    QStringList liste;
+    for (std::string_view t : texte)
+        liste << qtext(t);
+    return liste;
 }
 
 std::string utf8(const QString& text) {

@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, clipboard, help and link opening behind small interfaces. The program installs
-// the Qt implementations at start-up; tests install the doubles of testdoppel.h.
+// the Qt implementations at start-up; tests install doubles that record and answer.
 #pragma once
 
 #include <QString>
 #include <QUrl>
 
+#include <span>
 #include <string>
+#include <string_view>
 
+class QImage;
 class QWidget;
 
 namespace molvena {
@@ -32,6 +36,8 @@ public:
     // The text last selected anywhere, which a middle click pastes (empty where the window
     // system has no such selection).
     virtual QString auswahl() const { return {}; }
+    // Puts a picture on the clipboard; a clipboard that holds text only ignores it.
+    virtual void bild_setzen(const QImage& bild) { (void)bild; }
 };
 
 class thilfe {
@@ -71,6 +77,7 @@ void verweis_oeffnen(const QUrl& ziel);
 bool zwischenablage_hat_text();
 QString zwischenablage_text();
 void zwischenablage_setzen(const QString& text);
+void zwischenablage_bild_setzen(const QImage& bild);
 QString zwischenablage_auswahl();
 
 // Help keywords of windows and controls (stored on the widget).
@@ -83,7 +90,9 @@ QString hilfestichwort_suchen(const QWidget* w);
 void f1_hilfe_einrichten(QWidget* fenster);
 
 // UTF-8 <-> QString for texts of the engine.
-QString qtext(const std::string& text);
+QString qtext(std::string_view text);
 std::string utf8(const QString& text);
+// A list of the engine's texts (the items of a unit selector, a header row).
+QStringList qtexte(std::span<const std::string_view> texte);
 
 } // namespace molvena

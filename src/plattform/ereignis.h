@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry of every user event: errors of the program end the event here, never inside Qt.
 #pragma once
 

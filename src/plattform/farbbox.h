@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colour box: a drop-down of colour swatches with German names. It offers a custom colour
 // (chosen in the colour dialog), the default entry, optionally the none entry, the standard and
 // extended colours and the system colours of the palette. Its value is a colour code of the

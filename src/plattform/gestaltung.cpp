@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plattform/gestaltung.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QTranslator>
 
 #include <cmath>
+
+#include "plattform/pfeilschrift.h"
 
 namespace molvena {
 
@@ -30,13 +33,20 @@ double leuchtdichte(const QColor& c) {
 
 } // namespace
 
-QFont fensterschrift(int pixel, bool fett) {
+QFont textschrift(int pixel, bool fett) {
     QFont schrift;
     schrift.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma"), QStringLiteral("Arial"),
                          QStringLiteral("DejaVu Sans")});
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPixelSize(pixel);
     schrift.setBold(fett);
+    return schrift;
+}
+
+QFont fensterschrift(int pixel, bool fett) {
+    QFont schrift = textschrift(pixel, fett);
+    if (const QString pfeil = pfeilschrift(); !pfeil.isEmpty())
+        schrift.setFamilies(QStringList(pfeil) + schrift.families());
     return schrift;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared look of the windows: fonts served by installed faces, the gradient of the tool bars, and
 // the program's style and language.
 #pragma once
@@ -10,8 +11,11 @@ class QToolBar;
 namespace molvena {
 
 // The sans-serif face of the windows and printouts: the installed "Liberation Sans" first, then
-// the families the windows were designed with, then the system's sans-serif face.
+// the families the windows were designed with, then the system's sans-serif face; the reaction
+// arrow comes from the program's arrow face (plattform/pfeilschrift.h), named before them.
 QFont fensterschrift(int pixel, bool fett = false);
+// The same faces without the arrow face.
+QFont textschrift(int pixel, bool fett = false);
 
 // A tool bar's background: a vertical gradient from white to `ende` over `hoehe` pixels. Hovered,
 // pressed and focused buttons are drawn in one plain colour of the gradient, and every caption is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: a small window over the German HTML pages in the folder "Hilfe" beside the
 // program. The file index.txt there maps each help keyword to its page; an unknown keyword opens
 // the start page.

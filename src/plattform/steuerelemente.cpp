@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plattform/steuerelemente.h"
 
 #include <QContextMenuEvent>
@@ -169,6 +170,39 @@ void tpanel::rand_setzen(trand rand) {
     setLineWidth(1);
 }
 
+void tpanel::auslassen_setzen(bool auslassen) {
+    auslassen_ = auslassen;
+    update();
+}
+
+QRect tpanel::textflaeche() const {
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    // A label with a frame and no indent of its own indents by half an "x", as QLabel does.
+    const int einzug = indent() >= 0      ? indent()
+                       : frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2
+                                          : 0;
+    if (alignment() & Qt::AlignLeft) r.setLeft(r.left() + einzug);
+    if (alignment() & Qt::AlignRight) r.setRight(r.right() - einzug);
+    return r;
+}
+
+QString tpanel::sichtbarer_text() const {
+    if (!auslassen_ || textFormat() == Qt::RichText || text().contains(u'\n')) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, textflaeche().width());
+}
+
+void tpanel::paintEvent(QPaintEvent* ereignis) {
+    const QString sichtbar = sichtbarer_text();
+    if (sichtbar == text()) {
+        QLabel::paintEvent(ereignis);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    style()->drawItemText(&p, textflaeche(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), sichtbar, foregroundRole());
+}
+
 tlistenfeld::tlistenfeld(QWidget* eltern) : QComboBox(eltern) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -206,7 +240,7 @@ void teingabefeld::filter_setzen(tfilter filter, bool kuerzel_sperren) {
 QString teingabefeld::gefiltert(const QString& text) const {
     if (!filter_) return text;
     QString ergebnis;
-    // Control characters are keys, not text (the filter passes '\b' for the Backspace key).
+    // Control characters are keys, not text: a pasted or composed one is dropped.
     for (const QChar z : text)
         if (z.category() != QChar::Other_Control)
             if (const auto neu = filter_(z)) ergebnis += *neu;
@@ -220,6 +254,10 @@ void teingabefeld::einfuegen(const QString& text) {
         kopie(text);
         return;
     }
+    getippt_einfuegen(text);
+}
+
+void teingabefeld::getippt_einfuegen(const QString& text) {
     const QString neu = gefiltert(erste_zeile(text));
     if (!neu.isEmpty() || hasSelectedText()) insert(neu);
 }
@@ -243,15 +281,9 @@ void teingabefeld::keyPressEvent(QKeyEvent* e) {
         QLineEdit::keyPressEvent(e);
         return;
     }
-    if (e->key() == Qt::Key_Backspace) {
-        if (filter_(u'\b'))
-            QLineEdit::keyPressEvent(e);
-        else
-            e->accept();
-        return;
-    }
     // Whatever text the key would insert passes the filter: a printable character, but also a
     // format character or a character beyond the BMP (two UTF-16 units), which Qt inserts too.
+    // Keys whose text is a control character (Backspace, Delete, Return, Tab) edit or move.
     const QString text = e->text();
     if (text.isEmpty() || text[0].category() == QChar::Other_Control) {
         QLineEdit::keyPressEvent(e);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls the windows share: a radio group with an item index, a caption panel and an edit
 // field with a key filter.
 #pragma once
@@ -70,6 +71,21 @@ public:
     enum class trand { keiner, erhaben, vertieft };
     explicit tpanel(QWidget* eltern = nullptr, trand rand = trand::erhaben);
     void rand_setzen(trand rand);
+
+    // With `auslassen`, a plain caption wider than the panel is drawn up to an ellipsis "…";
+    // text() stays the whole caption.
+    void auslassen_setzen(bool auslassen);
+    // The caption as drawn.
+    QString sichtbarer_text() const;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    // Where the caption is drawn: the contents less margin and indent.
+    QRect textflaeche() const;
+
+    bool auslassen_ = false;
 };
 
 // An editable drop-down drawn as a plain edit field, without a drop-down button: its item list
@@ -92,7 +108,7 @@ private:
 // character and returns the character to insert, or nothing to drop it. With
 // `kuerzel_sperren`, keyboard shortcuts with Ctrl and the clipboard keys (copy, cut, paste,
 // select all, undo) do nothing, and the context menu shows no shortcuts. Keys without text
-// (arrows, Home, End, Delete) always pass; Backspace is handed to the filter as '\b'.
+// or with a control character (arrows, Home, End, Delete, Backspace) always pass.
 //
 // Text from anywhere else passes one gate as well: an input method's text is filtered as typed
 // text; a pasted text (context menu, paste shortcut, middle click) and a dropped text go to
@@ -109,9 +125,12 @@ public:
 
     // A text as typing it would leave it: every character through the filter.
     QString gefiltert(const QString& text) const;
-    // A pasted or dropped text: to the paste handler when one is set, otherwise its first line,
-    // filtered, replaces the selection or goes in at the cursor.
+    // A pasted or dropped text: to the paste handler when one is set, otherwise to
+    // getippt_einfuegen.
     void einfuegen(const QString& text);
+    // The field's own insertion of a pasted text: its first line, filtered, replaces the
+    // selection or goes in at the cursor.
+    void getippt_einfuegen(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rechner/argumente.h"
 
 #include <array>
@@ -66,6 +67,13 @@ std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::s
     if (b.druckeinheit < 0)
         return argumentfehler("P-EINHEIT", druckeinheit, std::string(druckeinheiten_text));
     return std::nullopt;
+}
+
+std::optional<std::string> bedingungen_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
+                                                    tgasbedingungen& bedingungen) {
+    if (i + 4 >= argumente.size()) return "--bedingungen braucht T T-EINHEIT P P-EINHEIT.";
+    i += 4;
+    return bedingungen_lesen(argumente[i - 3], argumente[i - 2], argumente[i - 1], argumente[i], bedingungen);
 }
 
 std::string bedingungen_text(const tgasbedingungen& b) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the arguments of the calculator's commands: units, numbers, gas conditions, ratios.
 #pragma once
 
@@ -33,6 +34,11 @@ bool ist_zahl(std::string_view text);
 std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::string_view temperatureinheit,
                                              std::string_view druck, std::string_view druckeinheit,
                                              tgasbedingungen& bedingungen);
+
+// The option "--bedingungen T T-EINHEIT P P-EINHEIT" at argumente[i]: reads its four values and moves
+// i to the last of them; the message when they are missing or cannot be read.
+std::optional<std::string> bedingungen_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
+                                                    tgasbedingungen& bedingungen);
 
 // The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa"; in JSON null or an
 // object of the four fields.

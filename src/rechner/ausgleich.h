@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the equation commands share: an equation evaluated with its correction accepted, and the
 // messages in text and JSON.
 #pragma once

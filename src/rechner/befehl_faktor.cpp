@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner faktor F1 F2 [A B]: the stoichiometric factor between two compounds.
 #include <ostream>
 
 #include "kern/faktor.h"
 #include "kern/fehler.h"
 #include "kern/formel.h"
+#include "kern/ladung.h"
 #include "kern/zahlen.h"
 #include "rechner/rechner.h"
 
@@ -20,10 +22,13 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
     telementauswahl_liste auswahl;
     std::vector<std::string> meldungen;
     std::string molmasse[2];
+    std::int32_t ladung[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         tmolmasse m = molmasse_berechnen(k.tabelle, argumente[static_cast<std::size_t>(i)], auswahl);
         if (!m.fehler.empty()) meldungen.push_back(std::move(m.fehler));
-        molmasse[i] = zahl_formatieren(m.molmasse, 5, 12, 1);
+        // The electron has no molar mass: its text stays empty, and so does the factor.
+        if (!m.elektron) molmasse[i] = zahl_formatieren(m.molmasse, 5, 12, 1);
+        ladung[i] = m.ladung;
     }
     // As in the panel: both compounds computed with the ratio 1, then the amounts typed into the
     // two boxes one after the other. Each step is its own user event: a failing division stops
@@ -50,7 +55,7 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
                 meldungen.emplace_back(meldung_nur_zahlen);
                 (box == 1 ? menge1 : menge2) = "1";
             }
-            if (v.edit2) verhaeltnis = *v.edit2;
+            if (v.verhaeltnistext) verhaeltnis = *v.verhaeltnistext;
             faktor_zeigen();
         });
     }
@@ -59,6 +64,8 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
         j.objekt()
             .feld("formel1", argumente[0])
             .feld("formel2", argumente[1])
+            .feld("ladung1", ladung[0])
+            .feld("ladung2", ladung[1])
             .feld("molmasse1", molmasse[0])
             .feld("molmasse2", molmasse[1])
             .feld("menge1", menge1)
@@ -70,8 +77,10 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
             .objekt_ende();
         j.schreiben(k.aus);
     } else {
-        k.aus << "Verbindung 1 (gefunden): " << argumente[0] << "  molare Masse: " << molmasse[0] << '\n';
-        k.aus << "Verbindung 2 (gesucht):  " << argumente[1] << "  molare Masse: " << molmasse[1] << '\n';
+        k.aus << "Verbindung 1 (gefunden): " << formel_normalisieren(argumente[0])
+              << "  molare Masse: " << molmasse[0] << '\n';
+        k.aus << "Verbindung 2 (gesucht):  " << formel_normalisieren(argumente[1])
+              << "  molare Masse: " << molmasse[1] << '\n';
         k.aus << "Verhältnis: " << menge1 << " : " << menge2 << " = " << verhaeltnis << '\n';
         if (faktor_text) k.aus << "stöchiometrischer Faktor: " << *faktor_text << '\n';
         for (const std::string& m : meldungen)

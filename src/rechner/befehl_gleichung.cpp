@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner gleichung GLEICHUNG...: reading, balancing and checking an equation.
 #include <ostream>
 
@@ -9,7 +10,7 @@
 namespace molvena::rechner {
 namespace {
 
-void als_json(tjsonzeile& j, std::string_view eingabe, const tgleichungsauswertung& e) {
+void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const tgleichungsauswertung& e) {
     const bool abgelehnt = e.stand == tauswertungsstand::abgelehnt;
     j.objekt();
     j.feld("eingabe", eingabe).feld("stand", stand_name(e.stand));
@@ -23,6 +24,7 @@ void als_json(tjsonzeile& j, std::string_view eingabe, const tgleichungsauswertu
             .feld("seite", v.seite)
             .feld("molmasse", v.molmasse)
             .feld("molmasse_text", v.molmasse_text)
+            .feld("ladung", v.ladung)
             .objekt_ende();
     j.liste_ende();
     j.feld("gleichungselemente", e.gleichungselemente);
@@ -39,21 +41,30 @@ void als_json(tjsonzeile& j, std::string_view eingabe, const tgleichungsauswertu
     j.feld("exakt_ausgeglichen", e.exakt_ausgeglichen);
     j.schluessel("verhaeltnis")
         .objekt()
-        .feld("menge1", e.combobox1)
-        .feld("menge2", e.combobox2)
-        .feld("verhaeltnis", e.edit2)
+        .feld("menge1", e.verhaeltnis_gefunden)
+        .feld("menge2", e.verhaeltnis_gesucht)
+        .feld("verhaeltnis", e.verhaeltnistext)
         .objekt_ende();
     j.schluessel("meldungen");
     meldungen_schreiben(j, e.meldungen);
     j.schluessel("faktorenuebersicht");
-    if (e.faktorenuebersicht)
+    if (e.faktorenuebersicht) {
         j.objekt()
             .feld("ueberschrift", e.faktorenuebersicht->ueberschrift)
-            .feld("verbindungstabelle", e.faktorenuebersicht->verbindungstabelle)
-            .feld("faktortabelle", e.faktorenuebersicht->faktortabelle)
-            .objekt_ende();
-    else
+            .feld("verbindungstabelle", e.faktorenuebersicht->verbindungstabelle);
+        // The factor table row by row as its cells are computed.
+        const tfaktortabelle& faktoren = e.faktorenuebersicht->faktortabelle;
+        j.schluessel("faktortabelle").liste();
+        std::vector<std::string> zeile;
+        for (std::size_t r = 0; r < faktoren.groesse(); ++r) {
+            faktoren.zeile(r, zeile);
+            j.texte(zeile);
+            j.weiterreichen(aus);
+        }
+        j.liste_ende().objekt_ende();
+    } else {
         j.null();
+    }
     j.feld("abbruch_bei_nein",
            e.abbruch_bei_nein.empty() ? std::optional<std::string>() : e.abbruch_bei_nein);
     j.objekt_ende();
@@ -67,7 +78,7 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
         for (const tmeldung& m : e.meldungen)
             gut = gut && m.art != tmeldungstyp::fehler;
         if (k.json) {
-            als_json(k.jsonzeile, eingabe, e);
+            als_json(k.jsonzeile, k.aus, eingabe, e);
             k.jsonzeile.schreiben(k.aus);
             return gut;
         }

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner masse FORMEL...: molar mass and element list.
 #include <ostream>
 
 #include "kern/formel.h"
+#include "kern/ladung.h"
 #include "kern/zahlen.h"
 #include "rechner/rechner.h"
 
@@ -12,9 +14,10 @@ int masse(tkontext& k, const std::vector<std::string>& argumente) {
     telementauswahl_liste auswahl;
     return je_eingabe(k, argumente, [&](const std::string& formel) {
         tmolmasse m = molmasse_berechnen(k.tabelle, formel, auswahl);
+        if (m.elektron && m.fehler.empty()) m.fehler = meldung_elektron_allein;
         if (k.json) {
             tjsonzeile& j = k.jsonzeile;
-            j.objekt().feld("formel", formel).feld("molmasse", m.molmasse);
+            j.objekt().feld("formel", formel).feld("molmasse", m.molmasse).feld("ladung", m.ladung);
             j.schluessel("elemente").liste();
             for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
                 const auto& e = auswahl.eintrag[static_cast<std::size_t>(i)];
@@ -24,7 +27,7 @@ int masse(tkontext& k, const std::vector<std::string>& argumente) {
             j.feld("fehler", m.fehler.empty() ? std::optional<std::string>() : m.fehler).objekt_ende();
             j.schreiben(k.aus);
         } else {
-            k.aus << formel << ": " << molmasse_anzeigen(m.molmasse, 0) << " g/mol\n";
+            k.aus << formel_normalisieren(formel) << ": " << molmasse_anzeigen(m.molmasse, 0) << " g/mol\n";
             for (std::int32_t i = 0; i < auswahl.anzahl; ++i) {
                 const auto& e = auswahl.eintrag[static_cast<std::size_t>(i)];
                 k.aus << "  " << e.symbol << ' ' << e.anzahl << '\n';

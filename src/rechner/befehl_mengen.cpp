@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner mengen GLEICHUNG VERBINDUNG MENGE EINHEIT: the quantities of every compound of a
 // balanced equation for one given amount.
 #include <algorithm>
 #include <ostream>
 
 #include "kern/fehler.h"
+#include "kern/ladung.h"
 #include "kern/mengen.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
@@ -17,8 +19,6 @@ namespace {
 constexpr ttrenner trenner = 0;
 
 // The header row of the quantities table.
-const std::vector<std::string> kopfzeile = {"Verbindung", "molare Masse", "Einheit",
-                                            "Fakor",      "Menge",        "Einheit"};
 
 struct tvorgabe {
     std::string verbindung;
@@ -57,7 +57,8 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
         molmassen.push_back(verbindungen[i].at(1));
     }
     const auto position = [&](const std::string& formel) -> int {
-        auto f = std::find(formeln.begin(), formeln.end(), formel);
+        // A charge may be written in any notation (Fe^+3 finds Fe^3+).
+        auto f = std::find(formeln.begin(), formeln.end(), formel_normalisieren(formel));
         return f == formeln.end() ? -1 : static_cast<int>(f - formeln.begin());
     };
     const auto fehlt = [&](const std::string& formel) {
@@ -81,7 +82,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
         for (const tvorgabe& v : o.einheiten)
             z.zeilen[static_cast<std::size_t>(position(v.verbindung))].einheit =
                 mengeneinheiten[static_cast<std::size_t>(v.einheit)];
-        G_rechnen(z, quelle, o.bedingungen, trenner);
+        mengentabelle_berechnen(z, quelle, o.bedingungen, trenner);
         r.zustand = std::move(z);
     } catch (const rechenfehler& f) {
         // As in the window, which is then not shown: no table.
@@ -102,18 +103,26 @@ void als_text(std::ostream& aus, const tergebnis& r, const toptionen& o) {
     if (!r.fehler.empty()) aus << "  Fehler: " << r.fehler << '\n';
     if (!r.zustand) return;
     const tmengenrechnung& z = *r.zustand;
-    aus << "  gewählte Verbindung: " << z.panel3 << '\n';
-    aus << "  Menge: " << beschnitten(z.panel4) << ' ' << beschnitten(z.label3) << '\n';
+    aus << "  gewählte Verbindung: " << z.gegebene_formel << '\n';
+    aus << "  Menge: " << beschnitten(z.gegebene_menge) << ' ' << beschnitten(z.gegebene_einheit) << '\n';
     if (gasbeteiligt(z)) aus << "  Bedingungen: " << bedingungen_text(o.bedingungen) << '\n';
-    std::vector<std::vector<std::string>> zellen{kopfzeile};
+    // The table row by row from the rows of the calculation.
+    const auto zellen = [](const tmengenzeile& m) {
+        return std::vector<std::string>{m.formel, m.molmasse, std::string(molmasse_einheit_text),
+                                        m.faktor, m.menge,    m.einheit};
+    };
+    const std::vector<std::string> kopf(mengentabelle_kopfzeile.begin(), mengentabelle_kopfzeile.end());
+    std::vector<std::size_t> breiten;
+    breiten_erweitern(breiten, kopf);
     for (const tmengenzeile& m : z.zeilen)
-        zellen.push_back(
-            {m.formel, m.molmasse, std::string(molmasse_einheit_text), m.faktor, m.menge, m.einheit});
+        breiten_erweitern(breiten, zellen(m));
     aus << '\n';
-    tabelle_schreiben(aus, zellen, "lrlrrl", "  ");
+    zeile_schreiben(aus, kopf, breiten, "lrlrrl", "  ");
+    for (const tmengenzeile& m : z.zeilen)
+        zeile_schreiben(aus, zellen(m), breiten, "lrlrrl", "  ");
 }
 
-void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
+void als_json(tjsonzeile& j, std::ostream& aus, const tergebnis& r, const toptionen& o) {
     j.objekt();
     if (r.ausgleich) {
         kopf_schreiben(j, r.eingabe, *r.ausgleich);
@@ -125,7 +134,7 @@ void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
         j.feld_null("verbindung");
     else
         j.feld("verbindung", r.verbindung);
-    j.feld("menge", r.zustand ? zellenzahl(r.zustand->panel4) : std::nullopt);
+    j.feld("menge", r.zustand ? zellenzahl(r.zustand->gegebene_menge) : std::nullopt);
     if (r.einheit.empty())
         j.feld_null("einheit");
     else
@@ -142,7 +151,9 @@ void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
                 .feld("faktor", zellenzahl(m.faktor))
                 .feld("menge", zellenzahl(m.menge))
                 .feld("einheit", m.einheit)
-                .objekt_ende();
+                .feld("ladung", formelladung(m.formel))
+                .objekt_ende()
+                .weiterreichen(aus);
         j.liste_ende();
     } else {
         j.null();
@@ -179,12 +190,7 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
                     "--einheit", wert, "VERBINDUNG=EINHEIT mit " + std::string(mengeneinheiten_text)));
             o.einheiten.push_back(std::move(v));
         } else if (a == "--bedingungen") {
-            if (i + 4 >= argumente.size())
-                return aufruffehler("--bedingungen braucht T T-EINHEIT P P-EINHEIT.");
-            if (auto f = bedingungen_lesen(argumente[i + 1], argumente[i + 2], argumente[i + 3],
-                                           argumente[i + 4], o.bedingungen))
-                return aufruffehler(*f);
-            i += 4;
+            if (auto f = bedingungen_option_lesen(argumente, i, o.bedingungen)) return aufruffehler(*f);
         } else {
             positionen.push_back(a);
         }
@@ -193,7 +199,7 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     bool erste = true;
     const auto ausgeben = [&](const tergebnis& r) {
         if (k.json) {
-            als_json(k.jsonzeile, r, o);
+            als_json(k.jsonzeile, k.aus, r, o);
             k.jsonzeile.schreiben(k.aus);
         } else {
             if (!erste) k.aus << '\n';
@@ -220,13 +226,7 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     // One calculation per line: GLEICHUNG, VERBINDUNG, MENGE and EINHEIT separated by tabs.
     bool alle_gut = true;
     je_zeile(k.ein, [&](const std::string& zeile) {
-        std::vector<std::string> felder;
-        for (std::size_t anfang = 0;;) {
-            std::size_t tab = zeile.find('\t', anfang);
-            felder.push_back(zeile.substr(anfang, tab - anfang));
-            if (tab == std::string::npos) break;
-            anfang = tab + 1;
-        }
+        const std::vector<std::string> felder = tabfelder(zeile);
         std::optional<std::string> f;
         if (felder.size() != 4)
             f = "Die Zeile braucht GLEICHUNG, VERBINDUNG, MENGE und EINHEIT, durch Tabulatoren getrennt.";

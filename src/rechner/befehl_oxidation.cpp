@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner oxidation FORMEL LADUNG [--regeln H,O,A] [--zeilen N]: the formula check.
 #include <charconv>
 #include <ostream>
 
+#include "kern/ladung.h"
 #include "kern/oxidation.h"
 #include "rechner/rechner.h"
 
@@ -59,16 +61,22 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
         return ende_aufruf;
     }
     const std::string& formel = positionen[0];
-    const std::string& ladung = positionen[1];
+    std::string ladung = positionen[1];
 
     tgefundene_elemente gefunden;
-    tanalyse analyse = string_auswerten(k.tabelle, formel, gefunden);
+    tanalyse analyse = elementgruppen_lesen(k.tabelle, formel, gefunden);
     std::string fehler = analyse.fehler;
+    // A formula with a charge sets the total charge.
+    std::string abweichung;
+    if (analyse.ladung) {
+        abweichung = ladungsabweichung(*analyse.ladung, ladung);
+        ladung = std::to_string(*analyse.ladung);
+    }
     tkombinationen kombinationen;
     tpassende passende;
     if (analyse.ok()) {
-        kombinationen = string2_fuellen(gefunden, regeln);
-        passende = string3_fuellen(kombinationen, ladung);
+        kombinationen = kombinationen_bilden(gefunden, regeln);
+        passende = passende_suchen(kombinationen, ladung);
         fehler = passende.fehler();
     }
     const std::uint64_t gezeigt = std::min(zeilen, passende.anzahl());
@@ -76,6 +84,7 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
     if (k.json) {
         tjsonzeile& j = k.jsonzeile;
         j.objekt().feld("formel", formel).feld("ladung", ladung);
+        if (!abweichung.empty()) j.feld("hinweis", abweichung);
         if (!analyse.ok()) {
             j.feld("fehler", fehler);
         } else {
@@ -103,7 +112,8 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
         j.objekt_ende();
         j.schreiben(k.aus);
     } else {
-        k.aus << "Formel: " << formel << "  Gesamtladung: " << ladung << '\n';
+        k.aus << "Formel: " << formel_normalisieren(formel) << "  Gesamtladung: " << ladung << '\n';
+        if (!abweichung.empty()) k.aus << "  Hinweis: " << abweichung << '\n';
         if (!analyse.ok()) {
             k.aus << "  Fehler: " << fehler << '\n';
             return ende_eingabefehler;

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner umrechnen: a found amount of one compound as the sought amount of another.
 #include <ostream>
 
 #include "kern/faktor.h"
 #include "kern/fehler.h"
 #include "kern/formel.h"
+#include "kern/ladung.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
 #include "rechner/argumente.h"
@@ -50,10 +52,13 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
 
     std::vector<std::string> meldungen;
     telementauswahl_liste auswahl;
+    std::int32_t ladung[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         tmolmasse m = molmasse_berechnen(k.tabelle, argumente[static_cast<std::size_t>(i)], auswahl);
         if (!m.fehler.empty()) meldungen.push_back(std::move(m.fehler));
-        (i == 0 ? e.molmasse1 : e.molmasse2) = zahl_formatieren(m.molmasse, 5, 12, 1);
+        // The electron has no molar mass: its text stays empty, and so do its factor and masses.
+        if (!m.elektron) (i == 0 ? e.molmasse1 : e.molmasse2) = zahl_formatieren(m.molmasse, 5, 12, 1);
+        ladung[i] = m.ladung;
     }
     tumrechnung_ausgabe aus;
     std::string abbruch;
@@ -63,7 +68,7 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
             e.verhaeltnis = *verhaeltnis->zahl;
         } else {
             tverhaeltnis v = verhaeltnis_bilden(verhaeltnis->menge1, verhaeltnis->menge2, 1, trenner);
-            e.verhaeltnis = std::string(beschnitten(v.edit2.value_or("1")));
+            e.verhaeltnis = std::string(beschnitten(v.verhaeltnistext.value_or("1")));
         }
         e.faktor = faktor_berechnen(e.molmasse1, e.molmasse2, e.verhaeltnis, trenner).value_or("");
         mengen_umrechnen(e, aus);
@@ -79,6 +84,8 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
         j.objekt()
             .feld("gefunden", e.formel1)
             .feld("gesucht", e.formel2)
+            .feld("ladung1", ladung[0])
+            .feld("ladung2", ladung[1])
             .feld("molmasse1", beschnitten(e.molmasse1))
             .feld("molmasse2", beschnitten(e.molmasse2))
             .feld("verhaeltnis", e.verhaeltnis)
@@ -88,9 +95,9 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
             .feld("zieleinheit", einheit2);
         j.schluessel("bedingungen");
         bedingungen_schreiben(j, e.bedingungen);
-        j.feld("mol_gefunden", feldwert(aus.panel6))
-            .feld("menge_gesucht", feldwert(aus.panel9))
-            .feld("mol_gesucht", feldwert(aus.panel10))
+        j.feld("mol_gefunden", feldwert(aus.mol_gefunden))
+            .feld("menge_gesucht", feldwert(aus.menge_gesucht))
+            .feld("mol_gesucht", feldwert(aus.mol_gesucht))
             .feld("meldungen", meldungen)
             .feld("abbruch", abbruch.empty() ? std::optional<std::string>() : abbruch)
             .objekt_ende();
@@ -99,8 +106,10 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
         auto feld = [](const std::optional<std::string>& f) {
             return f ? std::string(beschnitten(*f)) : std::string("?");
         };
-        k.aus << "gefundene Verbindung: " << e.formel1 << "  molare Masse: " << e.molmasse1 << '\n';
-        k.aus << "gesuchte Verbindung:  " << e.formel2 << "  molare Masse: " << e.molmasse2 << '\n';
+        k.aus << "gefundene Verbindung: " << formel_normalisieren(e.formel1)
+              << "  molare Masse: " << e.molmasse1 << '\n';
+        k.aus << "gesuchte Verbindung:  " << formel_normalisieren(e.formel2)
+              << "  molare Masse: " << e.molmasse2 << '\n';
         k.aus << "Verh\u00e4ltnis: ";
         if (verhaeltnis->zahl)
             k.aus << e.verhaeltnis;
@@ -109,9 +118,9 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
                   << (e.verhaeltnis.empty() ? "" : " = " + e.verhaeltnis);
         k.aus << "  st\u00f6chiometrischer Faktor: " << e.faktor << '\n';
         if (gas) k.aus << "Bedingungen: " << bedingungen_text(e.bedingungen) << '\n';
-        k.aus << "Menge: " << e.menge << ' ' << einheit1 << " \u2192 " << feld(aus.panel6) << " mol\n";
-        k.aus << "Menge: " << feld(aus.panel10) << " mol \u2192 " << feld(aus.panel9) << ' ' << einheit2
-              << '\n';
+        k.aus << "Menge: " << e.menge << ' ' << einheit1 << " \u2192 " << feld(aus.mol_gefunden) << " mol\n";
+        k.aus << "Menge: " << feld(aus.mol_gesucht) << " mol \u2192 " << feld(aus.menge_gesucht) << ' '
+              << einheit2 << '\n';
         for (const std::string& m : meldungen)
             k.aus << "  Meldung: " << m << '\n';
         if (!abbruch.empty()) k.aus << "  Abbruch: " << abbruch << '\n';

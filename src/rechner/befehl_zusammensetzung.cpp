@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner zusammensetzung FORMEL...: count, mass share and both factors of every element.
 #include <ostream>
 
 #include "kern/formel.h"
+#include "kern/ladung.h"
 #include "kern/zahlen.h"
 #include "kern/zusammensetzung.h"
 #include "rechner/rechner.h"
@@ -15,12 +17,13 @@ int zusammensetzung(tkontext& k, const std::vector<std::string>& argumente) {
     telementauswahl_liste auswahl;
     bool erste = true;
     return je_eingabe(k, argumente, [&](const std::string& formel) {
-        const tmolmasse m = molmasse_berechnen(k.tabelle, formel, auswahl);
+        tmolmasse m = molmasse_berechnen(k.tabelle, formel, auswahl);
+        if (m.elektron && m.fehler.empty()) m.fehler = meldung_elektron_allein;
         std::optional<tzusammensetzung> z;
         if (m.fehler.empty()) z = zusammensetzung_berechnen(k.tabelle, auswahl, trenner);
         if (k.json) {
             tjsonzeile& j = k.jsonzeile;
-            j.objekt().feld("formel", formel);
+            j.objekt().feld("formel", formel).feld("ladung", m.ladung);
             j.schluessel("molmasse");
             if (z)
                 j.zahl(m.molmasse);
@@ -46,7 +49,7 @@ int zusammensetzung(tkontext& k, const std::vector<std::string>& argumente) {
             j.schreiben(k.aus);
         } else {
             if (!erste) k.aus << '\n';
-            k.aus << "Verbindung: " << formel << '\n';
+            k.aus << "Verbindung: " << formel_normalisieren(formel) << '\n';
             if (!z) {
                 k.aus << "  Fehler: " << m.fehler << '\n';
             } else {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rechner/json.h"
 
 #include <charconv>
@@ -346,6 +347,15 @@ tjsonzeile& tjsonzeile::tabelle(const std::vector<std::vector<std::string>>& zei
     for (const auto& zeile : zeilen)
         texte(zeile);
     return liste_ende();
+}
+
+tjsonzeile& tjsonzeile::weiterreichen(std::ostream& aus) {
+    constexpr std::size_t block = 1 << 16;
+    if (puffer_.GetSize() < block) return *this;
+    aus.write(puffer_.GetString(), static_cast<std::streamsize>(puffer_.GetSize()));
+    // The writer keeps its place in the document; only the written text goes.
+    puffer_.Clear();
+    return *this;
 }
 
 void tjsonzeile::schreiben(std::ostream& aus) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON output of molvena-rechner: every document is written value by value through a streaming
 // writer and ends as one line; no tree is built.
 #pragma once
@@ -66,6 +67,9 @@ public:
 
     // Writes the finished document and a line break, then starts the next document.
     void schreiben(std::ostream& aus);
+    // Writes what the unfinished document holds once that is more than a block: a long document
+    // (a table of many rows) goes out as it is written, never held whole.
+    tjsonzeile& weiterreichen(std::ostream& aus);
 
 private:
     tjsonzeile& wert_schreiben(std::string_view w) { return text(w); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner: global options, data file, dispatch to the registered command; shared helpers.
 #include "rechner/rechner.h"
 
@@ -61,7 +62,7 @@ void aufruf_zeigen(std::ostream& aus) {
            "  --version      Version zeigen\n"
            "  --hilfe        diese Hilfe zeigen\n\n"
            "Rückgabewerte: 0 alles fehlerfrei, 1 eine Eingabe war fehlerhaft, "
-           "2 Aufruffehler oder Elementdatei nicht lesbar.\n";
+           "2 Aufruffehler oder Elementdatei nicht lesbar oder fehlerhaft.\n";
 }
 
 int rechner_ausfuehren(const std::vector<std::string>& eingabe, std::istream& ein, std::ostream& aus,
@@ -104,6 +105,11 @@ int rechner_ausfuehren(const std::vector<std::string>& eingabe, std::istream& ei
     if (daten.empty())
         daten = lesedatei(datenorte_bestimmen(programmordner(), benutzerdatenordner_aus_umgebung()),
                           "elemente.dat");
+    // A missing, short or implausible file is refused before any input is read.
+    if (const std::string grund = elementdatei_fehler(daten); !grund.empty()) {
+        fehler << "molvena-rechner: Elementdatei " << daten.string() << ": " << grund << '\n';
+        return ende_aufruf;
+    }
     try {
         elementtabelle_laden(daten, tabelle);
     } catch (const dateifehler& f) {
@@ -135,6 +141,16 @@ int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
     return alle_gut ? ende_ok : ende_eingabefehler;
 }
 
+std::vector<std::string> tabfelder(const std::string& zeile) {
+    std::vector<std::string> felder;
+    for (std::size_t anfang = 0;;) {
+        const std::size_t tab = zeile.find('\t', anfang);
+        felder.push_back(zeile.substr(anfang, tab - anfang));
+        if (tab == std::string::npos) return felder;
+        anfang = tab + 1;
+    }
+}
+
 void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& zeile_auswerten) {
     std::string zeile;
     while (std::getline(ein, zeile)) {
@@ -143,39 +159,45 @@ void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& 
     }
 }
 
-std::string_view beschnitten(std::string_view text) {
-    std::size_t anfang = text.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) return {};
-    std::size_t ende = text.find_last_not_of(' ');
-    return text.substr(anfang, ende - anfang + 1);
+std::size_t zellenbreite(std::string_view zelle) {
+    return zeichenzahl(beschnitten(zelle));
+}
+
+void breiten_erweitern(std::vector<std::size_t>& breiten, const std::vector<std::string>& zeile) {
+    if (breiten.size() < zeile.size()) breiten.resize(zeile.size(), 0);
+    for (std::size_t c = 0; c < zeile.size(); ++c)
+        breiten[c] = std::max(breiten[c], zellenbreite(zeile[c]));
+}
+
+void zeile_schreiben(std::ostream& aus, const std::vector<std::string>& zeile,
+                     const std::vector<std::size_t>& breiten, std::string_view ausrichtung,
+                     std::string_view einzug) {
+    std::string text(einzug);
+    for (std::size_t c = 0; c < zeile.size(); ++c) {
+        std::string_view zelle = beschnitten(zeile[c]);
+        const std::size_t breite = c < breiten.size() ? breiten[c] : 0;
+        const std::size_t fuellung = std::max(breite, zeichenzahl(zelle)) - zeichenzahl(zelle);
+        if (c > 0) text += "  ";
+        bool links = c < ausrichtung.size() && ausrichtung[c] == 'l';
+        if (links) {
+            text += zelle;
+            if (c + 1 < zeile.size()) text.append(fuellung, ' '); // no trailing blanks
+        } else {
+            text.append(fuellung, ' ');
+            text += zelle;
+        }
+    }
+    text += '\n';
+    aus << text;
 }
 
 void tabelle_schreiben(std::ostream& aus, const std::vector<std::vector<std::string>>& zeilen,
                        std::string_view ausrichtung, std::string_view einzug) {
     std::vector<std::size_t> breiten;
     for (const auto& zeile : zeilen)
-        for (std::size_t c = 0; c < zeile.size(); ++c) {
-            if (breiten.size() <= c) breiten.resize(c + 1, 0);
-            breiten[c] = std::max(breiten[c], zeichenzahl(beschnitten(zeile[c])));
-        }
-    std::string text;
-    for (const auto& zeile : zeilen) {
-        text.assign(einzug);
-        for (std::size_t c = 0; c < zeile.size(); ++c) {
-            std::string_view zelle = beschnitten(zeile[c]);
-            std::string fuellung(breiten[c] - zeichenzahl(zelle), ' ');
-            if (c > 0) text += "  ";
-            bool links = c < ausrichtung.size() && ausrichtung[c] == 'l';
-            if (links) {
-                text += zelle;
-                if (c + 1 < zeile.size()) text += fuellung; // no trailing blanks
-            } else {
-                text += fuellung;
-                text += zelle;
-            }
-        }
-        aus << text << '\n';
-    }
+        breiten_erweitern(breiten, zeile);
+    for (const auto& zeile : zeilen)
+        zeile_schreiben(aus, zeile, breiten, ausrichtung, einzug);
 }
 
 std::optional<double> zellenzahl(std::string_view zelle) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // molvena-rechner: the command table and what every command gets.
 #pragma once
 
@@ -59,14 +60,23 @@ int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
 // Every line of standard input, a trailing "\r" dropped.
 void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& zeile_auswerten);
 
-// A text without leading and trailing blanks.
-std::string_view beschnitten(std::string_view text);
+// The fields of a batch line, separated by tabs (an empty line is one empty field).
+std::vector<std::string> tabfelder(const std::string& zeile);
 
 // Cells as aligned columns: each cell trimmed, column c left-aligned when ausrichtung[c] is 'l',
 // right-aligned otherwise; widths counted in characters; two blanks between columns; every line
 // starts with `einzug`.
 void tabelle_schreiben(std::ostream& aus, const std::vector<std::vector<std::string>>& zeilen,
                        std::string_view ausrichtung, std::string_view einzug = "");
+
+// The same table written row by row, for tables that are never held whole: the width of a column
+// is the largest zellenbreite of its cells, gathered by the caller (breiten_erweitern for rows
+// at hand); zeile_schreiben writes one row with the widths of the whole table.
+std::size_t zellenbreite(std::string_view zelle); // characters without the blanks around
+void breiten_erweitern(std::vector<std::size_t>& breiten, const std::vector<std::string>& zeile);
+void zeile_schreiben(std::ostream& aus, const std::vector<std::string>& zeile,
+                     const std::vector<std::size_t>& breiten, std::string_view ausrichtung,
+                     std::string_view einzug = "");
 
 // A number as shown in a cell (comma or point), or nullopt for an empty or unreadable cell.
 std::optional<double> zellenzahl(std::string_view zelle);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped element table of the build, loaded once, for benchmarks and fuzz targets.
 #pragma once
 

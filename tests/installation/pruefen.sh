@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package: lintian, the desktop entry and the metainfo, its layout and
 # dependencies, then the installed programs from the unpacked package, moved to another place,
 # with a fresh home folder: the calculator, and the window program (driven by the test plugin of
@@ -103,22 +104,18 @@ molvena_lauf "klick Hauptfenster/ToolButton5;eigenschaft Hilfeanzeige/Browser so
 
 echo "-- molvena: Einstellungen speichern und nach einem Neustart wiederfinden"
 molvena_lauf "klick Hauptfenster/ToolButton3;klick Optionen/RadioGroup1#1;klick Optionen/BitBtn1;ende" 5000
-if grep -q "^FEHLER klick Optionen/RadioGroup1#1: nicht gefunden" "$tmp/protokoll"; then
-  echo "HINWEIS: kein Optionenfenster im Programm; Speichern der Einstellungen nicht geprüft."
-else
-  [ $rc -eq 0 ] || falsch "molvena endete mit $rc: $(cat "$tmp/ausgabe") $(protokoll)"
-  [ "$(od -An -tx1 -N1 "$benutzer/molvena.conf" | tr -d ' ')" = "01" ] ||
-    falsch "Einstellung nicht im Benutzerordner gespeichert: $(od -An -tx1 "$benutzer/molvena.conf")"
-  [ "$(od -An -tx1 -N1 "$geliefert/molvena.conf" | tr -d ' ')" = "00" ] || falsch "mitgelieferte Einstellungen geändert"
-  molvena_lauf "klick Hauptfenster/ToolButton3;gewaehlt Optionen/RadioGroup1#1;klick Optionen/BitBtn1;ende"
-  [ $rc -eq 0 ] && [ "$(protokoll)" = "Optionen/RadioGroup1#1 ja;" ] ||
-    falsch "gespeicherte Einstellung nach Neustart verloren: $rc $(protokoll)"
-fi
+[ $rc -eq 0 ] || falsch "molvena endete mit $rc: $(cat "$tmp/ausgabe") $(protokoll)"
+[ "$(od -An -tx1 -N1 "$benutzer/molvena.conf" | tr -d ' ')" = "01" ] ||
+  falsch "Einstellung nicht im Benutzerordner gespeichert: $(od -An -tx1 "$benutzer/molvena.conf")"
+[ "$(od -An -tx1 -N1 "$geliefert/molvena.conf" | tr -d ' ')" = "00" ] || falsch "mitgelieferte Einstellungen geändert"
+molvena_lauf "klick Hauptfenster/ToolButton3;gewaehlt Optionen/RadioGroup1#1;klick Optionen/BitBtn1;ende"
+[ $rc -eq 0 ] && [ "$(protokoll)" = "Optionen/RadioGroup1#1 ja;" ] ||
+  falsch "gespeicherte Einstellung nach Neustart verloren: $rc $(protokoll)"
 
 echo "-- molvena-rechner liest die Elementdatei des Benutzers"
 head -c 100 "$geliefert/elemente.dat" >"$benutzer/elemente.dat"
 aus=$("$wurzel/bin/molvena-rechner" masse H2O 2>&1)
-[[ "$aus" == *"$benutzer/elemente.dat: Versuch hinter dem Dateiende zu lesen"* ]] ||
+[[ "$aus" == *"$benutzer/elemente.dat: Die Datei ist zu kurz"* ]] ||
   falsch "Rechner liest nicht die Elementdatei des Benutzers: $aus"
 aus=$("$wurzel/bin/molvena-rechner" --daten "$geliefert/elemente.dat" masse H2O 2>&1)
 [[ "$aus" == "H2O:     18,01500 g/mol"* ]] || falsch "--daten gilt nicht vor dem Benutzerordner: $aus"
@@ -136,7 +133,7 @@ for xdg in "" relativ; do
   [ ! -e "$tmp/relativ" ] || falsch "Benutzerordner unter dem relativen XDG_DATA_HOME"
   head -c 100 "$geliefert/elemente.dat" >"$HOME/.local/share/molvena/Data/elemente.dat"
   aus=$(cd "$tmp" && "$wurzel/bin/molvena-rechner" masse H2O 2>&1)
-  [[ "$aus" == *"$HOME/.local/share/molvena/Data/elemente.dat: Versuch hinter dem Dateiende zu lesen"* ]] ||
+  [[ "$aus" == *"$HOME/.local/share/molvena/Data/elemente.dat: Die Datei ist zu kurz"* ]] ||
     falsch "Rechner liest nicht ~/.local/share (XDG_DATA_HOME=$xdg): $aus"
 done
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives a running program through its windows, as a user would, for the check of the installed
 // program. Loaded by Qt as a generic plugin; the steps come from MOLVENA_PRUEFSCHRITTE, separated
 // by ';', and every step that reports something writes one line to MOLVENA_PRUEFPROTOKOLL.

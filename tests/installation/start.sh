@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window program starts offscreen, shows its main window and the help, and ends with code 0
 # when the main window closes; under the sanitizers any report ends it with another code.
 # Arguments: the program, the plugin folder of the test driver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small element table for engine tests, with round atomic weights that make sums easy to check.
 #pragma once
 

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <random>
 
+#include "../gemeinsam/elementdatei_schaeden.h"
 #include "kern/dateien.h"
 #include "kern/einstellungen.h"
 #include "kern/elemente.h"
@@ -139,6 +142,16 @@ TEST_F(Datenordner, TexteAlsUtf8UndZurueck) {
     EXPECT_DOUBLE_EQ(geladen.eintrag(8).atomgewicht, 16.0);
 }
 
+// What the file's texts can hold: ASCII, Latin-1 and the 27 characters of the bytes 0x80 to 0x9F
+// (the five unassigned bytes as their control characters); nothing else.
+TEST(Elemente, Cp1252Darstellbar) {
+    for (const char32_t z :
+         {U'A', U'\u00E4', U'\u00DF', U'\u20AC', U'\u2013', U'\u0160', U'\u0081', U'\u00FF'})
+        EXPECT_TRUE(cp1252_darstellbar(z)) << static_cast<std::uint32_t>(z);
+    for (const char32_t z : {U'\u2082', U'\u2248', U'\u2192', U'\u0100', U'\u0080', U'\uFFFD', U'\U0001F600'})
+        EXPECT_FALSE(cp1252_darstellbar(z)) << static_cast<std::uint32_t>(z);
+}
+
 TEST_F(Datenordner, ZuGrosseLaengeWirdGekuerzt) {
     std::vector<std::uint8_t> roh(tabellengroesse, 'A');
     roh[0] = 200;   // symbol of entry 1
@@ -267,9 +280,9 @@ TEST_F(Datenordner, MisslungenesSpeichernLaesstDieAlteDatei) {
 }
 
 TEST_F(Datenordner, ListeWiederherstellen) {
-    telementtabelle geliefert = testhilfe::kleine_tabelle();
-    elementtabelle_schreiben(ordner / "elemente.sav", geliefert);
-    telementtabelle geaendert = geliefert;
+    fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.sav", ordner / "elemente.sav");
+    telementtabelle geaendert;
+    elementtabelle_laden(ordner / "elemente.sav", geaendert);
     geaendert.eintrag(1).elementname = "geändert";
     elementtabelle_schreiben(ordner / "elemente.dat", geaendert);
 
@@ -289,6 +302,131 @@ TEST_F(Datenordner, ListeWiederherstellen) {
     EXPECT_FALSE(liste_kopieren(ordner / "elemente.sav", ordner / "elemente.sav" / "elemente.dat", &fehler));
     EXPECT_EQ(fehler.datei, ordner / "elemente.sav" / "elemente.dat");
     EXPECT_EQ(fehler.grund, "Ungültiger Pfad");
+
+    // A shipped copy that cannot serve is not copied either.
+    elementtabelle_schreiben(ordner / "elemente.dat", geaendert);
+    const auto vorher = bytes_lesen(ordner / "elemente.dat");
+    for (const auto& schaden : testhilfe::elementdatei_schaeden()) {
+        fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.sav", ordner / "kaputt.sav",
+                      fs::copy_options::overwrite_existing);
+        schaden.anrichten(ordner / "kaputt.sav");
+        EXPECT_FALSE(liste_kopieren(ordner / "kaputt.sav", ordner / "elemente.dat", &fehler)) << schaden.name;
+        EXPECT_EQ(fehler.datei, ordner / "kaputt.sav");
+        EXPECT_EQ(fehler.grund.substr(0, schaden.fehler.size()), schaden.fehler);
+        EXPECT_EQ(bytes_lesen(ordner / "elemente.dat"), vorher) << schaden.name;
+    }
+}
+
+// The check of an element file: the shipped file serves, every damage is named.
+TEST_F(Datenordner, ElementdateiPruefen) {
+    const fs::path datei = ordner / "elemente.dat";
+    fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.dat", datei);
+    EXPECT_EQ(elementdatei_fehler(datei), "");
+    for (const auto& schaden : testhilfe::elementdatei_schaeden()) {
+        fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.dat", datei, fs::copy_options::overwrite_existing);
+        schaden.anrichten(datei);
+        const std::string fehler = elementdatei_fehler(datei);
+        if (schaden.name == "Zufallsbytes") {
+            EXPECT_EQ(fehler.substr(0, schaden.fehler.size()), schaden.fehler);
+            EXPECT_NE(fehler.find(" weitere fehlerhafte Einträge)"), std::string::npos) << fehler;
+        } else {
+            EXPECT_EQ(fehler, schaden.fehler) << schaden.name;
+        }
+    }
+    EXPECT_EQ(elementdatei_fehler(ordner), "Dateizugriff verweigert");
+}
+
+// Symbols as the element list accepts them, and atomic weights that are positive finite numbers.
+TEST(Elemente, TabellePruefen) {
+    struct tfall {
+        std::string symbol;
+        double gewicht;
+        std::string fehler;
+    };
+    const tfall faelle[] = {
+        {"He", 4.0026, ""},
+        {"Uue", 1e-300, ""},
+        {"", 4.0, "Ordnungszahl 2: das Symbol fehlt"},
+        {"he", 4.0, "Ordnungszahl 2: ungültiges Symbol \"he\""},
+        {"HE", 4.0, "Ordnungszahl 2: ungültiges Symbol \"HE\""},
+        {"Heh1", 4.0, "Ordnungszahl 2: ungültiges Symbol \"Heh1\""},
+        {"Hee1", 4.0, "Ordnungszahl 2: ungültiges Symbol \"Hee1\""},
+        {"H\x01", 4.0, "Ordnungszahl 2: ungültiges Symbol \"H?\""},
+        {"H\u0081", 4.0, "Ordnungszahl 2: ungültiges Symbol \"H?\""},
+        {"Hä", 4.0, "Ordnungszahl 2: ungültiges Symbol \"Hä\""},
+        {"He", -0.0, "Ordnungszahl 2 (He): das Atomgewicht 0,00000 ist nicht positiv"},
+        {"He", -4.0, "Ordnungszahl 2 (He): das Atomgewicht -4,00000 ist nicht positiv"},
+        {"He", std::numeric_limits<double>::infinity(),
+         "Ordnungszahl 2 (He): das Atomgewicht ist keine Zahl"},
+    };
+    telementtabelle gut;
+    elementtabelle_laden(fs::path(MOLVENA_DATEN) / "elemente.dat", gut);
+    EXPECT_EQ(elementtabelle_fehler(gut), "");
+    for (const auto& f : faelle) {
+        telementtabelle t = gut;
+        t.eintrag(2).symbol = f.symbol;
+        t.eintrag(2).atomgewicht = f.gewicht;
+        EXPECT_EQ(elementtabelle_fehler(t), f.fehler) << f.symbol << ' ' << f.gewicht;
+    }
+    // The first fault, and how many more; the spare entries past 118 are not checked.
+    telementtabelle t = gut;
+    t.eintrag(120).symbol = "?";
+    EXPECT_EQ(elementtabelle_fehler(t), "");
+    t.eintrag(118).atomgewicht = 0;
+    t.eintrag(5).symbol = "b";
+    EXPECT_EQ(elementtabelle_fehler(t),
+              "Ordnungszahl 5: ungültiges Symbol \"b\" (und ein weiterer fehlerhafter Eintrag)");
+    t.eintrag(7).symbol = "";
+    EXPECT_EQ(elementtabelle_fehler(t),
+              "Ordnungszahl 5: ungültiges Symbol \"b\" (und 2 weitere fehlerhafte Einträge)");
+}
+
+// A damaged file is kept under a free name beside it, then replaced by the first source that serves;
+// when none serves, or the copy cannot be kept, the file stays as it was and no copy is left.
+TEST_F(Datenordner, ElementdateiWiederherstellen) {
+    const fs::path datei = ordner / "elemente.dat";
+    const fs::path sav = ordner / "elemente.sav";
+    const fs::path geliefert = ordner / "geliefert.dat";
+    for (const fs::path& d : {datei, sav, geliefert})
+        fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.dat", d);
+    fs::resize_file(datei, 100);
+    const auto kaputt = bytes_lesen(datei);
+    const auto gut = bytes_lesen(sav);
+
+    EXPECT_EQ(aufbewahrungsname(datei), ordner / "elemente.dat.defekt");
+    bytes_schreiben(ordner / "elemente.dat.defekt", {1});
+    bytes_schreiben(ordner / "elemente.dat.defekt-2", {2});
+    const fs::path aufbewahrung = aufbewahrungsname(datei);
+    EXPECT_EQ(aufbewahrung, ordner / "elemente.dat.defekt-3");
+
+    // No source serves: nothing changes.
+    fs::resize_file(sav, 0);
+    auto fehler = elementdatei_wiederherstellen(datei, {sav, ordner / "fehlt.dat"}, aufbewahrung);
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[0].datei, sav);
+    EXPECT_EQ(fehler[0].grund, "Die Datei ist leer");
+    EXPECT_EQ(fehler[1].datei, ordner / "fehlt.dat");
+    EXPECT_EQ(fehler[1].grund, "Datei nicht gefunden");
+    EXPECT_EQ(bytes_lesen(datei), kaputt);
+    EXPECT_FALSE(fs::exists(aufbewahrung));
+
+    // The copy cannot be kept: nothing changes.
+    fehler = elementdatei_wiederherstellen(datei, {geliefert}, ordner / "fehlt" / "elemente.dat.defekt");
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].datei, ordner / "fehlt" / "elemente.dat.defekt");
+    EXPECT_EQ(fehler[0].grund, "Datei nicht gefunden");
+    EXPECT_EQ(bytes_lesen(datei), kaputt);
+
+    // The restore copy is damaged, the shipped file serves.
+    EXPECT_TRUE(elementdatei_wiederherstellen(datei, {sav, geliefert}, aufbewahrung).empty());
+    EXPECT_EQ(bytes_lesen(datei), gut);
+    EXPECT_EQ(bytes_lesen(aufbewahrung), kaputt);
+    EXPECT_EQ(bytes_lesen(ordner / "elemente.dat.defekt"), std::vector<std::uint8_t>{1});
+
+    // A missing file: nothing to keep.
+    fs::remove(datei);
+    EXPECT_TRUE(elementdatei_wiederherstellen(datei, {geliefert}, {}).empty());
+    EXPECT_EQ(bytes_lesen(datei), gut);
 }
 
 TEST(Elemente, SucheGenauUndNurBis118) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "kern/formel.h"
+#include "kern/ladung.h"
 #include "tabelle_fixture.h"
 
 using namespace molvena;
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         tfall{" 2H2O", 0, {}, kein_element("2H")}, tfall{"H2 2O", 38, {{"H", 22}, {"O", 1}}, ""},
         tfall{"NaCl", 58.5, {{"Na", 1}, {"Cl", 1}}, ""}, tfall{"nacl", 0, {}, kein_element("nacl")},
         tfall{"CO", 28, {{"C", 1}, {"O", 1}}, ""}, tfall{"Co", 59, {{"Co", 1}}, ""},
-        tfall{"SO4 2-", 0, {}, std::string(meldung_zeichen)},
+        tfall{"SO4 2-", 0, {}, std::string(meldung_ladung_ohne_dach)},
         tfall{"H2O\u2192H2", 0, {}, std::string(meldung_zeichen)},
         tfall{"(OH", 0, {}, std::string(meldung_klammeranzahl)},
         tfall{"H)2(O", 0, {}, std::string(meldung_klammer_zu)}, tfall{"[(])", 0, {}, ""},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -236,10 +237,10 @@ TEST_F(Gleichung, SumsOfMatrix3NameTheLastFaultyRow) {
 
 TEST_F(Gleichung, SetsTheRatioOfTheFirstTwoCompounds) {
     const tgleichungsauswertung e = auswerten("3 H2 + 2 O2 → H2O");
-    EXPECT_EQ(e.combobox1, "3");
-    EXPECT_EQ(e.combobox2, "2");
-    EXPECT_EQ(e.edit2, "   1,50000");
-    EXPECT_EQ(auswerten("3 H2 + 2 O2 → H2O", 1).edit2, "   1.50000");
+    EXPECT_EQ(e.verhaeltnis_gefunden, "3");
+    EXPECT_EQ(e.verhaeltnis_gesucht, "2");
+    EXPECT_EQ(e.verhaeltnistext, "   1,50000");
+    EXPECT_EQ(auswerten("3 H2 + 2 O2 → H2O", 1).verhaeltnistext, "   1.50000");
 }
 
 TEST_F(Gleichung, ZeroAmountOfTheSecondCompoundEndsTheEvaluation) {
@@ -247,8 +248,8 @@ TEST_F(Gleichung, ZeroAmountOfTheSecondCompoundEndsTheEvaluation) {
     EXPECT_EQ(e.stand, tauswertungsstand::abgebrochen);
     EXPECT_FALSE(e.abbruch.empty());
     EXPECT_EQ(e.fehlercode, 200);
-    EXPECT_EQ(e.combobox2, "0");
-    EXPECT_FALSE(e.edit2);
+    EXPECT_EQ(e.verhaeltnis_gesucht, "0");
+    EXPECT_FALSE(e.verhaeltnistext);
     // What came before the ratio stays; what comes after it never ran.
     EXPECT_EQ(e.verbindungen.size(), 3u);
     EXPECT_EQ(e.matrix1.size(), 2u);
@@ -299,7 +300,7 @@ TEST_F(Gleichung, FactorOverviewUsesTheTypedCoefficientsAndTheInputLine) {
     EXPECT_EQ(e.faktorenuebersicht->ueberschrift, "Reaktionsgleichung: H2 + O2 → H2O");
     EXPECT_EQ(e.faktorenuebersicht->verbindungstabelle[1], (tliste{"H2", "    2.0000", "         1"}));
     // H2 -> H2O with 1 : 1.
-    EXPECT_EQ(e.faktorenuebersicht->faktortabelle[1][3], "    9,0000");
+    EXPECT_EQ(e.faktorenuebersicht->faktortabelle.zelle(1, 3), "    9,0000");
 }
 
 TEST_F(Gleichung, AcceptingTheCorrection) {
@@ -308,16 +309,16 @@ TEST_F(Gleichung, AcceptingTheCorrection) {
     const tkorrektur k = korrektur_uebernehmen(e, {0, ','});
     EXPECT_TRUE(k.abbruch.empty());
     EXPECT_EQ(k.koeffizienten, (tliste{"2", "1", "2"}));
-    EXPECT_EQ(k.combobox1, "2");
-    EXPECT_EQ(k.combobox2, "1");
+    EXPECT_EQ(k.verhaeltnis_gefunden, "2");
+    EXPECT_EQ(k.verhaeltnis_gesucht, "1");
     EXPECT_FALSE(k.verhaeltnis.zahlenfehler);
-    EXPECT_EQ(k.verhaeltnis.edit2, "   2,00000");
+    EXPECT_EQ(k.verhaeltnis.verhaeltnistext, "   2,00000");
     EXPECT_EQ(k.eingabezeile, "2*H2 + O2 → 2*H2O");
     EXPECT_EQ(k.faktorenuebersicht.ueberschrift, "Reaktionsgleichung: 2*H2 + O2 → 2*H2O");
     EXPECT_EQ(k.faktorenuebersicht.verbindungstabelle[3][2], "         2");
     // H2 -> H2O with 2 : 2: 18 / 2; O2 -> H2O with 1 : 2: 2 * 18 / 32.
-    EXPECT_EQ(k.faktorenuebersicht.faktortabelle[1][3], "    9,0000");
-    EXPECT_EQ(k.faktorenuebersicht.faktortabelle[2][3], "    1,1250");
+    EXPECT_EQ(k.faktorenuebersicht.faktortabelle.zelle(1, 3), "    9,0000");
+    EXPECT_EQ(k.faktorenuebersicht.faktortabelle.zelle(2, 3), "    1,1250");
 }
 
 TEST_F(Gleichung, GeneralFormatOfCoefficients) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,17 +18,21 @@ struct tknallgas {
     std::vector<std::string> formeln{"H2", "O2", "H2O"};
     std::vector<std::string> molmassen{"    2.0159", "   31.9988", "   18.0153"};
     std::vector<double> massen{2.0159, 31.9988, 18.0153};
+    std::vector<std::vector<std::string>> faktoren;
     tfaktorquelle quelle;
 
     explicit tknallgas(std::vector<std::int32_t> koeffizienten = {2, 1, 2}) {
         quelle.koeffizienten = koeffizienten;
-        quelle.faktoren.assign(3, std::vector<std::string>(3));
+        faktoren.assign(3, std::vector<std::string>(3));
         for (std::size_t r = 0; r < 3; ++r)
             for (std::size_t c = 0; c < 3; ++c)
                 if (koeffizienten[r] != 0 && koeffizienten[c] != 0)
-                    quelle.faktoren[r][c] = zahl_anzeigen(
+                    faktoren[r][c] = zahl_anzeigen(
                         (massen[c] / massen[r]) / (double(koeffizienten[r]) / koeffizienten[c]), 4, 0);
+        quelle.faktor = [this](std::size_t von, std::size_t nach) { return faktoren.at(von).at(nach); };
     }
+    tknallgas(const tknallgas&) = delete;
+    tknallgas& operator=(const tknallgas&) = delete;
 
     tmengenrechnung tabelle(std::string_view einheit, std::string_view menge) const {
         tmengenrechnung z;
@@ -84,31 +89,31 @@ TEST(Mengen, GRechnenBeispiele) {
         tgasbedingungen b;
         b.benutzerdefiniert = f.benutzerdefiniert;
         if (f.benutzerdefiniert) b.temperatur = "298,15";
-        G_rechnen(z, k.quelle, b, 0);
+        mengentabelle_berechnen(z, k.quelle, b, 0);
         EXPECT_EQ(z.zeilen[1].menge, feld(f.o2)) << f.name;
         EXPECT_EQ(z.zeilen[2].menge, feld(f.h2o)) << f.name;
-        EXPECT_EQ(z.zeilen[0].menge, z.panel4) << f.name;
-        EXPECT_EQ(z.panel3, "H2") << f.name;
+        EXPECT_EQ(z.zeilen[0].menge, z.gegebene_menge) << f.name;
+        EXPECT_EQ(z.gegebene_formel, "H2") << f.name;
     }
 }
 
 TEST(Mengen, GegebeneZeileUndAnzeigen) {
     tknallgas k;
     tmengenrechnung z = k.tabelle("m\u00b3 Gas", "0,5");
-    G_rechnen(z, k.quelle, {}, 1);
-    EXPECT_EQ(z.panel4, "   0.50000");
+    mengentabelle_berechnen(z, k.quelle, {}, 1);
+    EXPECT_EQ(z.gegebene_menge, "   0.50000");
     EXPECT_EQ(z.zeilen[0].menge, "   0.50000");
-    EXPECT_EQ(z.label3, "m\u00b3 ");
-    EXPECT_EQ(z.gfaktor1, 1000);
+    EXPECT_EQ(z.gegebene_einheit, "m\u00b3 ");
+    EXPECT_EQ(z.einheitenfaktor_gegeben, 1000);
 
     // Another row made the given one: factors from O2, the others follow.
     z = k.tabelle("g", "4,0318");
     z.zeilen[1].menge = "16";
     z.gefunden = 2;
-    G_rechnen(z, k.quelle, {}, 0);
-    EXPECT_EQ(z.panel3, "O2");
-    EXPECT_EQ(z.label3, "g");
-    EXPECT_EQ(z.zeilen[0].faktor, k.quelle.faktoren[1][0]);
+    mengentabelle_berechnen(z, k.quelle, {}, 0);
+    EXPECT_EQ(z.gegebene_formel, "O2");
+    EXPECT_EQ(z.gegebene_einheit, "g");
+    EXPECT_EQ(z.zeilen[0].faktor, k.faktoren[1][0]);
     EXPECT_EQ(z.zeilen[1].faktor, "    1,0000");
     EXPECT_EQ(z.zeilen[1].menge, feld("16,00000"));
     EXPECT_EQ(z.zeilen[0].menge, feld("2,01600")); // 16 * 0,1260
@@ -116,7 +121,7 @@ TEST(Mengen, GegebeneZeileUndAnzeigen) {
 
     // An amount typed into a row that is not the given one is replaced.
     z.zeilen[2].menge = "99";
-    G_rechnen(z, k.quelle, {}, 0);
+    mengentabelle_berechnen(z, k.quelle, {}, 0);
     EXPECT_EQ(z.zeilen[2].menge, feld("18,01600"));
 }
 
@@ -125,10 +130,10 @@ TEST(Mengen, UnbekannteEinheitBehaeltFaktor) {
     tmengenrechnung z = k.tabelle("g", "4,0318");
     z.zeilen[2].einheit = "Pfund"; // keeps the factor of the row before (O2 in mg)
     z.zeilen[1].einheit = "mg";
-    G_rechnen(z, k.quelle, {}, 0);
+    mengentabelle_berechnen(z, k.quelle, {}, 0);
     EXPECT_EQ(z.zeilen[1].menge, feld("31998,78388"));
     EXPECT_EQ(z.zeilen[2].menge, feld("36030,58388"));
-    EXPECT_EQ(z.gfaktor2, 0.001);
+    EXPECT_EQ(z.einheitenfaktor_zeile, 0.001);
 }
 
 TEST(Mengen, FehlerHaeltBeiDerZeileAn) {
@@ -159,8 +164,8 @@ TEST(Mengen, FehlerHaeltBeiDerZeileAn) {
         tgasbedingungen b;
         b.temperatur = f.temperatur;
         b.druck = f.druck;
-        EXPECT_THROW(G_rechnen(z, k.quelle, b, 0), rechenfehler) << f.name;
-        EXPECT_EQ(z.panel4, feld("4,03180")) << f.name;
+        EXPECT_THROW(mengentabelle_berechnen(z, k.quelle, b, 0), rechenfehler) << f.name;
+        EXPECT_EQ(z.gegebene_menge, feld("4,03180")) << f.name;
         for (int j = 1; j < 3; ++j)
             EXPECT_EQ(z.zeilen[static_cast<std::size_t>(j)].menge == "alt", j >= f.neu_bis)
                 << f.name << " Zeile " << j + 1;
@@ -171,7 +176,7 @@ TEST(Mengen, GegebeneZeileAusserhalb) {
     tknallgas k;
     tmengenrechnung z = k.tabelle("g", "1");
     z.gefunden = 4;
-    EXPECT_THROW(G_rechnen(z, k.quelle, {}, 0), std::out_of_range);
+    EXPECT_THROW(mengentabelle_berechnen(z, k.quelle, {}, 0), std::out_of_range);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ TEST(Oxidation, GruppenUndFehler) {
     };
     for (const tfall& f : faelle) {
         tgefundene_elemente g;
-        tanalyse a = string_auswerten(tabelle, f.formel, g);
+        tanalyse a = elementgruppen_lesen(tabelle, f.formel, g);
         EXPECT_EQ(a.ok() ? gruppen_text(g) : a.fehler, f.gruppen) << f.formel;
         if (a.ok()) {
             EXPECT_EQ(g.anzahl, static_cast<std::int32_t>(g.liste.size()));
@@ -84,16 +85,16 @@ TEST(Oxidation, GruppenUndFehler) {
 TEST(Oxidation, FehlerLaesstGruppenStehen) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;
-    ASSERT_TRUE(string_auswerten(tabelle, "NaCl", g).ok());
-    EXPECT_FALSE(string_auswerten(tabelle, "H2O*Qq", g).ok());
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, "NaCl", g).ok());
+    EXPECT_FALSE(elementgruppen_lesen(tabelle, "H2O*Qq", g).ok());
     EXPECT_EQ(gruppen_text(g), "Na1 Cl1 ");
 
     std::string lang;
     for (int i = 0; i < 150; ++i)
         lang += "Li";
-    ASSERT_TRUE(string_auswerten(tabelle, lang, g).ok());
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, lang, g).ok());
     EXPECT_EQ(g.anzahl, 150);
-    tanalyse a = string_auswerten(tabelle, lang + "Li", g);
+    tanalyse a = elementgruppen_lesen(tabelle, lang + "Li", g);
     EXPECT_EQ(a.fehler, meldung_zu_viele_gruppen);
     EXPECT_EQ(g.anzahl, 150);
 
@@ -101,16 +102,16 @@ TEST(Oxidation, FehlerLaesstGruppenStehen) {
     std::string gross;
     for (int i = 0; i < 22; ++i)
         gross += "CH";
-    EXPECT_EQ(string_auswerten(tabelle, gross, g).fehler, meldung_zu_viele_kombinationen);
+    EXPECT_EQ(elementgruppen_lesen(tabelle, gross, g).fehler, meldung_zu_viele_kombinationen);
     // ... unless a group without candidates makes them 0.
-    EXPECT_TRUE(string_auswerten(tabelle, gross + "Ne", g).ok());
-    EXPECT_EQ(string2_fuellen(g, {}).anzahl(), 0u);
+    EXPECT_TRUE(elementgruppen_lesen(tabelle, gross + "Ne", g).ok());
+    EXPECT_EQ(kombinationen_bilden(g, {}).anzahl(), 0u);
 }
 
 TEST(Oxidation, KandidatenUndElementtabelle) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;
-    tanalyse a = string_auswerten(tabelle, "XeO3Xe", g);
+    tanalyse a = elementgruppen_lesen(tabelle, "XeO3Xe", g);
     ASSERT_TRUE(a.ok());
     ASSERT_EQ(g.anzahl, 3);
     EXPECT_EQ(g.liste[0].oxi_anzahl, 16);
@@ -134,8 +135,8 @@ TEST(Oxidation, KandidatenUndElementtabelle) {
 TEST(Oxidation, WasserZeileFuerZeile) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;
-    ASSERT_TRUE(string_auswerten(tabelle, "H2O", g).ok());
-    tkombinationen k = string2_fuellen(g, {});
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, "H2O", g).ok());
+    tkombinationen k = kombinationen_bilden(g, {});
     EXPECT_EQ(k.anzahl(), 6u);
     EXPECT_EQ(k.durchsucht(), 6u);
     EXPECT_EQ(k.zeilen(), 7u);
@@ -163,7 +164,7 @@ TEST(Oxidation, WasserZeileFuerZeile) {
     EXPECT_THROW(k.zeile_von({1, 3}), std::out_of_range);
     EXPECT_EQ(k.zeile_von({1, 2}), 6u);
 
-    tpassende p = string3_fuellen(k, "0");
+    tpassende p = passende_suchen(k, "0");
     EXPECT_EQ(p.anzahl(), 1u);
     EXPECT_EQ(p.urteil(), "ja");
     EXPECT_EQ(p.kombinationszeile(1), 4u);
@@ -214,9 +215,9 @@ TEST(Oxidation, LadungRegelnUndUrteil) {
     };
     for (const tfall& f : faelle) {
         tgefundene_elemente g;
-        ASSERT_TRUE(string_auswerten(tabelle, f.formel, g).ok()) << f.formel;
-        tkombinationen k = string2_fuellen(g, f.regeln);
-        tpassende p = string3_fuellen(k, f.ladung);
+        ASSERT_TRUE(elementgruppen_lesen(tabelle, f.formel, g).ok()) << f.formel;
+        tkombinationen k = kombinationen_bilden(g, f.regeln);
+        tpassende p = passende_suchen(k, f.ladung);
         EXPECT_EQ(p.anzahl(), f.passend) << f.formel << " / " << f.ladung;
         EXPECT_EQ(p.urteil(), f.passend > 0 ? "ja" : "nein") << f.formel;
         EXPECT_EQ(p.zeilen(), std::max<std::uint64_t>(f.passend, 1) + 1) << f.formel;
@@ -245,8 +246,8 @@ TEST(Oxidation, RegelnJeSymbol) {
 TEST(Oxidation, LeereListeUndKeineGruppen) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;
-    ASSERT_TRUE(string_auswerten(tabelle, "NeO", g).ok());
-    tkombinationen k = string2_fuellen(g, {});
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, "NeO", g).ok());
+    tkombinationen k = kombinationen_bilden(g, {});
     EXPECT_EQ(k.anzahl(), 0u);
     EXPECT_EQ(k.durchsucht(), 0u);
     EXPECT_EQ(k.zeilen(), 1u);
@@ -259,15 +260,15 @@ TEST(Oxidation, LeereListeUndKeineGruppen) {
     EXPECT_THROW(k.regelverstoss(1), std::out_of_range);
     EXPECT_THROW(k.zeile_von({0, 0}), std::out_of_range);
 
-    ASSERT_TRUE(string_auswerten(tabelle, "", g).ok());
-    k = string2_fuellen(g, {});
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, "", g).ok());
+    k = kombinationen_bilden(g, {});
     EXPECT_EQ(k.anzahl(), 1u);     // one empty combination ...
     EXPECT_EQ(k.durchsucht(), 0u); // ... but the counter stays at 0
     EXPECT_EQ(k.spalten(), 3);
     EXPECT_EQ(k.zelle(0, 1), "Ergebnis");
     EXPECT_EQ(k.zelle(1, 1), "0");
     EXPECT_EQ(k.zelle(1, 2), "OK");
-    tpassende p = string3_fuellen(k, "0");
+    tpassende p = passende_suchen(k, "0");
     EXPECT_EQ(p.spalten(), 1);
     EXPECT_EQ(p.zelle(0, 0), "Ergebnis");
     EXPECT_EQ(p.zelle(1, 0), "0");
@@ -338,13 +339,13 @@ TEST(Oxidation, BedarfsrechnungGleichVollerAufzaehlung) {
     std::mt19937 zufall(7);
     for (const char* formel : formeln) {
         tgefundene_elemente g;
-        ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok()) << formel;
+        ASSERT_TRUE(elementgruppen_lesen(tabelle, formel, g).ok()) << formel;
         for (const tregeln& regeln : regelsaetze) {
-            tkombinationen k = string2_fuellen(g, regeln);
+            tkombinationen k = kombinationen_bilden(g, regeln);
             for (const char* ladung : {"0", "-1", "2", "-3", "1"}) {
                 tvoll v = aufzaehlen(g, regeln, ladung);
                 ASSERT_EQ(k.anzahl(), v.summen.size()) << formel;
-                tpassende p = string3_fuellen(k, ladung);
+                tpassende p = passende_suchen(k, ladung);
                 ASSERT_EQ(p.anzahl(), v.passende_zeilen.size()) << formel << " / " << ladung;
                 for (std::uint64_t i = 0; i < v.passende_zeilen.size(); ++i)
                     ASSERT_EQ(p.kombinationszeile(i + 1), v.passende_zeilen[i])
@@ -389,12 +390,12 @@ TEST(Oxidation, GrosseFormelOhneAufzaehlung) {
         dekan += "CH2";
     dekan += "CH3";
     tgefundene_elemente g;
-    ASSERT_TRUE(string_auswerten(tabelle, dekan, g).ok());
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, dekan, g).ok());
     ASSERT_EQ(g.anzahl, 20);
     for (const tregeln& regeln : {tregeln{}, tregeln{false, false, false}}) {
-        tkombinationen k = string2_fuellen(g, regeln);
+        tkombinationen k = kombinationen_bilden(g, regeln);
         EXPECT_EQ(k.anzahl(), std::uint64_t{1} << 40); // 8^10 * 2^10, exact
-        tpassende p = string3_fuellen(k, "0");
+        tpassende p = passende_suchen(k, "0");
         EXPECT_EQ(p.anzahl(), summen_zaehlen(g, regeln, 0));
         ASSERT_GT(p.anzahl(), 1000u);
         // Matches come in the order of the all-combinations rows, and each is one.
@@ -446,8 +447,8 @@ TEST(Oxidation, KeineAblehnungBisEineMilliarde) {
     for (bool absteigend : {false, true}) {
         const std::string formel = kette("Xe", 7, 16, absteigend);
         tgefundene_elemente g;
-        ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok());
-        tkombinationen k = string2_fuellen(g, ohne);
+        ASSERT_TRUE(elementgruppen_lesen(tabelle, formel, g).ok());
+        tkombinationen k = kombinationen_bilden(g, ohne);
         ASSERT_EQ(k.anzahl(), std::uint64_t{1} << 28);
         // Candidate indexes of the list 0..9, -1..-6: 5 -> 5, -3 -> 12, 0 -> 0, 9 -> 9.
         const std::vector<std::pair<int, int>> ziffern = {{5, 5},   {-3, 12}, {0, 0},  {9, 9},
@@ -458,12 +459,12 @@ TEST(Oxidation, KeineAblehnungBisEineMilliarde) {
             ladung += ziffern[i].first * stelle;
             indizes[absteigend ? 6 - i : i] = ziffern[i].second;
         }
-        tpassende p = string3_fuellen(k, std::to_string(ladung));
+        tpassende p = passende_suchen(k, std::to_string(ladung));
         EXPECT_TRUE(p.fehler().empty()) << formel;
         ASSERT_EQ(p.anzahl(), 1u) << formel;
         EXPECT_EQ(p.kombinationszeile(1), k.zeile_von(indizes)) << formel;
         EXPECT_EQ(k.ergebnis(p.kombinationszeile(1)), ladung);
-        EXPECT_EQ(string3_fuellen(k, "-100000000000").anzahl(), 0u);
+        EXPECT_EQ(passende_suchen(k, "-100000000000").anzahl(), 0u);
     }
 
     // Carbon and nitrogen with counts 10^k, smallest first, and small groups whose sums overlap:
@@ -473,12 +474,12 @@ TEST(Oxidation, KeineAblehnungBisEineMilliarde) {
     for (const char* formel : {"C1N10C100N1000C10000N100000C1000000N10000000C3N3H7",
                                "N10000000C1000000N100000C10000N1000C100N10C1C3N3H7"}) {
         tgefundene_elemente g;
-        ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok());
+        ASSERT_TRUE(elementgruppen_lesen(tabelle, formel, g).ok());
         for (const tregeln& regeln : regelsaetze) {
-            tkombinationen k = string2_fuellen(g, regeln);
+            tkombinationen k = kombinationen_bilden(g, regeln);
             for (std::uint64_t zeile : {k.anzahl() / 3, k.anzahl() / 2 + 12345, k.anzahl() - 777}) {
                 const std::int64_t ladung = k.ergebnis(zeile);
-                tpassende p = string3_fuellen(k, std::to_string(ladung));
+                tpassende p = passende_suchen(k, std::to_string(ladung));
                 ASSERT_TRUE(p.fehler().empty());
                 ASSERT_EQ(p.anzahl(), mitte_zaehlen(g, regeln, ladung)) << formel << " / " << ladung;
                 if (regeln.wasserstoff) continue;
@@ -506,10 +507,10 @@ TEST(Oxidation, ZuVieleTeilsummenWerdenAbgelehnt) {
         formel += "Xe" + std::to_string(1000000 + (x >> 33) % 99000000);
     }
     tgefundene_elemente g;
-    ASSERT_TRUE(string_auswerten(tabelle, formel, g).ok());
-    tkombinationen k = string2_fuellen(g, {false, false, false});
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, formel, g).ok());
+    tkombinationen k = kombinationen_bilden(g, {false, false, false});
     // A charge in the middle of the range, where the fewest sums can be ruled out: all groups +1.
-    tpassende p = string3_fuellen(k, std::to_string(k.ergebnis(k.zeile_von(std::vector<int>(12, 1)))));
+    tpassende p = passende_suchen(k, std::to_string(k.ergebnis(k.zeile_von(std::vector<int>(12, 1)))));
     EXPECT_EQ(p.fehler(), meldung_suche_zu_umfangreich);
     EXPECT_EQ(p.anzahl(), 0u);
     EXPECT_EQ(p.zeilen(), 2u);
@@ -545,9 +546,9 @@ TEST(Oxidation, MitgelieferteListen) {
     };
     for (const auto& f : faelle) {
         tgefundene_elemente g;
-        ASSERT_TRUE(string_auswerten(tabelle, f.formel, g).ok()) << f.formel;
-        tkombinationen k = string2_fuellen(g, f.regeln);
-        tpassende p = string3_fuellen(k, f.ladung);
+        ASSERT_TRUE(elementgruppen_lesen(tabelle, f.formel, g).ok()) << f.formel;
+        tkombinationen k = kombinationen_bilden(g, f.regeln);
+        tpassende p = passende_suchen(k, f.ladung);
         EXPECT_EQ(p.urteil(), "ja") << f.formel;
         bool dabei = false;
         for (std::uint64_t i = 1; i <= p.anzahl() && !dabei; ++i)
@@ -559,11 +560,11 @@ TEST(Oxidation, MitgelieferteListen) {
 TEST(Oxidation, GrosseAnzahlenBleibenExakt) {
     const telementtabelle tabelle = oxitabelle();
     tgefundene_elemente g;
-    ASSERT_TRUE(string_auswerten(tabelle, "C2147483647H2147483647O2147483647", g).ok());
-    tkombinationen k = string2_fuellen(g, {false, false, false});
+    ASSERT_TRUE(elementgruppen_lesen(tabelle, "C2147483647H2147483647O2147483647", g).ok());
+    tkombinationen k = kombinationen_bilden(g, {false, false, false});
     EXPECT_EQ(k.zelle(k.anzahl(), 4), "8589934588"); // 4 * 2147483647, beyond 32 bits
     EXPECT_EQ(k.ergebnis(1), (-4 - 1 - 2) * std::int64_t{2147483647});
-    tpassende p = string3_fuellen(k, std::to_string(std::int64_t{2147483647} * 7));
+    tpassende p = passende_suchen(k, std::to_string(std::int64_t{2147483647} * 7));
     EXPECT_EQ(p.anzahl(), 1u); // C 4, H 1, O 2
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,9 +143,9 @@ void pruefen(const tumrechnung_ausgabe& a, const tergebnis& soll, const char* na
         else
             EXPECT_EQ(ist.value_or("<ungeschrieben>"), feld(s)) << name << ' ' << feldname;
     };
-    vergleich(a.panel6, soll.p6, "Panel6");
-    vergleich(a.panel9, soll.p9, "Panel9");
-    vergleich(a.panel10, soll.p10, "Panel10");
+    vergleich(a.mol_gefunden, soll.p6, "Panel6");
+    vergleich(a.menge_gesucht, soll.p9, "Panel9");
+    vergleich(a.mol_gesucht, soll.p10, "Panel10");
 }
 
 TEST(MengenUmrechnen, DieVierFaelle) {
@@ -208,11 +209,12 @@ TEST(MengenUmrechnen, DieVierFaelle) {
         tumrechnung_ausgabe a;
         mengen_umrechnen(e, a);
         EXPECT_TRUE(a.vollstaendig) << f.name;
-        EXPECT_EQ(a.panel3, "H2O") << f.name;
-        EXPECT_EQ(a.panel4, "H2") << f.name;
+        EXPECT_EQ(a.gefundene_formel, "H2O") << f.name;
+        EXPECT_EQ(a.gesuchte_formel, "H2") << f.name;
         pruefen(a, f.soll, f.name);
         using enum tumrechnungsfeld;
-        std::vector<tumrechnungsfeld> reihenfolge{panel3, panel4, panel6, panel9, panel10};
+        std::vector<tumrechnungsfeld> reihenfolge{gefundene_formel, gesuchte_formel, mol_gefunden,
+                                                  menge_gesucht, mol_gesucht};
         EXPECT_EQ(a.reihenfolge, reihenfolge) << f.name;
     }
 }
@@ -234,7 +236,8 @@ TEST(MengenUmrechnen, OhneMolmasseGeschiehtNichts) {
         tumrechnung_ausgabe a;
         mengen_umrechnen(e, a);
         EXPECT_TRUE(a.reihenfolge.empty());
-        EXPECT_FALSE(a.panel3 || a.panel4 || a.panel6 || a.panel9 || a.panel10);
+        EXPECT_FALSE(a.gefundene_formel || a.gesuchte_formel || a.mol_gefunden || a.menge_gesucht ||
+                     a.mol_gesucht);
         EXPECT_FALSE(a.vollstaendig);
     }
 }
@@ -282,8 +285,8 @@ TEST(MengenUmrechnen, DivisionDurchNullHaeltAn) {
         tumrechnung_ausgabe a;
         EXPECT_THROW(mengen_umrechnen(e, a), rechenfehler) << f.name;
         EXPECT_FALSE(a.vollstaendig) << f.name;
-        EXPECT_EQ(a.panel3, "H2O") << f.name;
-        EXPECT_EQ(a.panel4, "H2") << f.name;
+        EXPECT_EQ(a.gefundene_formel, "H2O") << f.name;
+        EXPECT_EQ(a.gesuchte_formel, "H2") << f.name;
         pruefen(a, f.soll, f.name);
     }
 }

@@ -1,8 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "kern/eingabe.h"
 #include "kern/fehler.h"
@@ -78,6 +84,77 @@ TEST(Zahlen, AnzeigenRundetUndRichtetAus) {
     EXPECT_NO_THROW(zahl_formatieren(0.5, 1190, 10, 1));
     EXPECT_NO_THROW(zahl_formatieren(1e300, 1000, 10, 1));
     EXPECT_EQ(molmasse_anzeigen(18.01528, 1), "    18.01528");
+}
+
+// The rounding of every value by its exact decimal expansion (a double has at most 1074
+// decimals): the digit after the last place and everything behind it decide, ties away from zero.
+std::string exakt_gerundet(double betrag, int dezimalen) {
+    char puffer[1500];
+    const auto [ende, fehler] =
+        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::fixed, 1100);
+    std::string ziffern(puffer, ende);
+    const std::size_t punkt = ziffern.find('.');
+    const std::size_t schnitt = punkt + 1 + static_cast<std::size_t>(dezimalen);
+    const bool auf = ziffern[schnitt] >= '5';
+    ziffern.erase(dezimalen == 0 ? punkt : schnitt);
+    for (std::size_t i = ziffern.size(); auf;) {
+        if (i == 0) {
+            ziffern.insert(ziffern.begin(), '1');
+            break;
+        }
+        char& z = ziffern[--i];
+        if (z == '.') continue;
+        if (z == '9') {
+            z = '0';
+        } else {
+            ++z;
+            break;
+        }
+    }
+    return ziffern;
+}
+
+// The field writes exactly the rounded decimals of the value: around the ties of every number of
+// decimals the fields use, and over random magnitudes.
+TEST(Zahlen, AnzeigenRundetWieDieExakteDezimaldarstellung) {
+    std::mt19937_64 zufall(20240611);
+    std::vector<double> werte{0.0, 0.25, 0.5, 1.0, 0x1p49, 0x1p53, 1e15, 123456789.123456789};
+    for (int d = 0; d <= 8; ++d)
+        for (std::int64_t k : {1, 3, 5, 25, 125, 12345, 999999}) {
+            // k + 1/2 units of the last place and its neighbours; exact ties where the binary
+            // fraction allows it.
+            const double halb = (static_cast<double>(k) + 0.5) / std::pow(10.0, d);
+            werte.insert(werte.end(), {halb, std::nextafter(halb, 0.0), std::nextafter(halb, 1e300)});
+            const double binaer = std::ldexp(static_cast<double>(2 * k + 1), -(d + 1));
+            werte.insert(werte.end(), {binaer, std::nextafter(binaer, 0.0), std::nextafter(binaer, 1e300)});
+        }
+    for (int i = 0; i < 50000; ++i) {
+        const double m = std::uniform_real_distribution<double>(1.0, 10.0)(zufall);
+        werte.push_back(std::ldexp(m, std::uniform_int_distribution<int>(-60, 60)(zufall)));
+    }
+    for (const double w : werte)
+        for (int d : {0, 2, 4, 5, 8}) {
+            std::string erwartet = exakt_gerundet(w, d);
+            // A negative value shows its sign unless it is shown as zero; the comma display.
+            std::string negativ = erwartet;
+            if (negativ.find_first_not_of("0.") != std::string::npos) negativ.insert(0, "-");
+            std::replace(negativ.begin(), negativ.end(), '.', ',');
+            if (erwartet.size() < 10) erwartet.insert(0, 10 - erwartet.size(), ' ');
+            if (negativ.size() < 10) negativ.insert(0, 10 - negativ.size(), ' ');
+            ASSERT_EQ(zahl_formatieren(w, d, 10, 1), erwartet) << w << " mit " << d << " Dezimalen";
+            ASSERT_EQ(zahl_formatieren(-w, d, 10, 0), negativ) << -w << " mit " << d << " Dezimalen";
+            // The shown number without reading the text.
+            for (double v : {w, -w}) {
+                const std::optional<double> gerundet = zahl_gerundet(v, d),
+                                            gelesen = zahl_pruefen(zahl_formatieren(v, d, 10, 0));
+                ASSERT_TRUE(gerundet && gelesen) << v;
+                ASSERT_EQ(*gerundet, *gelesen) << v << " mit " << d << " Dezimalen";
+                ASSERT_EQ(std::signbit(*gerundet), std::signbit(*gelesen)) << v;
+            }
+        }
+    EXPECT_EQ(zahl_gerundet(std::numeric_limits<double>::quiet_NaN(), 4), std::nullopt);
+    EXPECT_EQ(zahl_gerundet(-std::numeric_limits<double>::infinity(), 4), std::nullopt);
+    EXPECT_EQ(zahl_gerundet(1e300, 4), 1e300);
 }
 
 TEST(Zahlen, TrennerWandeln) {

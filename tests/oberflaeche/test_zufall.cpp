@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user events on the main window and on every window a user can open from it.
 //
 // A seed printed at the start makes every run repeatable:
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -46,6 +48,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -56,23 +59,31 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 
+#include "finden.h"
+#include "hauptfenster_elemente.h"
 #include "kern/datenorte.h"
 #include "kern/elemente.h"
 #include "kern/umrechnung.h"
-#include "oberflaeche/gemeinsam.h"
+#include "oberflaeche/gemeinsam/bausteine.h"
+#include "oberflaeche/gemeinsam/kopftabelle.h"
+#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "oberflaeche/programmfenster.h"
 #include "plattform/dienste.h"
+#include "plattform/drucken.h"
 #include "plattform/ereignis.h"
 #include "plattform/farbbox.h"
 #include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
-#include "plattform/testdoppel.h"
+#include "testdoppel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MOLVENA_MIT_ASAN 1
@@ -457,11 +468,25 @@ class tqt_zwischenablage : public tzwischenablage {
 public:
     bool hat_text() const override { return !QGuiApplication::clipboard()->text().isEmpty(); }
     QString text() const override { return QGuiApplication::clipboard()->text(); }
-    void setzen(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
+    void setzen(const QString& text) override {
+        if (vor_dem_setzen) vor_dem_setzen();
+        QGuiApplication::clipboard()->setText(text);
+    }
+    std::function<void()> vor_dem_setzen;
+};
+
+// The printer double that tells the run when a window asks for a printer.
+class tzufallsdrucker : public tdrucker_doppel {
+public:
+    int druckdialog(const QString& dateiname) override {
+        if (vor_dem_drucken) vor_dem_drucken();
+        return tdrucker_doppel::druckdialog(dateiname);
+    }
+    std::function<void()> vor_dem_drucken;
 };
 
 // The progress display of long copies: the user cancels after a random number of portions.
-class tzufallsfortschritt : public tfortschritt {
+class tzufallsfortschritt : public tfortschrittsanzeige {
 public:
     explicit tzufallsfortschritt(int geduld) : geduld_(geduld) {}
     void setzen(int promille) override {
@@ -492,48 +517,51 @@ bool sichtbar_in(const QWidget* w, const QWidget* fenster) {
 // Main window: what each mode shows and hides, the height that follows from the shown areas, the
 // conversion panel's units, factors and condition fields, the characters of the number fields.
 void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
+    const test::thauptfenster_elemente hf(h);
     const auto zu = [&h](const QWidget* w) { return sichtbar_in(w, &h); };
-    const int m = h.modus();
+    const int m = static_cast<int>(h.modus());
     b.pruefe(m >= 0 && m <= 2, QStringLiteral("Modus %1").arg(m));
-    for (int i = 0; i < h.RadioGroup1->anzahl(); ++i)
-        b.pruefe(h.RadioGroup1->knopf(i)->isChecked() == (i == m),
+    for (int i = 0; i < hf.modus_gruppe->anzahl(); ++i)
+        b.pruefe(hf.modus_gruppe->knopf(i)->isChecked() == (i == m),
                  QStringLiteral("Knopf %1 von RadioGroup1 passt nicht zum Modus %2").arg(i).arg(m));
-    const bool faktor = zu(h.faktor_panel);
-    const bool umrechnung = zu(h.umrechnungspanel);
+    const bool faktor = zu(hf.faktorbereich);
+    const bool umrechnung = zu(hf.umrechnungsbereich);
     b.pruefe(faktor == (m != 0), QStringLiteral("faktor_panel %1 im Modus %2").arg(faktor).arg(m));
-    b.pruefe(
-        umrechnung == h.CheckBox1->isChecked(),
-        QStringLiteral("umrechnungspanel %1, CheckBox1 %2").arg(umrechnung).arg(h.CheckBox1->isChecked()));
-    b.pruefe(zu(h.CheckBox1) == (m != 0), QStringLiteral("CheckBox1 im Modus %1").arg(m));
-    b.pruefe(zu(h.BitBtn4) == (m == 1), QStringLiteral("BitBtn4 im Modus %1").arg(m));
-    b.pruefe(zu(h.Button138) == (m == 2) && zu(h.Button139) == (m == 2),
+    b.pruefe(umrechnung == hf.umrechnung_haken->isChecked(),
+             QStringLiteral("umrechnungspanel %1, CheckBox1 %2")
+                 .arg(umrechnung)
+                 .arg(hf.umrechnung_haken->isChecked()));
+    b.pruefe(zu(hf.umrechnung_haken) == (m != 0), QStringLiteral("CheckBox1 im Modus %1").arg(m));
+    b.pruefe(zu(hf.gesucht_berechnen_knopf) == (m == 1), QStringLiteral("BitBtn4 im Modus %1").arg(m));
+    b.pruefe(zu(hf.plus_knopf) == (m == 2) && zu(hf.pfeil_knopf) == (m == 2),
              QStringLiteral("\"+\" und \"\u2192\" im Modus %1").arg(m));
-    b.pruefe(zu(h.Panel2) == (m == 0) && zu(h.Label10) == (m == 0),
+    b.pruefe(zu(hf.molmasse_anzeige) == (m == 0) && zu(hf.molmasse_beschriftung) == (m == 0),
              QStringLiteral("Panel2/Label10 im Modus %1").arg(m));
-    b.pruefe(zu(h.Button145) == (m != 2), QStringLiteral("Button145 im Modus %1").arg(m));
+    b.pruefe(zu(hf.formelcheck_knopf) == (m != 2), QStringLiteral("Button145 im Modus %1").arg(m));
     if (m != 0)
-        b.pruefe(!zu(h.BitBtn9) && !zu(h.Button140), QStringLiteral("BitBtn9/Button140 im Modus %1").arg(m));
-    if (m != 2) b.pruefe(!zu(h.Button141), QStringLiteral("Button141 im Modus %1").arg(m));
+        b.pruefe(!zu(hf.molmasse_kopieren_knopf) && !zu(hf.details_knopf),
+                 QStringLiteral("BitBtn9/Button140 im Modus %1").arg(m));
+    if (m != 2) b.pruefe(!zu(hf.gleichungsuebersicht_knopf), QStringLiteral("Button141 im Modus %1").arg(m));
     // "alle Ergebnisse" stands beside a found and a sought compound of the lists that the factor
     // overview's tables belong to.
-    if (zu(h.Button143)) {
+    if (zu(hf.alle_ergebnisse_knopf)) {
         std::vector<std::string> liste;
-        for (int i = 0; i < h.ComboBox3->count(); ++i)
-            liste.push_back(h.ComboBox3->itemText(i).toStdString());
-        b.pruefe(h.ComboBox3->currentIndex() >= 0 && h.ComboBox4->currentIndex() >= 0 &&
-                     h.faktorenuebersicht.formeln() == liste,
+        for (int i = 0; i < hf.gefunden_wahl->count(); ++i)
+            liste.push_back(hf.gefunden_wahl->itemText(i).toStdString());
+        b.pruefe(hf.gefunden_wahl->currentIndex() >= 0 && hf.gesucht_wahl->currentIndex() >= 0 &&
+                     h.faktorenuebersicht().formeln() == liste,
                  QStringLiteral("Button143 bei den Verbindungen %1, %2 von %3, Faktorentabellen mit %4")
-                     .arg(h.ComboBox3->currentIndex())
-                     .arg(h.ComboBox4->currentIndex())
+                     .arg(hf.gefunden_wahl->currentIndex())
+                     .arg(hf.gesucht_wahl->currentIndex())
                      .arg(liste.size())
-                     .arg(h.faktorenuebersicht.anzahl()));
+                     .arg(h.faktorenuebersicht().anzahl()));
     }
     static const QString beschriftung[] = {QStringLiteral("Berechnen"),
                                            QStringLiteral("Berechnen (Verbindung 1)"),
                                            QStringLiteral("\u00dcbernehmen")};
     if (m >= 0 && m <= 2)
-        b.pruefe(h.BitBtn1->text() == beschriftung[m],
-                 QStringLiteral("BitBtn1 \"%1\" im Modus %2").arg(h.BitBtn1->text()).arg(m));
+        b.pruefe(hf.berechnen_knopf->text() == beschriftung[m],
+                 QStringLiteral("BitBtn1 \"%1\" im Modus %2").arg(hf.berechnen_knopf->text()).arg(m));
 
     const int hoehe = THauptfenster::werkzeugleistenhoehe + THauptfenster::eingabebereichhoehe +
                       (faktor ? THauptfenster::faktorpanelhoehe : 0) +
@@ -541,39 +569,47 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     b.pruefe(h.height() == hoehe, QStringLiteral("Fensterhöhe %1 statt %2").arg(h.height()).arg(hoehe));
 
     // Conversion panel: factors and remembered units follow the selectors.
-    const int e1 = h.ComboBox5->currentIndex(), e2 = h.ComboBox6->currentIndex();
+    const int e1 = hf.einheit_gefunden_wahl->currentIndex(), e2 = hf.einheit_gesucht_wahl->currentIndex();
     if (e1 >= -1 && e1 < 9 && e2 >= -1 && e2 < 9) {
-        b.pruefe(h.gfaktor1 == einheitenfaktor(e1),
-                 QStringLiteral("gfaktor1 %1 zur Einheit %2").arg(h.gfaktor1).arg(e1));
-        b.pruefe(h.gfaktor2 == einheitenfaktor(e2),
-                 QStringLiteral("gfaktor2 %1 zur Einheit %2").arg(h.gfaktor2).arg(e2));
+        b.pruefe(h.einheitenfaktor_gefunden() == einheitenfaktor(e1),
+                 QStringLiteral("gfaktor1 %1 zur Einheit %2").arg(h.einheitenfaktor_gefunden()).arg(e1));
+        b.pruefe(h.einheitenfaktor_gesucht() == einheitenfaktor(e2),
+                 QStringLiteral("gfaktor2 %1 zur Einheit %2").arg(h.einheitenfaktor_gesucht()).arg(e2));
     } else {
         b.pruefe(false, QStringLiteral("Einheiten %1, %2").arg(e1).arg(e2));
     }
-    b.pruefe(h.t_alt == std::max(0, h.ComboBox7->currentIndex()),
-             QStringLiteral("t_alt %1, ComboBox7 %2").arg(h.t_alt).arg(h.ComboBox7->currentIndex()));
-    b.pruefe(h.d_alt == std::max(0, h.ComboBox8->currentIndex()),
-             QStringLiteral("d_alt %1, ComboBox8 %2").arg(h.d_alt).arg(h.ComboBox8->currentIndex()));
+    b.pruefe(h.gasbedingungen().temperatureinheit_vorher() ==
+                 std::max(0, hf.temperatureinheit_wahl->currentIndex()),
+             QStringLiteral("t_alt %1, ComboBox7 %2")
+                 .arg(h.gasbedingungen().temperatureinheit_vorher())
+                 .arg(hf.temperatureinheit_wahl->currentIndex()));
+    b.pruefe(h.gasbedingungen().druckeinheit_vorher() == std::max(0, hf.druckeinheit_wahl->currentIndex()),
+             QStringLiteral("d_alt %1, ComboBox8 %2")
+                 .arg(h.gasbedingungen().druckeinheit_vorher())
+                 .arg(hf.druckeinheit_wahl->currentIndex()));
     if (umrechnung) {
         const bool gas = ist_gaseinheit(e1) || ist_gaseinheit(e2);
         b.pruefe(
-            zu(h.RadioGroup2) == gas,
-            QStringLiteral("RadioGroup2 %1 bei den Einheiten %2, %3").arg(zu(h.RadioGroup2)).arg(e1).arg(e2));
-        const bool frei = h.RadioGroup2->index() == 1;
-        for (const QWidget* w :
-             std::initializer_list<const QWidget*>{h.Label16, h.Label17, h.ComboBox7, h.ComboBox8, h.Edit4,
-                                                   h.Edit5, h.BitBtn13, h.BitBtn14, h.BitBtn17, h.BitBtn18})
+            zu(hf.gas_gruppe) == gas,
+            QStringLiteral("RadioGroup2 %1 bei den Einheiten %2, %3").arg(zu(hf.gas_gruppe)).arg(e1).arg(e2));
+        // Here the condition controls follow the group's choice, not its visibility (only the
+        // group follows the units).
+        const bool frei = hf.gas_gruppe->index() == 1;
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 hf.temperatur_beschriftung, hf.druck_beschriftung, hf.temperatureinheit_wahl,
+                 hf.druckeinheit_wahl, hf.temperatur_feld, hf.druck_feld, hf.temperatur_einfuegen_knopf,
+                 hf.druck_einfuegen_knopf, hf.temperatur_tastatur_knopf, hf.druck_tastatur_knopf})
             b.pruefe(zu(w) == frei, QStringLiteral("%1 %2 bei RadioGroup2 = %3")
                                         .arg(name(w))
                                         .arg(zu(w))
-                                        .arg(h.RadioGroup2->index()));
+                                        .arg(hf.gas_gruppe->index()));
     }
 
     // The element buttons show the symbols of the element table as it stands.
     const telementtabelle& tabelle = elementtabelle();
     for (int n = 1; n <= 118; ++n) {
         const QString symbol = QString::fromStdString(tabelle.eintrag(n).symbol);
-        const QPushButton* k = h.element_knoepfe[static_cast<std::size_t>(n)];
+        const QPushButton* k = test::thauptfenster_elemente::element_knopf(h, n);
         if (k->text() != symbol) {
             b.pruefe(false, QStringLiteral("%1 zeigt %2, die Elementtabelle %3")
                                 .arg(name(k), lesbar(k->text()), lesbar(symbol)));
@@ -585,15 +621,19 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     // key, button or context menu, dropping, an input method).
     static const QRegularExpression zahlzeichen(QStringLiteral("^[0-9,.+\\-eE ]*$"));
     for (const QLineEdit* e :
-         {static_cast<const QLineEdit*>(h.Edit2), static_cast<const QLineEdit*>(h.Edit3),
-          static_cast<const QLineEdit*>(h.Edit4), static_cast<const QLineEdit*>(h.Edit5)})
+         {static_cast<const QLineEdit*>(hf.verhaeltnis_feld), static_cast<const QLineEdit*>(hf.menge_feld),
+          static_cast<const QLineEdit*>(hf.temperatur_feld), static_cast<const QLineEdit*>(hf.druck_feld)})
         b.pruefe(zahlzeichen.match(e->text()).hasMatch(),
                  QStringLiteral("%1 enthält %2").arg(name(e), lesbar(e->text())));
 
-    for (const std::int32_t z : {h.edit1_zaehler, h.edit3_zaehler, h.edit4_zaehler, h.edit5_zaehler})
-        b.pruefe(z >= 0 && z <= verlauf_groesse, QStringLiteral("Verlaufszähler %1").arg(z));
-    b.pruefe(h.fehlercode == 0 || h.fehlercode == 10 || h.fehlercode == 200 || h.fehlercode > 1000,
-             QStringLiteral("fehlercode %1").arg(h.fehlercode));
+    for (const QLineEdit* feld :
+         {static_cast<const QLineEdit*>(hf.formel_feld), static_cast<const QLineEdit*>(hf.menge_feld),
+          static_cast<const QLineEdit*>(hf.temperatur_feld), static_cast<const QLineEdit*>(hf.druck_feld)}) {
+        const int z = h.verlauf(feld)->anzahl();
+        b.pruefe(z >= 0 && z <= teingabeverlauf::groesse, QStringLiteral("Verlaufszähler %1").arg(z));
+    }
+    b.pruefe(h.fehlercode() == 0 || h.fehlercode() == 10 || h.fehlercode() == 200 || h.fehlercode() > 1000,
+             QStringLiteral("fehlercode %1").arg(h.fehlercode()));
 }
 
 // Equation overview, while it is shown: the code field shows the code of the window (or 200 of the
@@ -605,20 +645,37 @@ bool gefuellt(const QTableWidget* g) {
     return false;
 }
 
-void uebersicht_pruefen(const TUebersicht& u, const THauptfenster* h, tbefund& b) {
+void uebersicht_pruefen(const TGleichungsuebersicht& u, const THauptfenster* h, tbefund& b) {
     if (!u.isVisible()) return;
-    const QString code = h && h->fehlercode == 200 ? QStringLiteral("200") : QString::number(u.fehlercode);
-    b.pruefe(u.Panel1->text() == code,
-             QStringLiteral("Fehlercodefeld \"%1\", Code %2").arg(u.Panel1->text(), code));
-    const int verbindungen = u.StringGrid6->columnCount();
-    for (const QTableWidget* g : {u.StringGrid1, u.StringGrid9, u.StringGrid2, u.StringGrid8})
+    const auto tabelle = [&u](const char* name) {
+        return test::finden<QTableWidget>(u, QLatin1String(name));
+    };
+    const QTableWidget *verbindungen = tabelle("StringGrid6"), *seiten = tabelle("StringGrid2"),
+                       *summen1 = tabelle("StringGrid3"), *matrix1 = tabelle("StringGrid1"),
+                       *summen3 = tabelle("StringGrid7"), *matrix3 = tabelle("StringGrid8"),
+                       *eingabe_koeffizienten = tabelle("StringGrid9");
+    const QString code =
+        h && h->fehlercode() == 200 ? QStringLiteral("200") : QString::number(u.fehlercode());
+    const QString angezeigt = test::finden<tpanel>(u, QStringLiteral("Panel1"))->text();
+    b.pruefe(angezeigt == code, QStringLiteral("Fehlercodefeld \"%1\", Code %2").arg(angezeigt, code));
+    for (const QTableWidget* g : {matrix1, eingabe_koeffizienten, seiten, matrix3})
         if (gefuellt(g))
-            b.pruefe(g->columnCount() == verbindungen, QStringLiteral("%1 hat %2 Spalten, StringGrid6 %3")
-                                                           .arg(name(g))
-                                                           .arg(g->columnCount())
-                                                           .arg(verbindungen));
-    for (const auto& [matrix, elemente] :
-         {std::pair{u.StringGrid1, u.StringGrid3}, std::pair{u.StringGrid8, u.StringGrid7}})
+            b.pruefe(g->columnCount() == verbindungen->columnCount(),
+                     QStringLiteral("%1 hat %2 Spalten, %3 %4")
+                         .arg(name(g))
+                         .arg(g->columnCount())
+                         .arg(name(verbindungen))
+                         .arg(verbindungen->columnCount()));
+    // The grids of the compounds' columns scroll together: each shows the same first column.
+    const QTableWidget* berechnete_koeffizienten = tabelle("StringGrid4");
+    for (const QTableWidget* g : {matrix1, matrix3, eingabe_koeffizienten, berechnete_koeffizienten})
+        b.pruefe(g->horizontalScrollBar()->value() == verbindungen->horizontalScrollBar()->value(),
+                 QStringLiteral("%1 steht waagerecht bei %2, %3 bei %4")
+                     .arg(name(g))
+                     .arg(g->horizontalScrollBar()->value())
+                     .arg(name(verbindungen))
+                     .arg(verbindungen->horizontalScrollBar()->value()));
+    for (const auto& [matrix, elemente] : {std::pair{matrix1, summen1}, std::pair{matrix3, summen3}})
         if (gefuellt(matrix) && gefuellt(elemente))
             b.pruefe(matrix->rowCount() == elemente->rowCount(), QStringLiteral("%1 hat %2 Zeilen, %3 %4")
                                                                      .arg(name(matrix))
@@ -629,46 +686,73 @@ void uebersicht_pruefen(const TUebersicht& u, const THauptfenster* h, tbefund& b
 
 // Formula check: the charge field holds an integer, the unfolded tables agree with the window's
 // height and flags, the counters agree with the tables.
-void formelcheck_pruefen(const TCheck_Oxi& c, tbefund& b) {
+void formelcheck_pruefen(const TFormelcheck& c, tbefund& b) {
     static const QRegularExpression ladung(QStringLiteral("^-?[0-9]*$"));
-    b.pruefe(ladung.match(c.Edit1->text()).hasMatch(),
-             QStringLiteral("Gesamtladung %1").arg(lesbar(c.Edit1->text())));
+    const QLineEdit* ladung_feld = test::finden<QLineEdit>(c, QStringLiteral("Edit1"));
+    const QWidget* alle_tabelle = test::finden(c, QStringLiteral("StringGrid2"));
+    const QWidget* alle_beschriftung = test::finden(c, QStringLiteral("Label19"));
+    const QWidget* passt_bild = test::finden(c, QStringLiteral("Image1"));
+    const QWidget* passende_tabelle = test::finden(c, QStringLiteral("StringGrid3"));
+    const QWidget* passende_beschriftung = test::finden(c, QStringLiteral("Label4"));
+    const QWidget* nein_bild = test::finden(c, QStringLiteral("Image4"));
+    const QWidget* ja_bild = test::finden(c, QStringLiteral("Image5"));
+    const QWidget* alle_kopieren_knopf = test::finden(c, QStringLiteral("Button14"));
+    const QString urteil = test::finden<QLabel>(c, QStringLiteral("Label16"))->text();
+    const QString elementzahl = test::finden<QLabel>(c, QStringLiteral("Label21"))->text();
+    const QString kombinationszahl = test::finden<QLabel>(c, QStringLiteral("Label17"))->text();
+    b.pruefe(ladung.match(ladung_feld->text()).hasMatch(),
+             QStringLiteral("Gesamtladung %1").arg(lesbar(ladung_feld->text())));
     const auto zu = [&c](const QWidget* w) { return sichtbar_in(w, &c); };
     const bool alle = c.alle_gezeigt(), passende = c.passende_gezeigt();
-    b.pruefe(zu(c.StringGrid2) == alle && zu(c.Label19) == alle && zu(c.Image1) == alle,
-             QStringLiteral("Tabelle aller Kombinationen %1, Merker %2").arg(zu(c.StringGrid2)).arg(alle));
-    b.pruefe(zu(c.StringGrid3) == passende && zu(c.Label4) == passende,
+    b.pruefe(zu(alle_tabelle) == alle && zu(alle_beschriftung) == alle && zu(passt_bild) == alle,
+             QStringLiteral("Tabelle aller Kombinationen %1, Merker %2").arg(zu(alle_tabelle)).arg(alle));
+    b.pruefe(zu(passende_tabelle) == passende && zu(passende_beschriftung) == passende,
              QStringLiteral("Tabelle der passenden Kombinationen %1, Merker %2")
-                 .arg(zu(c.StringGrid3))
+                 .arg(zu(passende_tabelle))
                  .arg(passende));
     const int hoehe = c.height();
-    const bool hoehe_ok = alle && passende ? (hoehe == 728 || hoehe == 738)
-                          : alle           ? hoehe == TCheck_Oxi::kompakthoehe + 270
-                          : passende       ? hoehe == TCheck_Oxi::kompakthoehe + 110
-                                           : hoehe == TCheck_Oxi::kompakthoehe;
+    const bool hoehe_ok = alle && passende ? (hoehe == TFormelcheck::beide_hoehe_alle_zuerst ||
+                                              hoehe == TFormelcheck::beide_hoehe_passende_zuerst)
+                          : alle           ? hoehe == TFormelcheck::kompakthoehe + TFormelcheck::alle_zuwachs
+                          : passende ? hoehe == TFormelcheck::kompakthoehe + TFormelcheck::passende_zuwachs
+                                     : hoehe == TFormelcheck::kompakthoehe;
     b.pruefe(hoehe_ok,
              QStringLiteral("Höhe %1 bei aufgeklappten Tabellen %2/%3").arg(hoehe).arg(alle).arg(passende));
-    b.pruefe(!(zu(c.Image4) && zu(c.Image5)), QStringLiteral("beide Urteilsbilder sichtbar"));
-    if (zu(c.Image4) || zu(c.Image5))
-        b.pruefe(c.Label16->text() != QLatin1String("?"), QStringLiteral("Urteil \"?\" mit Bild"));
+    b.pruefe(!(zu(nein_bild) && zu(ja_bild)), QStringLiteral("beide Urteilsbilder sichtbar"));
+    if (zu(nein_bild) || zu(ja_bild))
+        b.pruefe(urteil != QLatin1String("?"), QStringLiteral("Urteil \"?\" mit Bild"));
     // After a test: the counters describe the tables.
-    if (zu(c.Button14) || alle || passende) {
-        b.pruefe(QString::number(c.elementmodell->datenzeilen()) == c.Label21->text(),
+    if (zu(alle_kopieren_knopf) || alle || passende) {
+        b.pruefe(QString::number(c.elementmodell().datenzeilen()) == elementzahl,
                  QStringLiteral("%1 gefundene Elemente, Tabelle mit %2 Zeilen")
-                     .arg(c.Label21->text())
-                     .arg(c.elementmodell->datenzeilen()));
-        if (c.Label17->text() != QLatin1String("0"))
-            b.pruefe(QString::number(c.kombinationsmodell->datenzeilen()) == c.Label17->text(),
+                     .arg(elementzahl)
+                     .arg(c.elementmodell().datenzeilen()));
+        if (kombinationszahl != QLatin1String("0"))
+            b.pruefe(QString::number(c.kombinationsmodell().datenzeilen()) == kombinationszahl,
                      QStringLiteral("%1 durchsuchte Kombinationen, Tabelle mit %2 Zeilen")
-                         .arg(c.Label17->text())
-                         .arg(c.kombinationsmodell->datenzeilen()));
+                         .arg(kombinationszahl)
+                         .arg(c.kombinationsmodell().datenzeilen()));
     }
 }
 
 // Factor overview, while it is shown: both grids show the tables of the main window's data, cell
 // by cell (the window refreshes itself whenever they change).
 void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const THauptfenster* h, tbefund& b) {
-    if (!f.isVisible() || !h) return;
+    if (!f.isVisible()) return;
+    // Both grids show whole rows, and no more rows than they have.
+    for (const tkopftabelle* g : {test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1")),
+                                  test::finden<tkopftabelle>(f, QStringLiteral("StringGrid2"))}) {
+        const int hoehe = g->viewport()->height(), zeile = g->standardzeilenhoehe();
+        const int zeilen = g->model() ? g->model()->rowCount() : 0;
+        b.pruefe(
+            hoehe % zeile == 0 && hoehe / zeile <= std::max(1, zeilen),
+            QStringLiteral("Faktorenübersicht: %1 ist %2 Pixel hoch bei Zeilen von %3 Pixeln und %4 Zeilen")
+                .arg(name(g))
+                .arg(hoehe)
+                .arg(zeile)
+                .arg(zeilen));
+    }
+    if (!h) return;
     const auto erwartet = [](const std::vector<std::vector<std::string>>& tabelle) {
         std::size_t spalten = 1;
         for (const auto& zeile : tabelle)
@@ -683,58 +767,77 @@ void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const THauptfenste
         }
         return zeilen;
     };
-    b.pruefe(f.verbindungszeilen() == erwartet(h->faktorenuebersicht.verbindungstabelle()),
+    b.pruefe(f.verbindungszeilen() == erwartet(h->faktorenuebersicht().verbindungstabelle()),
              QStringLiteral(
                  "StringGrid1 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Verbindungstabelle (%2)")
                  .arg(f.verbindungszeilen().size())
-                 .arg(h->faktorenuebersicht.verbindungstabelle().size()));
+                 .arg(h->faktorenuebersicht().verbindungstabelle().size()));
     b.pruefe(
-        f.faktorzeilen() == erwartet(h->faktorenuebersicht.faktortabelle()),
+        f.faktorzeilen() == erwartet(h->faktorenuebersicht().faktortabelle().texte()),
         QStringLiteral("StringGrid2 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Faktortabelle (%2)")
             .arg(f.faktorzeilen().size())
-            .arg(h->faktorenuebersicht.faktortabelle().size()));
+            .arg(h->faktorenuebersicht().faktortabelle().groesse()));
 }
 
 // Quantities overview, while it is shown: remembered units, condition fields and the given row.
-void mengenberechnung_pruefen(const TMengenberechnung& m, tbefund& b) {
+void mengenuebersicht_pruefen(const TMengenuebersicht& m, tbefund& b) {
     if (!m.isVisible()) return;
-    b.pruefe(m.t_alt == std::max(0, m.ComboBox7->currentIndex()),
+    b.pruefe(m.gasbedingungen().temperatureinheit_vorher() ==
+                 std::max(0, test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex()),
              QStringLiteral("Mengenberechnung: t_alt %1, ComboBox7 %2")
-                 .arg(m.t_alt)
-                 .arg(m.ComboBox7->currentIndex()));
-    b.pruefe(m.d_alt == std::max(0, m.ComboBox8->currentIndex()),
+                 .arg(m.gasbedingungen().temperatureinheit_vorher())
+                 .arg(test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex()));
+    b.pruefe(m.gasbedingungen().druckeinheit_vorher() ==
+                 std::max(0, test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex()),
              QStringLiteral("Mengenberechnung: d_alt %1, ComboBox8 %2")
-                 .arg(m.d_alt)
-                 .arg(m.ComboBox8->currentIndex()));
-    const bool frei = m.RadioGroup2->index() == 1;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             m.Label16, m.Label17, m.ComboBox7, m.ComboBox8, m.Edit4, m.Edit5, m.BitBtn13, m.BitBtn14})
-        b.pruefe(sichtbar_in(w, &m) == frei, QStringLiteral("Mengenberechnung: %1 %2 bei RadioGroup2 = %3")
-                                                 .arg(name(w))
-                                                 .arg(sichtbar_in(w, &m))
-                                                 .arg(m.RadioGroup2->index()));
-    if (m.StringGrid1->zeilen() > 1)
-        b.pruefe(m.gefunden >= 1 && m.gefunden < m.StringGrid1->zeilen(),
+                 .arg(m.gasbedingungen().druckeinheit_vorher())
+                 .arg(test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex()));
+    // The condition controls show with their group only, on "benutzerdefiniert".
+    const bool frei = test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index() == 1 &&
+                      sichtbar_in(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2")), &m);
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{test::finden<QLabel>(m, QStringLiteral("Label16")),
+                                               test::finden<QLabel>(m, QStringLiteral("Label17")),
+                                               test::finden<QComboBox>(m, QStringLiteral("ComboBox7")),
+                                               test::finden<QComboBox>(m, QStringLiteral("ComboBox8")),
+                                               test::finden<teingabefeld>(m, QStringLiteral("Edit4")),
+                                               test::finden<teingabefeld>(m, QStringLiteral("Edit5")),
+                                               test::finden<QPushButton>(m, QStringLiteral("BitBtn13")),
+                                               test::finden<QPushButton>(m, QStringLiteral("BitBtn14"))})
+        b.pruefe(sichtbar_in(w, &m) == frei,
+                 QStringLiteral("Mengenberechnung: %1 %2 bei RadioGroup2 = %3")
+                     .arg(name(w))
+                     .arg(sichtbar_in(w, &m))
+                     .arg(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index()));
+    const tkopftabelle* mengen = test::finden<tkopftabelle>(m, QStringLiteral("StringGrid1"));
+    if (mengen->zeilen() > 1)
+        b.pruefe(m.gegebene_zeile() >= 1 && m.gegebene_zeile() < mengen->zeilen(),
                  QStringLiteral("Mengenberechnung: gegebene Zeile %1 von %2")
-                     .arg(m.gefunden)
-                     .arg(m.StringGrid1->zeilen()));
+                     .arg(m.gegebene_zeile())
+                     .arg(mengen->zeilen()));
 }
 
 // Element list editor: one row per element below its header, whatever was edited.
-void elementliste_pruefen(const TListe_der_Elemente& l, tbefund& b) {
-    b.pruefe(l.StringGrid1->rowCount() == 118,
-             QStringLiteral("Elementliste mit %1 Zeilen").arg(l.StringGrid1->rowCount()));
+void elementliste_pruefen(const TElementliste& l, tbefund& b) {
+    b.pruefe(test::finden<QTableWidget>(l, QStringLiteral("StringGrid1"))->rowCount() == 118,
+             QStringLiteral("Elementliste mit %1 Zeilen")
+                 .arg(test::finden<QTableWidget>(l, QStringLiteral("StringGrid1"))->rowCount()));
 }
 
 // --- The run ------------------------------------------------------------------------------------------
 
 class tlauf : public QObject {
 public:
-    tlauf(tprogrammfenster& fenster, tzufall& zufall, long anzahl, twaechter& waechter, ttestdienste& dienste)
+    tlauf(tprogrammfenster& fenster, tzufall& zufall, long anzahl, twaechter& waechter, ttestdienste& dienste,
+          tdrucker_doppel& drucker)
         : fenster_(fenster), z_(zufall), anzahl_(anzahl), waechter_(waechter), hilfe_(dienste.hilfe),
-          drucker_(dienste.drucker) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) programmfenster_ << w;
+          drucker_(drucker) {
+        fensterziele_einrichten();
+        for (const tfensterziel& f : fensterziele_)
+            bedient[f.name] = 0;
+        // The run starts on a filled main window: an equation with amounts, or a formula.
+        startplan_ = z_.ja(0.7) ? gleichung_szenario(true) : formel_szenario(z_.bis(2));
+        programmfenster_aufnehmen();
         const QString ordner = hilfeordner_suchen();
         const auto index = hilfeindex_lesen(QDir(ordner).filePath(QLatin1String(THilfeanzeige::indexdatei)));
         if (index.isEmpty()) qFatal("Kein Hilfeindex in \"%s\"", qPrintable(ordner));
@@ -749,8 +852,34 @@ public:
 
     QStringList fehler;
     long ereignisse = 0;
-    // Events per window.
+    // Events per window; every window of the program is listed, reached or not.
     QMap<QString, long> bedient;
+
+    // What a window copies or prints is what it shows: the unit chosen in the quantities
+    // overview's open selector is in its cell. Called as the program sets the clipboard or asks
+    // for a printer.
+    void vor_ausgabe(const QString& art) {
+        for (const auto& w : programmfenster_) {
+            auto* m = qobject_cast<const TMengenuebersicht*>(w.data());
+            if (!m || !m->isVisible()) continue;
+            const QComboBox* wahl = test::finden<QComboBox>(*m, QStringLiteral("ComboBox5"));
+            const tkopftabelle* tabelle = test::finden<tkopftabelle>(*m, QStringLiteral("StringGrid1"));
+            const QString zelle =
+                tabelle->zelltext(tabelle->aktuelle_zeile(), TMengenuebersicht::spalte_einheit);
+            if (wahl->isVisible() && wahl->currentIndex() >= 0 && wahl->currentText() != zelle)
+                ausgabebefunde_ << QStringLiteral(
+                                       "Mengenberechnung: %1 mit %2 in der Einheitenwahl, %3 in der Zelle")
+                                       .arg(art, lesbar(wahl->currentText()), lesbar(zelle));
+        }
+    }
+
+    // Windows that no event reached (a window of the list that can no longer be opened).
+    QStringList nie_erreicht() const {
+        QStringList namen;
+        for (const tfensterziel& f : fensterziele_)
+            if (bedient.value(f.name) == 0) namen << f.name;
+        return namen;
+    }
 
 private:
     // --- Steps ---
@@ -770,6 +899,7 @@ private:
         }
         ++tiefe_;
         ++ereignisse;
+        programmfenster_aufnehmen();
         ereignis_senden();
         pruefen();
         --tiefe_;
@@ -781,6 +911,7 @@ private:
         drucker_.kopien = {z_.bis(3)};
         drucker_.fehler_beim_beginnen = z_.ja(0.1);
         drucker_.auftraege.clear();
+        if (lenken()) return;
         QWidget* ziel = zielfenster();
         if (!ziel) {
             notiz(QStringLiteral("Hauptfenster wieder zeigen"));
@@ -845,6 +976,7 @@ private:
     QWidget* zielfenster() {
         if (QWidget* p = QApplication::activePopupWidget()) return p;
         if (QWidget* m = QApplication::activeModalWidget()) return m;
+        if (bevorzugt_ && erreichbar(bevorzugt_)) return bevorzugt_;
         QList<QWidget*> offen;
         for (const auto& f : programmfenster_)
             if (f && f->isVisible()) offen << f;
@@ -1246,6 +1378,352 @@ private:
         tastendruck(popup, t, Qt::NoModifier, t == Qt::Key_Return ? QStringLiteral("\r") : QString());
     }
 
+    // --- Steering ---
+    //
+    // Left to chance, the events stay where they start: in the main window and the windows that
+    // take all events while open. The steering keeps a share of the events on every window of
+    // the program: when a window's share lags, its events go to it while it is open; else the
+    // window that holds the events is closed, or the window is opened as a user does it, by a
+    // scenario of actions in its parent window (a mode chosen, an equation typed and taken over,
+    // units and conditions set, an amount typed), the last of which clicks its button. So the
+    // result windows open on filled states.
+
+    // One user action, one event: false when there was nothing to do (its control hidden, or
+    // already as wanted), and the next one is tried.
+    using taktion = std::function<bool()>;
+
+    // A window of the program: its objectName (as in the summary), how it is recognised, the
+    // window it is opened from and the actions there that open it.
+    struct tfensterziel {
+        QString name;
+        std::function<bool(const QWidget*)> ist;
+        QString eltern;
+        std::function<QList<taktion>()> szenario;
+    };
+
+    template <typename T> static bool ist(const QWidget* w) { return qobject_cast<const T*>(w) != nullptr; }
+
+    // Share of the events that every window gets at least, while the steering can reach it.
+    static constexpr double anteil = 0.06;
+    // Events a window gets beyond its share once the steering has reached it.
+    static constexpr double vorsprung = 25.0;
+
+    // Equations that the main window takes over: filled ones, long ones, charged ones (an error
+    // message until charges are part of the formulas).
+    static QStringList gleichungen() {
+        return {QStringLiteral("H2 + O2 = H2O"),
+                QStringLiteral("C3H8 + O2 = CO2 + H2O"),
+                QStringLiteral("KMnO4 + HCl = KCl + MnCl2 + H2O + Cl2"),
+                QStringLiteral("Fe + O2 = Fe2O3"),
+                QStringLiteral("NaOH + H2SO4 = Na2SO4 + H2O"),
+                QStringLiteral("Al + O2 = Al2O3"),
+                QStringLiteral("C6H12O6 + O2 = CO2 + H2O"),
+                QStringLiteral("N2 + H2 = NH3"),
+                QStringLiteral("CH4 + O2 = CO2 + H2O"),
+                QStringLiteral("Ca3(PO4)2 + SiO2 + C = CaSiO3 + P4 + CO"),
+                QStringLiteral("K4[Fe(CN)6] + H2SO4 + H2O = K2SO4 + FeSO4 + (NH4)2SO4 + CO"),
+                QStringLiteral("C57H110O6 + O2 = CO2 + H2O"),
+                QStringLiteral("CuSO4*5H2O = CuSO4 + H2O"),
+                QStringLiteral("2 H2 + O2 = 2 H2O"),
+                QStringLiteral("MnO4^- + Fe^2+ + H^+ = Mn^2+ + Fe^3+ + H2O"),
+                QStringLiteral("Cr2O7^2- + I^- + H^+ = Cr^3+ + I2 + H2O")};
+    }
+
+    // Formulas for the molar mass and the formula check: short, long, hydrates, charged.
+    static QStringList formeln() {
+        return {QStringLiteral("H2O"),
+                QStringLiteral("NaCl"),
+                QStringLiteral("CuSO4*5H2O"),
+                QStringLiteral("K4[Fe(CN)6]"),
+                QStringLiteral("(NH4)2SO4"),
+                QStringLiteral("Ca10(PO4)6(OH)2"),
+                QStringLiteral("C57H110O6"),
+                QStringLiteral("(CH3(CH2)16COO)3C3H5"),
+                QStringLiteral("MnCrFeCoNiCuVTiO12S3N2"),
+                QStringLiteral("KAl(SO4)2*12H2O"),
+                QStringLiteral("[Co(NH3)6]Cl3"),
+                QStringLiteral("C6H12O6C6H12O6C6H12O6C6H12O6C6H12O6C6H12O6"),
+                QStringLiteral("MnO4^-"),
+                QStringLiteral("SO4^2-"),
+                QStringLiteral("Fe^3+"),
+                QStringLiteral("NH4^+")};
+    }
+
+    // Amounts, temperatures and pressures as a user types them.
+    QString menge() {
+        return z_.aus(QStringList{QStringLiteral("12,5"), QStringLiteral("1"), QStringLiteral("0,001"),
+                                  QStringLiteral("1000"), QStringLiteral("3,75"), zahltext(z_)});
+    }
+
+    void fensterziele_einrichten() {
+        const QString haupt = QStringLiteral("Hauptfenster");
+        const auto knopf = [this](const QString& fenster, const QString& knopfname) {
+            return [this, fenster, knopfname] { return QList<taktion>{knopf_aktion(fenster, knopfname)}; };
+        };
+        fensterziele_ = {
+            {haupt, ist<THauptfenster>, {}, {}},
+            {QStringLiteral("Tastatur"), ist<TZahlentastatur>, haupt, [this] { return tastatur_szenario(); }},
+            {QStringLiteral("Uebersicht"), ist<TGleichungsuebersicht>, haupt,
+             [this] { return gleichung_szenario(false) << haupt_knopf(QStringLiteral("Button141")); }},
+            {QStringLiteral("Faktorenuebersicht"), ist<TFaktorenuebersicht>, haupt,
+             [this] { return gleichung_szenario(false) << haupt_knopf(QStringLiteral("Button142")); }},
+            {QStringLiteral("Mengenberechnung"), ist<TMengenuebersicht>, haupt,
+             [this] { return gleichung_szenario(true) << haupt_knopf(QStringLiteral("Button143")); }},
+            {QStringLiteral("detailfenster"), ist<TZusammensetzung>, haupt,
+             [this] { return formel_szenario(0) << haupt_knopf(QStringLiteral("Button140")); }},
+            {QStringLiteral("Check_Oxi"), ist<TFormelcheck>, haupt,
+             [this] { return formel_szenario(z_.bis(2)) << haupt_knopf(QStringLiteral("Button145")); }},
+            {QStringLiteral("Optionen"), ist<TOptionen>, haupt, knopf(haupt, QStringLiteral("ToolButton3"))},
+            {QStringLiteral("Liste_der_Elemente"), ist<TElementliste>, haupt,
+             knopf(haupt, QStringLiteral("ToolButton2"))},
+            {QStringLiteral("info_fenster"), ist<TInfo>, haupt, knopf(haupt, QStringLiteral("ToolButton4"))},
+            {QStringLiteral("Umsatz"), ist<TUmsatz>, QStringLiteral("Mengenberechnung"),
+             knopf(QStringLiteral("Mengenberechnung"), QStringLiteral("umsatz_knopf"))},
+        };
+    }
+
+    // A mode, a formula typed and calculated.
+    QList<taktion> formel_szenario(int modus) {
+        return {modus_aktion(modus),
+                feld_aktion([](const test::thauptfenster_elemente& e) { return e.formel_feld; },
+                            z_.aus(formeln()), modus == 0 || z_.ja(0.5))};
+    }
+
+    // An equation taken over in the equation mode; now and then other found and sought
+    // compounds; for the quantities the conversion panel with an amount, often in gas units with
+    // conditions of the user's own.
+    QList<taktion> gleichung_szenario(bool umrechnung) {
+        using e_t = const test::thauptfenster_elemente&;
+        QList<taktion> a{modus_aktion(2),
+                         feld_aktion([](e_t e) { return e.formel_feld; }, z_.aus(gleichungen()), true)};
+        if (z_.ja(0.4)) {
+            a << liste_aktion([](e_t e) { return e.gefunden_wahl; }, z_.bis(4));
+            a << liste_aktion([](e_t e) { return e.gesucht_wahl; }, z_.bis(6));
+        }
+        if (!umrechnung) return a;
+        a << haken_aktion([](e_t e) { return e.umrechnung_haken; });
+        if (z_.ja(0.6)) {
+            a << liste_aktion([](e_t e) { return e.einheit_gefunden_wahl; }, z_.bis(9));
+            a << liste_aktion([](e_t e) { return e.einheit_gesucht_wahl; }, einheit_liter_gas + z_.bis(4));
+            if (z_.ja(0.6)) {
+                a << radio_aktion([](e_t e) { return e.gas_gruppe; }, 1);
+                a << liste_aktion([](e_t e) { return e.temperatureinheit_wahl; }, z_.bis(4));
+                a << feld_aktion([](e_t e) { return e.temperatur_feld; }, menge(), false);
+                a << liste_aktion([](e_t e) { return e.druckeinheit_wahl; }, z_.bis(8));
+                a << feld_aktion([](e_t e) { return e.druck_feld; }, menge(), false);
+            }
+        }
+        a << feld_aktion([](e_t e) { return e.menge_feld; }, menge(), z_.ja(0.5));
+        return a;
+    }
+
+    // The number pad, from an amount or a condition field's button.
+    QList<taktion> tastatur_szenario() {
+        using e_t = const test::thauptfenster_elemente&;
+        QList<taktion> a{modus_aktion(1 + z_.bis(2)), haken_aktion([](e_t e) { return e.umrechnung_haken; })};
+        if (z_.ja(0.3)) {
+            a << liste_aktion([](e_t e) { return e.einheit_gesucht_wahl; }, einheit_liter_gas + z_.bis(4));
+            a << radio_aktion([](e_t e) { return e.gas_gruppe; }, 1);
+            a << haupt_knopf(z_.ja(0.5) ? QStringLiteral("BitBtn17") : QStringLiteral("BitBtn18"));
+        }
+        return a << haupt_knopf(QStringLiteral("BitBtn16"));
+    }
+
+    // The visible program window of a name.
+    QWidget* programmfenster(const QString& fenstername) const {
+        for (const auto& w : programmfenster_)
+            if (w && w->isVisible() && w->objectName() == fenstername) return w;
+        return nullptr;
+    }
+
+    const tfensterziel* fensterziel(const QString& fenstername) const {
+        for (const tfensterziel& f : fensterziele_)
+            if (f.name == fenstername) return &f;
+        return nullptr;
+    }
+
+    // The main window as the actions reach it, when events reach it.
+    std::optional<test::thauptfenster_elemente> hauptfenster_erreichbar() {
+        if (!erreichbar(&fenster_.hauptfenster)) return std::nullopt;
+        return test::thauptfenster_elemente(fenster_.hauptfenster);
+    }
+
+    static bool bedienbar(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+    taktion knopf_aktion(const QString& fenstername, const QString& knopfname) {
+        return [this, fenstername, knopfname] {
+            QWidget* fenster = programmfenster(fenstername);
+            if (!erreichbar(fenster)) return false;
+            auto* k = fenster->findChild<QAbstractButton*>(knopfname);
+            if (!bedienbar(k)) return false;
+            klicken(k);
+            return true;
+        };
+    }
+    taktion haupt_knopf(const QString& knopfname) {
+        return knopf_aktion(QStringLiteral("Hauptfenster"), knopfname);
+    }
+
+    taktion modus_aktion(int modus) {
+        return [this, modus] {
+            const auto e = hauptfenster_erreichbar();
+            if (!e || e->modus_gruppe->index() == modus || !bedienbar(e->modus_gruppe->knopf(modus)))
+                return false;
+            klicken(e->modus_gruppe->knopf(modus));
+            return true;
+        };
+    }
+
+    taktion radio_aktion(std::function<tradiogruppe*(const test::thauptfenster_elemente&)> gruppe, int i) {
+        return [this, gruppe, i] {
+            const auto e = hauptfenster_erreichbar();
+            if (!e) return false;
+            tradiogruppe* g = gruppe(*e);
+            if (g->index() == i || !bedienbar(g->knopf(i))) return false;
+            klicken(g->knopf(i));
+            return true;
+        };
+    }
+
+    taktion haken_aktion(std::function<QCheckBox*(const test::thauptfenster_elemente&)> haken) {
+        return [this, haken] {
+            const auto e = hauptfenster_erreichbar();
+            if (!e) return false;
+            QCheckBox* h = haken(*e);
+            if (h->isChecked() || !bedienbar(h)) return false;
+            klicken(h);
+            return true;
+        };
+    }
+
+    // A text typed over the field's text, as a user selects all and types; then Return or not.
+    taktion feld_aktion(std::function<QLineEdit*(const test::thauptfenster_elemente&)> feld,
+                        const QString& text, bool eingabetaste) {
+        return [this, feld, text, eingabetaste] {
+            const auto e = hauptfenster_erreichbar();
+            if (!e) return false;
+            QLineEdit* f = feld(*e);
+            if (!bedienbar(f) || f->isReadOnly()) return false;
+            QWidget* fenster = f->window();
+            QPointer<QWidget> ziel = fenster;
+            klicken(f);
+            if (!erreichbar(ziel) || fenster->focusWidget() != f) return true;
+            tastendruck(fenster, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+            tippen(fenster, text);
+            if (eingabetaste && erreichbar(ziel))
+                tastendruck(fenster, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            return true;
+        };
+    }
+
+    // An entry of a drop-down list chosen by keys, as a user tabs to it: the first one, then on.
+    taktion liste_aktion(std::function<QComboBox*(const test::thauptfenster_elemente&)> liste, int eintrag) {
+        return [this, liste, eintrag] {
+            const auto e = hauptfenster_erreichbar();
+            if (!e) return false;
+            QComboBox* l = liste(*e);
+            const int soll = std::min(eintrag, l->count() - 1);
+            if (!bedienbar(l) || soll < 0 || l->currentIndex() == soll) return false;
+            QWidget* fenster = l->window();
+            notiz(QStringLiteral("Tab zu %1, Eintrag %2").arg(pfad(l)).arg(soll));
+            l->setFocus(Qt::TabFocusReason);
+            tastendruck(fenster, Qt::Key_Home, Qt::NoModifier, QString());
+            for (int i = 0; i < soll && erreichbar(fenster) && fenster->focusWidget() == l; ++i)
+                tastendruck(fenster, Qt::Key_Down, Qt::NoModifier, QString());
+            return true;
+        };
+    }
+
+    // The window the events are steered to: kept until it is some events ahead of its share, so
+    // that a user works in it for a while; else the one whose share lags most. A window that its
+    // scenarios did not open in many steps waits a while.
+    const tfensterziel* rueckstaendig() {
+        const auto rueckstand = [this](const tfensterziel& f) {
+            return anteil * static_cast<double>(ereignisse) - static_cast<double>(bedient[f.name]);
+        };
+        if (const tfensterziel* f = fensterziel(lenkziel_)) {
+            if (lenkversuche_ > 80) {
+                zurueckgestellt_[f->name] = ereignisse + 300;
+            } else if (rueckstand(*f) > -vorsprung) {
+                return f;
+            }
+        }
+        lenkziel_.clear();
+        lenkversuche_ = 0;
+        const tfensterziel* ziel = nullptr;
+        double groesster = 0.0;
+        for (const tfensterziel& f : fensterziele_)
+            if (rueckstand(f) > groesster && zurueckgestellt_.value(f.name) <= ereignisse) {
+                groesster = rueckstand(f);
+                ziel = &f;
+            }
+        if (ziel) lenkziel_ = ziel->name;
+        return ziel;
+    }
+
+    // Sends this step's event towards a lagging window; false when the step is left to chance.
+    bool lenken() {
+        bevorzugt_ = nullptr;
+        if (QApplication::activePopupWidget()) return false;
+        while (!startplan_.isEmpty() && erreichbar(&fenster_.hauptfenster)) {
+            const taktion aktion = startplan_.takeFirst();
+            ++bedient[name(&fenster_.hauptfenster)];
+            if (aktion()) return true;
+            --bedient[name(&fenster_.hauptfenster)];
+        }
+        const tfensterziel* ziel = rueckstaendig();
+        if (!ziel) return false;
+        // A window's own events come first, so its share grows as soon as it is open.
+        for (int stufe = 0; stufe < 4 && ziel; ++stufe) {
+            if (QWidget* w = programmfenster(ziel->name)) {
+                if (erreichbar(w)) {
+                    if (w->objectName() == lenkziel_) lenkversuche_ = 0;
+                    bevorzugt_ = w;
+                    return false;
+                }
+                return z_.ja(0.5) && modales_schliessen(w);
+            }
+            QWidget* eltern = programmfenster(ziel->eltern);
+            if (!eltern) {
+                ziel = fensterziel(ziel->eltern);
+                continue;
+            }
+            if (!z_.ja(0.6)) return false;
+            ++lenkversuche_;
+            if (!erreichbar(eltern)) return modales_schliessen(eltern);
+            return planschritt(*ziel, eltern);
+        }
+        return false;
+    }
+
+    // Closes the modal window that keeps the events from `fenster`, as a user does by its title bar.
+    bool modales_schliessen(const QWidget* fenster) {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == fenster) return false;
+        ++bedient[name(m)];
+        notiz(QStringLiteral("Schließen %1 (gelenkt, für %2)").arg(name(m), name(fenster)));
+        m->close();
+        return true;
+    }
+
+    // The next action of the window's opening scenario; a new scenario when the last one is done.
+    bool planschritt(const tfensterziel& ziel, QWidget* eltern) {
+        if (planziel_ != ziel.name || plan_.isEmpty()) {
+            planziel_ = ziel.name;
+            plan_ = ziel.szenario ? ziel.szenario() : QList<taktion>{};
+        }
+        const QString name_eltern = name(eltern);
+        if (QApplication::activeWindow() != eltern) eltern->activateWindow();
+        while (!plan_.isEmpty()) {
+            // Taken out first: the action may open a modal window whose steps plan anew.
+            const taktion aktion = plan_.takeFirst();
+            ++bedient[name_eltern];
+            if (aktion()) return true;
+            --bedient[name_eltern];
+        }
+        return false;
+    }
+
     // --- End of the run ---
 
     // Closes popups and modal windows one per step until none is left, then ends the run.
@@ -1274,9 +1752,20 @@ private:
         schleife_.quit();
     }
 
+    // The program's windows: the main window from the start, the others once they are made (at
+    // their first opening); once made, a window of the program stays until the end.
+    void programmfenster_aufnehmen() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            const bool programm = std::any_of(fensterziele_.cbegin(), fensterziele_.cend(),
+                                              [w](const tfensterziel& f) { return f.ist(w); });
+            if (programm && !programmfenster_.contains(w)) programmfenster_ << w;
+        }
+    }
+
     // --- Checks ---
 
     void pruefen() {
+        programmfenster_aufnehmen();
         tbefund b;
         const THauptfenster* haupt = nullptr;
         for (const auto& w : programmfenster_)
@@ -1287,13 +1776,16 @@ private:
                 continue;
             }
             if (auto* h = qobject_cast<const THauptfenster*>(w.data())) hauptfenster_pruefen(*h, b);
-            if (auto* u = qobject_cast<const TUebersicht*>(w.data())) uebersicht_pruefen(*u, haupt, b);
-            if (auto* c = qobject_cast<const TCheck_Oxi*>(w.data())) formelcheck_pruefen(*c, b);
+            if (auto* u = qobject_cast<const TGleichungsuebersicht*>(w.data()))
+                uebersicht_pruefen(*u, haupt, b);
+            if (auto* c = qobject_cast<const TFormelcheck*>(w.data())) formelcheck_pruefen(*c, b);
             if (auto* f = qobject_cast<const TFaktorenuebersicht*>(w.data()))
                 faktorenuebersicht_pruefen(*f, haupt, b);
-            if (auto* m = qobject_cast<const TMengenberechnung*>(w.data())) mengenberechnung_pruefen(*m, b);
-            if (auto* l = qobject_cast<const TListe_der_Elemente*>(w.data())) elementliste_pruefen(*l, b);
+            if (auto* m = qobject_cast<const TMengenuebersicht*>(w.data())) mengenuebersicht_pruefen(*m, b);
+            if (auto* l = qobject_cast<const TElementliste*>(w.data())) elementliste_pruefen(*l, b);
         }
+        for (const QString& f : std::exchange(ausgabebefunde_, {}))
+            b.pruefe(false, f);
         // No window of Qt itself: message boxes go through the program's service, dialogs through
         // their doubles.
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -1340,6 +1832,16 @@ private:
     thilfe_doppel& hilfe_;
     tdrucker_doppel& drucker_;
     QList<QPointer<QWidget>> programmfenster_;
+    QList<tfensterziel> fensterziele_;
+    // The window that the steering keeps the events on, and the rest of its opening scenario.
+    QPointer<QWidget> bevorzugt_;
+    QString lenkziel_;
+    int lenkversuche_ = 0;
+    QMap<QString, long> zurueckgestellt_;
+    QList<taktion> startplan_;
+    QString planziel_;
+    QList<taktion> plan_;
+    QStringList ausgabebefunde_;
     QSet<QString> hilfestichwoerter_;
     qsizetype hilfe_gesehen_ = 0;
     QEventLoop schleife_;
@@ -1391,27 +1893,31 @@ private slots:
         tqt_zwischenablage zwischenablage;
         dienste().meldungen = &meldungen;
         dienste().zwischenablage = &zwischenablage;
+        tzufallsdrucker drucker;
+        drucker_setzen(&drucker);
         einstellungen() = {};
 
         twaechter waechter(std::chrono::seconds(umgebungszahl("MOLVENA_ZUFALL_FRIST", 120)));
         QElapsedTimer uhr;
         uhr.start();
         tprogrammfenster fenster(tdatenorte{kopie, kopie});
-        tlauf lauf(fenster, zufall, anzahl, waechter, dienste_);
+        tlauf lauf(fenster, zufall, anzahl, waechter, dienste_, drucker);
+        zwischenablage.vor_dem_setzen = [&lauf] { lauf.vor_ausgabe(QStringLiteral("Kopieren")); };
+        drucker.vor_dem_drucken = [&lauf] { lauf.vor_ausgabe(QStringLiteral("Drucken")); };
         // Calculation and file errors are the program's own business; any other exception that
         // reaches the event entry is a fault.
         fehlerbehandlung_installieren([&fenster, &lauf](const programmfehler& f) {
             lauf.notiz(QStringLiteral("      Fehler %1").arg(lesbar(QString::fromUtf8(f.what()))));
             if (typeid(f) == typeid(programmfehler))
                 lauf.fehlschlag(QStringLiteral("Unerwartete Ausnahme: %1").arg(QString::fromUtf8(f.what())));
-            fenster.uebersicht.fehler_abfangen(f);
+            if (TGleichungsuebersicht* u = fenster.hauptfenster.uebersicht()) u->fehler_abfangen(f);
         });
         tfarbbox::farbdialog_setzen([&zufall](const QColor&, QWidget*) -> std::optional<QColor> {
             if (zufall.ja(0.3)) return std::nullopt;
             return QColor(zufall.bis(256), zufall.bis(256), zufall.bis(256));
         });
-        fenster.formelcheck.fortschritt_setzen(
-            [&zufall](QWidget*, const QString&) -> std::unique_ptr<tfortschritt> {
+        fenster.formelcheck().fortschritt_setzen(
+            [&zufall](QWidget*, const QString&, const QString&) -> std::unique_ptr<tfortschrittsanzeige> {
                 return std::make_unique<tzufallsfortschritt>(zufall.bis(30));
             });
         fenster.hauptfenster.show();
@@ -1421,6 +1927,13 @@ private slots:
         tfarbbox::farbdialog_setzen({});
         QStringList fehler = lauf.fehler;
         if (meldungen.leer) fehler << QStringLiteral("Eine Meldung ohne Text");
+        // The steering reaches every window in a run of some length; one it never reached can no
+        // longer be opened the way it opens it.
+        if (lauf.ereignisse >= 2000 && !lauf.nie_erreicht().isEmpty())
+            fehler << QStringLiteral("Nie erreichte Fenster: %1")
+                          .arg(lauf.nie_erreicht().join(QStringLiteral(", ")));
+        zwischenablage.vor_dem_setzen = {};
+        drucker.vor_dem_drucken = {};
 
         QStringList bedient;
         for (auto i = lauf.bedient.cbegin(); i != lauf.bedient.cend(); ++i)

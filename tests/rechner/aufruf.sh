@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner as a whole: --version, --hilfe with a working example per command, the man page.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"
@@ -11,7 +12,7 @@ pruefe "Version Status" 0 $rc
 hilfe=$("$rechner" --hilfe); rc=$?
 pruefe "Hilfe Status" 0 $rc
 befehle=$(echo "$hilfe" | sed -n 's/^  \([a-z]\+\) .*/\1/p')
-pruefe "Befehle" "faktor faktoren gleichung masse mengen oxidation umrechnen zusammensetzung" "$(echo $befehle)"
+pruefe "Befehle" "faktor faktoren gleichung masse mengen oxidation umrechnen umsatz zusammensetzung" "$(echo $befehle)"
 for b in $befehle; do
   # Every command has an example in the help, and the example runs without error.
   beispiel=$(echo "$hilfe" | sed -n "s/^      Beispiel: molvena-rechner \($b .*\)/\1/p")

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner faktoren: the factor overview of the balanced equation, text and JSON, batch, exit codes.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"
@@ -22,8 +23,28 @@ text_fall "Text" 0 "$(cat <<'ENDE'
 ENDE
 )" faktoren "H2 + O2 -> H2O"
 
+# The factor table is written row by row: every column as wide as its widest factor, wherever that
+# row lies (here the first row's, beyond the diagonal).
+text_fall "Spaltenbreiten" 0 "$(cat <<'ENDE'
+H2 + Pb → PbH2
+  Fehlercode: 0 (keine Fehler gefunden)
+
+Übersicht über die Verbindungen
+  Verbindung  Molmasse  Anzahl
+  H2            2.0160       1
+  Pb          207.2000       1
+  PbH2        209.2160       1
+
+Übersicht der Faktoren
+  gefunden ↓ gesucht →      H2        Pb      PbH2
+  H2                    1,0000  102,7778  103,7778
+  Pb                    0,0097    1,0000    1,0097
+  PbH2                  0,0096    0,9904    1,0000
+ENDE
+)" faktoren "H2 + Pb -> PbH2"
+
 aus=$("$rechner" --json faktoren "H2 + O2 -> H2O")
-pruefe "JSON" '{"eingabe":"H2 + O2 -> H2O","gleichung":"2*H2 + O2 → 2*H2O","korrigiert":true,"fehlercode":10,"meldungen":[],"abbruch":null,"verbindungen":[{"formel":"H2","molmasse":2.016,"anzahl":2},{"formel":"O2","molmasse":31.998,"anzahl":1},{"formel":"H2O","molmasse":18.015,"anzahl":2}],"faktoren":[[1.0,7.936,8.936],[0.126,1.0,1.126],[0.1119,0.8881,1.0]]}' "$aus"
+pruefe "JSON" '{"eingabe":"H2 + O2 -> H2O","gleichung":"2*H2 + O2 → 2*H2O","korrigiert":true,"fehlercode":10,"meldungen":[],"abbruch":null,"verbindungen":[{"formel":"H2","molmasse":2.016,"anzahl":2,"ladung":0},{"formel":"O2","molmasse":31.998,"anzahl":1,"ladung":0},{"formel":"H2O","molmasse":18.015,"anzahl":2,"ladung":0}],"faktoren":[[1.0,7.936,8.936],[0.126,1.0,1.126],[0.1119,0.8881,1.0]]}' "$aus"
 
 #         name                    rc  filter                                                    expected
 json_fall "ausgeglichen getippt"  0   '[.gleichung, .korrigiert, .fehlercode, .verbindungen[1].anzahl]' '["2*H2 + O2 → 2*H2O",false,0,1]' \

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the calculator's test scripts (sourced, not a test of its own).
 # Usage in a script: source "$(dirname "$0")/gemeinsam.bash" "$1"; ...; exit $fehler
 rechner=$1

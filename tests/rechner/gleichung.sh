@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner gleichung and faktor: text and JSON output, arrows typed in a terminal, exit codes.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"
@@ -25,7 +26,7 @@ text_fall "abgelehnt Text" 1 "$(printf 'O3 → O2\n  Meldung: "+"- oder "→"- b
 
 # The whole evaluation as JSON.
 aus=$("$rechner" --json gleichung "2 H2 + O2 -> 2 H2O" | jq -c '[.verbindungen[2], .gleichungselemente, .matrix1, .summen1, .matrix2, .matrix3, .summen3, .korrigierte_gleichung, .verhaeltnis, .meldungen, .faktorenuebersicht.faktortabelle[0][0], (.faktorenuebersicht.faktortabelle | length)]')
-pruefe "JSON" '[{"formel":"H2O","koeffizient":"2","seite":"-","molmasse":18.015,"molmasse_text":"   18.0150"},["H","O"],[["2","0","-2"],["0","2","-1"]],["    0","    1"],[["2","0","    2"],["0","2","    1"]],[["4","0","-4"],["0","2","-2"]],["    0","    0"],"2*H2 + O2 → 2*H2O",{"menge1":"2","menge2":"1","verhaeltnis":"   2,00000"},[],"gefunden ↓ gesucht → ",4]' "$aus"
+pruefe "JSON" '[{"formel":"H2O","koeffizient":"2","seite":"-","molmasse":18.015,"molmasse_text":"   18.0150","ladung":0},["H","O"],[["2","0","-2"],["0","2","-1"]],["    0","    1"],[["2","0","    2"],["0","2","    1"]],[["4","0","-4"],["0","2","-2"]],["    0","    0"],"2*H2 + O2 → 2*H2O",{"menge1":"2","menge2":"1","verhaeltnis":"   2,00000"},[],"gefunden ↓ gesucht → ",4]' "$aus"
 
 aus=$("$rechner" --json gleichung "H2O + H2 -> O2" | jq -c '[.fehlercode, .fehlercode_text, .meldungen[0].art, .summen3]')
 pruefe "Code 1000" '[1000,"Eine der Summen ist nach der Berechnung ungleich Null.","frage_ok",["    8","    0"]]' "$aus"
@@ -53,4 +54,12 @@ pruefe "Faktor Verhältnis Null" '["    8,9360","   0,00000",true]' "$aus"
 aus=$("$rechner" --json faktor Xx H2O 2>/dev/null | jq -c '[.faktor, .abbruch != null]')
 pruefe "Faktor Molmasse Null" '[null,true]' "$aus"
 "$rechner" faktor H2 >/dev/null 2>&1; pruefe "Faktor Aufruf" 2 $?
+
+# An equation of 301 compounds: the factor table of 302 x 302 cells leaves in blocks, still one line
+# of JSON per equation, the next equation's line after it.
+viele=$(for i in $(seq 1 298); do printf 'C%dH%d + ' "$i" $((2 * i + 2)); done; printf 'O2 -> CO2 + H2O')
+aus=$(printf '%s\nH2 + O2 -> H2O\n' "$viele" | "$rechner" --json gleichung)
+pruefe "Große Faktortabelle Zeilen" 2 "$(printf '%s\n' "$aus" | wc -l)"
+pruefe "Große Faktortabelle" '[302,302,"C298H598","    1,0000"]' \
+  "$(printf '%s\n' "$aus" | head -1 | jq -c '.faktorenuebersicht.faktortabelle | [length, (.[301] | length), .[0][298], .[5][5]]')"
 exit $fehler

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner mengen: the quantities table for one given amount; units, conditions, batch, errors.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner oxidation: text and JSON output, rules, exit codes.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"

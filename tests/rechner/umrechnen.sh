@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner umrechnen: text and JSON output, ratios, units and conditions, exit codes.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"
@@ -8,9 +9,9 @@ aus=$("$rechner" umrechnen H2O H2 1 10 g g); rc=$?
 pruefe "umrechnen Text" "$(printf 'gefundene Verbindung: H2O  molare Masse:     18.01500\ngesuchte Verbindung:  H2  molare Masse:      2.01600\nVerhältnis: 1  stöchiometrischer Faktor:     0,1119\nMenge: 10 g → 0,555 mol\nMenge: 0,555 mol → 1,11900 g')" "$aus"
 pruefe "umrechnen rc" 0 $rc
 aus=$("$rechner" --json umrechnen H2 H2O 1 22,41383 L g 298,15 K 1013,25 hPa)
-pruefe "umrechnen Gas" '{"gefunden":"H2","gesucht":"H2O","molmasse1":"2.01600","molmasse2":"18.01500","verhaeltnis":"1","faktor":"8,9360","menge":"22,41383","einheit":"L Gas","zieleinheit":"g","bedingungen":{"temperatur":"298,15","temperatureinheit":"K","druck":"1013,25","druckeinheit":"hPa"},"mol_gefunden":"0,91615","menge_gesucht":"16,50443","mol_gesucht":"0,916","meldungen":[],"abbruch":null}' "$aus"
+pruefe "umrechnen Gas" '{"gefunden":"H2","gesucht":"H2O","ladung1":0,"ladung2":0,"molmasse1":"2.01600","molmasse2":"18.01500","verhaeltnis":"1","faktor":"8,9360","menge":"22,41383","einheit":"L Gas","zieleinheit":"g","bedingungen":{"temperatur":"298,15","temperatureinheit":"K","druck":"1013,25","druckeinheit":"hPa"},"mol_gefunden":"0,91615","menge_gesucht":"16,50443","mol_gesucht":"0,916","meldungen":[],"abbruch":null}' "$aus"
 aus=$("$rechner" --json umrechnen H2 H2O 0 1 g mL); rc=$?
-pruefe "umrechnen Abbruch" '{"gefunden":"H2","gesucht":"H2O","molmasse1":"2.01600","molmasse2":"18.01500","verhaeltnis":"0","faktor":"","menge":"1","einheit":"g","zieleinheit":"mL Gas","bedingungen":null,"mol_gefunden":null,"menge_gesucht":null,"mol_gesucht":null,"meldungen":[],"abbruch":"Gleitkommadivision durch Null"}' "$aus"
+pruefe "umrechnen Abbruch" '{"gefunden":"H2","gesucht":"H2O","ladung1":0,"ladung2":0,"molmasse1":"2.01600","molmasse2":"18.01500","verhaeltnis":"0","faktor":"","menge":"1","einheit":"g","zieleinheit":"mL Gas","bedingungen":null,"mol_gefunden":null,"menge_gesucht":null,"mol_gesucht":null,"meldungen":[],"abbruch":"Gleitkommadivision durch Null"}' "$aus"
 pruefe "umrechnen Abbruch rc" 1 $rc
 
 # The ratio as A:B or A/B goes through the two amount boxes: 2 mol H2 give 1 mol O2.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # molvena-rechner zusammensetzung: the composition table, text and JSON, batch, exit codes.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"

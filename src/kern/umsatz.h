@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Limiting reactant, excess and yield of a balanced equation from the given amounts of its
+// starting materials.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kern/faktor.h"
+#include "kern/umrechnung.h"
+#include "kern/zahlen.h"
+
+namespace molvena {
+
+inline constexpr std::string_view meldung_keine_menge =
+    "Bitte geben Sie die Menge mindestens eines Ausgangsstoffs ein.";
+inline constexpr std::string_view text_begrenzend = "begrenzend";
+inline constexpr std::string_view text_ueberschuss = "Überschuss";
+
+// One compound of the equation with what the user gave for it.
+struct tumsatzstoff {
+    std::string formel;
+    std::int32_t koeffizient = 1;
+    std::string molmasse;    // the molar-mass text of the factor overview (point or comma)
+    bool produkt = false;    // right of the arrow
+    std::string menge;       // the given amount as typed; empty: none (products never have one)
+    int einheit = einheit_g; // index among mengeneinheiten; every figure of the row is in it
+};
+
+struct tumsatzeingabe {
+    std::vector<tumsatzstoff> stoffe;
+    tgasbedingungen bedingungen;
+    // The yield: the product (index into stoffe) and the amount obtained in its row's unit.
+    std::optional<std::size_t> ausbeute_stoff;
+    std::string ausbeute_menge;
+    ttrenner trenner = 0;
+};
+
+// The figures of one row as shown: numbers with 5 decimals without blanks around; empty where a
+// figure does not apply to the row.
+struct tumsatzzeile {
+    std::string formel;
+    std::string koeffizient;
+    std::string molmasse; // as the factor overview shows it, trimmed
+    bool produkt = false;
+    std::string einheit; // the unit text of the row
+    std::string menge;   // the given amount (starting materials with an amount)
+    std::string mol;     // the given amount in mol
+    std::string mol_je_koeffizient;
+    bool begrenzend = false;
+    std::string verbraucht;  // starting materials: consumed amount (needed amount when none was given)
+    std::string ueberschuss; // starting materials with an amount: what is left over
+    std::string theoretisch; // products: the theoretical amount
+    std::string theoretisch_mol;
+};
+
+struct tumsatzergebnis {
+    std::vector<tumsatzzeile> zeilen;
+    // A German message when the input cannot be computed; the rows then hold what was read.
+    std::string fehler;
+    std::string ausbeute;         // yield in percent, 2 decimals; empty without a yield amount
+    std::string ausbeute_hinweis; // the note above 100 %
+    // The message of a yield amount that cannot be read (the other figures stay).
+    std::string ausbeute_fehler;
+    bool gelungen() const { return fehler.empty(); }
+};
+
+// The compounds of the factor overview's compounds table (formula, molar-mass text, coefficient),
+// starting materials and products by `produkt` (as produktseiten gives it), every unit "g" and no
+// amounts; nullopt when the sides do not fit the table. Raises rechenfehler for a coefficient
+// beyond 32 bits.
+std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebersicht& tabellen,
+                                                             const std::vector<bool>& produkt);
+
+// The columns of the reaction table, in the window, its copy and printout and the calculator.
+inline constexpr std::array<std::string_view, 11> umsatztabelle_kopfzeile = {"Verbindung",
+                                                                             "Koeffizient",
+                                                                             "molare Masse",
+                                                                             "Menge",
+                                                                             "Einheit",
+                                                                             "Stoffmenge in mol",
+                                                                             "mol \u00f7 Koeffizient",
+                                                                             "verbraucht",
+                                                                             "\u00dcberschuss",
+                                                                             "theoretisch",
+                                                                             "Hinweis"};
+// Columns of that table.
+inline constexpr std::size_t umsatzspalte_menge = 3;
+inline constexpr std::size_t umsatzspalte_einheit = 4;
+inline constexpr std::size_t umsatzspalte_mol = 5;
+
+// The cells of one row under that header: the consumed column holds the needed amount of a
+// starting material without an amount; the note "begrenzend", "Überschuss" or "Überschuss (Bedarf)"
+// (starting materials only).
+std::vector<std::string> umsatz_zellen(const tumsatzzeile& zeile);
+
+// The note shown beside a yield above 100 %.
+inline constexpr std::string_view hinweis_ueber_100 =
+    "Die Ausbeute liegt über 100 %: Das Produkt ist wahrscheinlich verunreinigt oder feucht.";
+
+// The amount in mol of `menge` in unit `einheit` of a compound of molar mass `molmasse`; gas
+// volumes at normal conditions, or corrected to them under "benutzerdefiniert".
+double in_mol(double menge, int einheit, double molmasse, const tgasbedingungen& bedingungen);
+// The amount in unit `einheit` of `mol` (the inverse of in_mol).
+double aus_mol(double mol, int einheit, double molmasse, const tgasbedingungen& bedingungen);
+
+// Every figure of the reaction. Never throws for any input: what cannot be computed becomes a
+// German message in `fehler`.
+tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& eingabe);
+
+} // namespace molvena

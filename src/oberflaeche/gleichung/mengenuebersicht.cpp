@@ -1,0 +1,615 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "oberflaeche/gleichung/mengenuebersicht.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "kern/gleichung.h"
+#include "kern/umrechnung.h"
+#include "kern/umsatz.h"
+#include "kern/zahlen.h"
+#include "oberflaeche/gemeinsam/ausdrucke.h"
+#include "oberflaeche/gemeinsam/bausteine.h"
+#include "oberflaeche/gemeinsam/gasbedingungen.h"
+#include "oberflaeche/gemeinsam/kopftabelle.h"
+#include "oberflaeche/gemeinsam/symbole.h"
+#include "oberflaeche/gemeinsam/zahlenfelder.h"
+#include "oberflaeche/gleichung/faktorenuebersicht_daten.h"
+#include "plattform/aenderung.h"
+#include "plattform/dienste.h"
+#include "plattform/ereignis.h"
+#include "plattform/gestaltung.h"
+
+namespace molvena {
+
+namespace {
+
+const QString hilfe_stichwort = QStringLiteral("Übersicht - Massen- und Volumenberechnungen");
+
+constexpr std::array<int, TMengenuebersicht::spaltenzahl> spaltenbreiten = {150, 86, 47, 73, 90, 68};
+// The grid's top in the area below the equation; the gas conditions 10 below the grid, the
+// window's edge below them.
+constexpr int raster_oben = 81;
+constexpr int bedingungen_abstand = 10;
+constexpr int bedingungen_hoehe = 64;
+constexpr int unterer_rand = 12;
+
+QIcon neu_rechnen_bild() {
+    return QApplication::style()->standardIcon(QStyle::SP_BrowserReload);
+}
+
+// The picture of the tool button "Umsatz und Ausbeute": a percent sign.
+QIcon umsatz_bild() {
+    return QIcon(bild_zeichnen(24, [](QPainter& p) {
+        p.setFont(fensterschrift(20, true));
+        p.setPen(Qt::black);
+        p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("%"));
+    }));
+}
+
+bool ist_gas(const QString& einheit) {
+    return ist_gaseinheit(einheit_suchen(utf8(einheit)));
+}
+
+bool ist_gas(const std::string& einheit) {
+    return ist_gaseinheit(einheit_suchen(einheit));
+}
+
+// The text of an amount unit index; no selection is the empty text.
+QString einheitentext(int einheit) {
+    return einheit < 0 ? QString() : qtext(mengeneinheiten[static_cast<std::size_t>(einheit)]);
+}
+
+} // namespace
+
+// The grid over the rows of the calculation: the header row, the formula as header column, the
+// amount column edited in place.
+class tmengenmodell : public tkopfmodell {
+public:
+    explicit tmengenmodell(tmengenrechnung& zustand) : zustand_(zustand) {}
+
+    int gitterzeilen() const override { return static_cast<int>(zustand_.zeilen.size()) + 1; }
+    int gitterspalten() const override { return TMengenuebersicht::spaltenzahl; }
+    QString zelltext(int zeile, int spalte) const override {
+        if (spalte < 0 || spalte >= TMengenuebersicht::spaltenzahl) return {};
+        if (zeile == 0) return qtexte(mengentabelle_kopfzeile)[spalte];
+        if (zeile < 1 || zeile >= gitterzeilen()) return {};
+        const tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(zeile - 1)];
+        switch (spalte) {
+        case TMengenuebersicht::spalte_formel:
+            return qtext(z.formel);
+        case TMengenuebersicht::spalte_molmasse:
+            return qtext(z.molmasse);
+        case TMengenuebersicht::spalte_molmasse_einheit:
+            return qtext(molmasse_einheit_text);
+        case TMengenuebersicht::spalte_faktor:
+            return qtext(z.faktor);
+        case TMengenuebersicht::spalte_menge:
+            return qtext(z.menge);
+        default:
+            return qtext(z.einheit);
+        }
+    }
+    bool zahlenspalte(int spalte) const override {
+        return spalte == TMengenuebersicht::spalte_molmasse || spalte == TMengenuebersicht::spalte_faktor ||
+               spalte == TMengenuebersicht::spalte_menge;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = tkopfmodell::flags(index);
+        if (index.isValid() && index.column() + 1 == TMengenuebersicht::spalte_menge) f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& wert, int rolle) override {
+        if (!index.isValid() || rolle != Qt::EditRole || index.row() >= rowCount()) return false;
+        tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(index.row())];
+        if (index.column() + 1 == TMengenuebersicht::spalte_menge)
+            z.menge = utf8(wert.toString());
+        else if (index.column() + 1 == TMengenuebersicht::spalte_einheit)
+            z.einheit = utf8(wert.toString());
+        else
+            return false;
+        emit dataChanged(index, index);
+        return true;
+    }
+
+private:
+    tmengenrechnung& zustand_;
+};
+
+// The grid's cells: the amount column is edited in a field with the number fields' key filter,
+// Enter there makes the row the given one; amounts and units are drawn black on white, placed in
+// their cells like every other cell.
+class tmengendelegat : public QStyledItemDelegate {
+public:
+    explicit tmengendelegat(tkopftabelle& tabelle) : QStyledItemDelegate(&tabelle), tabelle_(tabelle) {}
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* feld = new teingabefeld(eltern);
+        feld->setFrame(false);
+        // Text reaches the cell through the filter only, typed or pasted with the middle button;
+        // there is no paste menu and no dropping.
+        feld->setContextMenuPolicy(Qt::NoContextMenu);
+        feld->setAcceptDrops(false);
+        // The filter of the number fields that take no "-".
+        feld->filter_setzen([](QChar z) { return zahlentaste_pruefen(z, false); }, true);
+        return feld;
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int spalte = tabelle_.gitterspalte(index.column());
+        if (spalte != TMengenuebersicht::spalte_menge && spalte != TMengenuebersicht::spalte_einheit) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        o.backgroundBrush = QBrush(Qt::white);
+        o.palette.setColor(QPalette::Text, Qt::black);
+        const QWidget* ansicht = option.widget;
+        QStyle* stil = ansicht ? ansicht->style() : QApplication::style();
+        stil->drawControl(QStyle::CE_ItemViewItem, &o, p, ansicht);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        // Enter commits the edit at once, so that the grid, which gets the key next, sees the
+        // typed amount.
+        if (e->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(e)->key();
+            if (auto* editor = qobject_cast<QWidget*>(objekt);
+                editor && (taste == Qt::Key_Return || taste == Qt::Key_Enter))
+                emit commitData(editor);
+        }
+        return QStyledItemDelegate::eventFilter(objekt, e);
+    }
+
+private:
+    const tkopftabelle& tabelle_;
+};
+
+TMengenuebersicht::TMengenuebersicht(const tfaktorenuebersicht_daten& faktoren, const tzahlenablage& ablage,
+                                     QWidget& bezug)
+    : QDialog(nullptr), faktoren_(faktoren), ablage_(ablage), bezug_(bezug),
+      modell_(std::make_unique<tmengenmodell>(zustand_)) {
+    aufbauen();
+    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+        farben_anwenden(anlass, hintergrund, text);
+    });
+}
+
+void TMengenuebersicht::aufbauen() {
+    fenster_einrichten(*this, QStringLiteral("Mengenberechnung"),
+                       QStringLiteral("Molvena -Übersicht - Mengen- und Volumenberechnungen"), 13);
+    setModal(true);
+    setAutoFillBackground(true);
+
+    werkzeugleiste_ = werkzeugleiste(this, werkzeugleistenhoehe, werkzeugleistenfarbe);
+    werkzeugleiste_->setGeometry(0, 0, fensterbreite, werkzeugleistenhoehe);
+    const QSize k(39, werkzeugleistenhoehe);
+    QToolButton* schliessen_knopf =
+        werkzeugknopf(werkzeugleiste_, "ToolButton1", QStringLiteral("Fenster schließen"), symbol_ende(), k);
+    QToolButton* drucken_knopf =
+        werkzeugknopf(werkzeugleiste_, "ToolButton2", QStringLiteral("Drucken"), symbol_drucken(), k);
+    QToolButton* druckereinstellung_knopf =
+        werkzeugknopf(werkzeugleiste_, "ToolButton3", QStringLiteral("Druckereinstellungen"),
+                      symbol_druckereinstellung(), k);
+    QToolButton* neu_berechnen_knopf =
+        werkzeugknopf(werkzeugleiste_, "ToolButton4", QStringLiteral("Neu berechnen"), neu_rechnen_bild(), k);
+    // "indie": the program's own text, kept as it is.
+    QToolButton* kopieren_knopf =
+        werkzeugknopf(werkzeugleiste_, "ToolButton5", QStringLiteral("alles indie Zwischenablage kopieren"),
+                      symbol_kopieren(), k);
+    QToolButton* hilfe_knopf =
+        werkzeugknopf(werkzeugleiste_, "ToolButton6", QStringLiteral("Hilfe"), symbol_hilfe(), k);
+    QToolButton* umsatz_knopf = werkzeugknopf(werkzeugleiste_, "umsatz_knopf",
+                                              QStringLiteral("Umsatz und Ausbeute"), umsatz_bild(), k);
+
+    gleichung_anzeige_ = panel(this, "Panel1", QRect(0, werkzeugleistenhoehe, fensterbreite, gleichung_hoehe),
+                               tpanel::trand::erhaben);
+    gleichung_anzeige_->setFont(fensterschrift(15, true));
+    gleichung_anzeige_->setWordWrap(true);
+    // Everything below the equation, moved down when the equation needs more lines.
+    inhalt_ = new QWidget(this);
+    inhalt_->setObjectName(QStringLiteral("inhalt"));
+    inhalt_->move(0, inhalt_oben);
+    QWidget* e = inhalt_;
+    beschriftung(e, "Label1", QStringLiteral("gewählte Verbindung:"), QRect(16, 13, 150, 24));
+    verbindung_anzeige_ = panel(e, "Panel3", QRect(170, 11, 180, 28), tpanel::trand::vertieft);
+    beschriftung(e, "Label2", QStringLiteral("Menge:"), QRect(16, 45, 150, 24));
+    menge_anzeige_ = panel(e, "Panel4", QRect(170, 43, 120, 28), tpanel::trand::vertieft);
+    menge_anzeige_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    einheit_anzeige_ = beschriftung(e, "Label3", QString(), QRect(296, 45, 80, 24));
+    QPushButton* berechnen_knopf =
+        knopf(e, "BitBtn1", QStringLiteral("&Neu berechnen"), QRect(430, 17, 170, 40));
+    berechnen_knopf->setIcon(neu_rechnen_bild());
+    berechnen_knopf->setIconSize(QSize(24, 24));
+
+    raster_aufbauen();
+    bedingungen_aufbauen();
+
+    kopie_text_ = new QPlainTextEdit(this);
+    kopie_text_->setObjectName(QStringLiteral("Memo1"));
+    kopie_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    kopie_text_->setGeometry(0, 0, 10, 10);
+    kopie_text_->hide();
+
+    gasgruppe_takt_ = new QTimer(this);
+    gasgruppe_takt_->setObjectName(QStringLiteral("Timer1"));
+    gasgruppe_takt_->setInterval(500);
+    verbinden(gasgruppe_takt_, &QTimer::timeout, this, [this] { gasgruppe_nachfuehren(); });
+
+    verbinden(schliessen_knopf, &QToolButton::clicked, this, [this] { close(); });
+    verbinden(drucken_knopf, &QToolButton::clicked, this, [this] { mengen_drucken(); });
+    verbinden(druckereinstellung_knopf, &QToolButton::clicked, this, [] { druckereinstellung(); });
+    verbinden(neu_berechnen_knopf, &QToolButton::clicked, this, [this] { neu_berechnen(); });
+    verbinden(kopieren_knopf, &QToolButton::clicked, this, [this] { alles_kopieren(); });
+    verbinden(hilfe_knopf, &QToolButton::clicked, this, [] { hilfe_zeigen(hilfe_stichwort); });
+    verbinden(umsatz_knopf, &QToolButton::clicked, this, [this] { umsatz_oeffnen(); });
+    bei_klick(berechnen_knopf, [this] { neu_berechnen(); });
+    hilfestichwort_setzen(this, hilfe_stichwort);
+    f1_hilfe_einrichten(this);
+    anordnen();
+}
+
+void TMengenuebersicht::raster_aufbauen() {
+    mengen_tabelle_ = new tkopftabelle(inhalt_, zeilenhoehe, spaltenbreiten[0]);
+    mengen_tabelle_->setObjectName(QStringLiteral("StringGrid1"));
+    mengen_tabelle_->setFont(fensterschrift(12));
+    mengen_tabelle_->modell_setzen(modell_.get());
+    for (int c = 0; c < spaltenzahl; ++c)
+        mengen_tabelle_->spaltenbreite_setzen(c, spaltenbreiten[static_cast<std::size_t>(c)]);
+    mengen_tabelle_->setTabKeyNavigation(true);
+    mengen_tabelle_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    mengen_tabelle_->setItemDelegate(new tmengendelegat(*mengen_tabelle_));
+    mengen_tabelle_->installEventFilter(this);
+
+    einheit_wahl_ = new QComboBox(mengen_tabelle_->viewport());
+    einheit_wahl_->setObjectName(QStringLiteral("ComboBox5"));
+    einheit_wahl_->addItems(qtexte(mengeneinheiten));
+    einheit_wahl_->setMaxVisibleItems(6);
+    // A list of six lines below the cell, whatever the style's own way of dropping down.
+    einheit_wahl_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    einheit_wahl_->hide();
+    einheit_wahl_->installEventFilter(this);
+
+    connect(mengen_tabelle_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        // Clicks are handled when the button is released (below).
+        if (QApplication::mouseButtons() == Qt::NoButton) ereignis([this] { zelle_gewaehlt(); });
+    });
+    connect(mengen_tabelle_, &QAbstractItemView::clicked, this,
+            [this] { ereignis([this] { zelle_gewaehlt(); }); });
+}
+
+void TMengenuebersicht::bedingungen_aufbauen() {
+    // The group and its rows in a strip of their own, which follows the grid's bottom edge.
+    bedingungen_bereich_ = new QWidget(inhalt_);
+    bedingungen_bereich_->setObjectName(QStringLiteral("bedingungen"));
+    bedingungen_bereich_->resize(fensterbreite, bedingungen_hoehe);
+    gasbedingungen_ = std::make_unique<tgasbedingungen_gruppe>(
+        bedingungen_bereich_, tgasbedingungen_gruppe::tanordnung::streifen(), ablage_);
+    gasbedingungen_->angaben_nur_mit_auswahl();
+    gasbedingungen_->angaben_zeigen(false);
+}
+
+// --- Opening and recalculation -------------------------------------------------------------
+
+void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
+    // 1. The gas conditions group by the main window's units; labels and unit lists hidden.
+    const bool gas = ist_gaseinheit(vorgabe.einheit_gefunden) || ist_gaseinheit(vorgabe.einheit_gesucht);
+    gasbedingungen_->auswahl()->setVisible(gas);
+    gasbedingungen_->angaben_zeigen(false);
+    // 2. The conditions of the main window; its choice acts as a click when it differs.
+    gasbedingungen_->uebernehmen(vorgabe.bedingungen);
+    // 3. The condition controls follow the choice, shown with their group only: hiding the fields
+    // on "benutzerdefiniert" would hide the conditions the recalculation uses, and a choice left
+    // unchanged clicks nothing.
+    gasgruppe_zeigen(gas);
+    // 4.
+    gleichung_anzeige_->setText(vorgabe.gleichung);
+    panel_beschriften(verbindung_anzeige_, vorgabe.gefundene_formel);
+    zustand_.gegebene_formel = utf8(vorgabe.gefundene_formel);
+    // 5. to 7. The rows from the factor overview's tables and the conversion panel.
+    einheit_wahl_->hide();
+    mengentabelle_fuellen(
+        zustand_, faktoren_.formeln(), faktoren_.molmassen(), faktoren_.faktorquelle(),
+        vorgabe.gefunden_index, vorgabe.gesucht_index, utf8(einheitentext(vorgabe.einheit_gefunden)),
+        utf8(einheitentext(vorgabe.einheit_gesucht)), utf8(vorgabe.menge), einstellungen().trenner_anzeige);
+    // 8. The given row is the found compound's.
+    modell_->neu_anzeigen();
+    kopf_zeigen();
+    anordnen();
+}
+
+void TMengenuebersicht::oeffnen(const tmengenvorgabe& vorgabe) {
+    fuellen(vorgabe);
+    mengentabelle_berechnen();
+    exec();
+}
+
+void TMengenuebersicht::kopf_zeigen() {
+    panel_beschriften(verbindung_anzeige_, qtext(zustand_.gegebene_formel));
+    menge_anzeige_->setText(qtext(zustand_.gegebene_menge));
+    einheit_anzeige_->setText(qtext(zustand_.gegebene_einheit));
+}
+
+void TMengenuebersicht::mengentabelle_berechnen() {
+    const tfaktorquelle quelle = faktoren_.faktorquelle();
+    // What was computed before a failing row stays.
+    try {
+        molvena::mengentabelle_berechnen(zustand_, quelle, gasbedingungen_->bedingungen(),
+                                         einstellungen().trenner_anzeige);
+    } catch (...) {
+        modell_->zeilen_anzeigen(1, modell_->gitterzeilen() - 1);
+        kopf_zeigen();
+        throw;
+    }
+    modell_->zeilen_anzeigen(1, modell_->gitterzeilen() - 1);
+    kopf_zeigen();
+}
+
+void TMengenuebersicht::eingaben_uebernehmen() {
+    if (einheit_wahl_->isVisible()) einheitenwahl_verlassen();
+    mengen_tabelle_->bearbeitung_beenden();
+}
+
+void TMengenuebersicht::neu_berechnen() {
+    // A click that arrives after the window closed (the delayed click of a mnemonic) finds the main
+    // window's factors on another equation: the rows stay as they were shown.
+    if (!isVisible()) return;
+    // A unit chosen or an amount typed and not yet left counts, whatever button was clicked.
+    eingaben_uebernehmen();
+    mengentabelle_berechnen();
+}
+
+// --- Grid interaction ----------------------------------------------------------------------
+
+void TMengenuebersicht::zelle_gewaehlt() {
+    const int r = mengen_tabelle_->aktuelle_zeile();
+    const int c = mengen_tabelle_->aktuelle_spalte();
+    if (r >= 1 && c == spalte_einheit && !einheit_wahl_->isVisible()) einheitenwahl_zeigen();
+}
+
+void TMengenuebersicht::einheitenwahl_zeigen() {
+    const int r = mengen_tabelle_->aktuelle_zeile();
+    const QModelIndex zelle = mengen_tabelle_->zellindex(r, spalte_einheit);
+    if (!zelle.isValid()) return;
+    mengen_tabelle_->scrollTo(zelle);
+    einheit_wahl_->setGeometry(mengen_tabelle_->visualRect(zelle));
+    auswahl_setzen(einheit_wahl_, einheit_wahl_->findText(mengen_tabelle_->zelltext(r, spalte_einheit)));
+    einheit_wahl_->show();
+    einheit_wahl_->setFocus();
+    einheit_wahl_->showPopup();
+}
+
+void TMengenuebersicht::einheitenwahl_verlassen() {
+    // The cell before hiding: the focus that the hidden selector passes on may move the grid on.
+    const int r = mengen_tabelle_->aktuelle_zeile();
+    const int c = mengen_tabelle_->aktuelle_spalte();
+    einheit_wahl_->hide();
+    if (einheit_wahl_->currentIndex() < 0) return;
+    if (r >= 1 && c == spalte_einheit)
+        modell_->setData(mengen_tabelle_->zellindex(r, c), einheit_wahl_->currentText(), Qt::EditRole);
+}
+
+void TMengenuebersicht::eingabe_bestaetigt() {
+    const int r = mengen_tabelle_->aktuelle_zeile();
+    if (mengen_tabelle_->aktuelle_spalte() != spalte_menge || r < 1 || r >= mengen_tabelle_->zeilen()) return;
+    if (!mengen_tabelle_->zelltext(r, spalte_menge).isEmpty()) zustand_.gefunden = r;
+}
+
+bool TMengenuebersicht::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == einheit_wahl_) {
+        // Its own list, while it is dropped down, does not count as leaving the selector.
+        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+            einheit_wahl_->isVisible() && !einheit_wahl_->view()->isVisible())
+            ereignis([this] { einheitenwahl_verlassen(); });
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+            // Back to the grid, which takes the Tab to its next cell.
+            mengen_tabelle_->setFocus(Qt::TabFocusReason);
+            QCoreApplication::sendEvent(mengen_tabelle_, e);
+            return true;
+        }
+    }
+    if (objekt == mengen_tabelle_ && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) ereignis([this] { eingabe_bestaetigt(); });
+    }
+    return QDialog::eventFilter(objekt, e);
+}
+
+// --- Gas conditions ------------------------------------------------------------------------
+
+void TMengenuebersicht::gasgruppe_nachfuehren() {
+    bool gas = ist_gas(einheit_wahl_->currentText());
+    for (std::size_t i = 0; i < zustand_.zeilen.size() && !gas; ++i)
+        gas = ist_gas(zustand_.zeilen[i].einheit);
+    gasgruppe_zeigen(gas);
+}
+
+void TMengenuebersicht::gasgruppe_zeigen(bool zeigen) {
+    gasbedingungen_->auswahl()->setVisible(zeigen);
+    gasbedingungen_->angaben_zeigen(zeigen && gasbedingungen_->benutzerdefiniert());
+}
+
+// --- Copy and printout ---------------------------------------------------------------------
+
+void TMengenuebersicht::alles_kopieren() {
+    eingaben_uebernehmen();
+    const QStringList kopf{QStringLiteral("Reaktionsgleichung:\t") + gleichung_anzeige_->text(),
+                           QStringLiteral("eingesetzte Verbindung:\t") + verbindung_anzeige_->text(),
+                           QStringLiteral("eingesetzte Menge:\t") +
+                               kopiertext_wandeln(menge_anzeige_->text()) + QLatin1Char('\t') +
+                               einheit_anzeige_->text()};
+    const auto zeile = [&](qsizetype i) {
+        return i < kopf.size() ? kopf[i] : kopierzeile(modell_->zeile(static_cast<int>(i - kopf.size())));
+    };
+    const qsizetype anzahl = kopf.size() + modell_->gitterzeilen();
+    const std::optional<QString> text =
+        zeilen_zusammensetzen(anzahl, zeile, 100 * anzahl, fortschritt_, this, windowTitle());
+    if (!text) return;
+    kopie_text_->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    zwischenablage_setzen(*text);
+}
+
+void TMengenuebersicht::mengen_drucken() {
+    eingaben_uebernehmen();
+    const tgasangaben gas = gasangaben();
+    tmengendruck kopf{gleichung(), verbindung(),          menge(),        einheit(),
+                      {},          gas.benutzerdefiniert, gas.temperatur, gas.temperatureinheit,
+                      gas.druck,   gas.druckeinheit};
+    const tkopfmodell& modell = *modell_;
+    const tdruckzeilen zeilen{modell.gitterzeilen(), modell.gitterspalten(),
+                              [&modell](qsizetype r, qsizetype c) {
+                                  return modell.zelltext(static_cast<int>(r), static_cast<int>(c));
+                              }};
+    tlange_arbeit arbeit(fortschritt_, this, windowTitle(),
+                         QStringLiteral("Die Übersicht wird gedruckt ..."));
+    molvena::mengen_drucken(kopf, zeilen, [&arbeit](int promille) { return arbeit.weiter(promille); });
+}
+
+std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
+    tumsatzvorgabe v;
+    // The equation the tables were filled for; the one shown when that does not fit them.
+    const std::string kopf = faktoren_.ueberschrift();
+    const std::string_view vorsatz = "Reaktionsgleichung: ";
+    std::optional<std::vector<tumsatzstoff>> stoffe;
+    for (const std::string& gleichung :
+         {kopf.starts_with(vorsatz) ? kopf.substr(vorsatz.size()) : kopf, utf8(gleichung_anzeige_->text())}) {
+        if (const auto seiten = produktseiten(gleichung))
+            stoffe = umsatzstoffe_bilden(faktoren_.tabellen(), *seiten);
+        if (stoffe) {
+            v.gleichung = qtext(gleichung);
+            break;
+        }
+    }
+    if (!stoffe || stoffe->size() != zustand_.zeilen.size()) return std::nullopt;
+    v.stoffe = std::move(*stoffe);
+    for (std::size_t i = 0; i < v.stoffe.size(); ++i) {
+        const int einheit = einheit_suchen(zustand_.zeilen[i].einheit);
+        v.stoffe[i].einheit = einheit < 0 ? einheit_g : einheit;
+    }
+    const std::size_t gegeben = static_cast<std::size_t>(zustand_.gefunden - 1);
+    if (gegeben < v.stoffe.size() && !v.stoffe[gegeben].produkt)
+        v.stoffe[gegeben].menge = utf8(qtext(zustand_.gegebene_menge).trimmed());
+    v.bedingungen = gasbedingungen_->bedingungen();
+    return v;
+}
+
+void TMengenuebersicht::umsatz_oeffnen() {
+    eingaben_uebernehmen();
+    const std::optional<tumsatzvorgabe> vorgabe = umsatzvorgabe();
+    if (!vorgabe) {
+        fehlermeldung(QStringLiteral("Die Gleichung passt nicht zu den Verbindungen der Übersicht. Bitte "
+                                     "berechnen Sie die Gleichung neu."));
+        return;
+    }
+    if (TUmsatz* fenster = umsatz_.holen()) fenster->oeffnen(*vorgabe);
+}
+
+QString TMengenuebersicht::gleichung() const {
+    return gleichung_anzeige_->text();
+}
+
+QString TMengenuebersicht::verbindung() const {
+    return verbindung_anzeige_->text();
+}
+
+QString TMengenuebersicht::menge() const {
+    return menge_anzeige_->text();
+}
+
+QString TMengenuebersicht::einheit() const {
+    return einheit_anzeige_->text();
+}
+
+QList<QStringList> TMengenuebersicht::tabellenzeilen() const {
+    return mengen_tabelle_->zeilentexte();
+}
+
+TMengenuebersicht::tgasangaben TMengenuebersicht::gasangaben() const {
+    const tgasbedingungen_gruppe& g = *gasbedingungen_;
+    return {g.benutzerdefiniert(), g.temperaturfeld()->text(), g.temperatureinheit_text(),
+            g.druckfeld()->text(), g.druckeinheit_text()};
+}
+
+bool TMengenuebersicht::gas_in_tabelle() const {
+    for (const tmengenzeile& z : zustand_.zeilen)
+        if (ist_gas(z.einheit)) return true;
+    return false;
+}
+
+// --- Showing and colours -------------------------------------------------------------------
+
+void TMengenuebersicht::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    zentrieren(this, bezug_.frameGeometry());
+    const QColor text = einstellungen_textfarbe();
+    for (int i = 0; i < gasbedingungen_->auswahl()->anzahl(); ++i) {
+        QRadioButton* k = gasbedingungen_->auswahl()->knopf(i);
+        if (text.isValid()) {
+            QPalette p = k->palette();
+            p.setColor(QPalette::WindowText, text);
+            k->setPalette(p);
+        }
+        k->setCursor(Qt::PointingHandCursor);
+    }
+    gasgruppe_takt_->start();
+}
+
+void TMengenuebersicht::hideEvent(QHideEvent* ereignis) {
+    gasgruppe_takt_->stop();
+    einheit_wahl_->hide();
+    QDialog::hideEvent(ereignis);
+}
+
+void TMengenuebersicht::resizeEvent(QResizeEvent* ereignis) {
+    QDialog::resizeEvent(ereignis);
+    mengen_tabelle_->move((width() - mengen_tabelle_->width()) / 2, mengen_tabelle_->y());
+}
+
+void TMengenuebersicht::anordnen() {
+    const int hoehe = std::max(gleichung_hoehe, gleichung_anzeige_->heightForWidth(fensterbreite) + 8);
+    gleichung_anzeige_->setGeometry(0, werkzeugleistenhoehe, fensterbreite, hoehe);
+    // The grid as high as its rows, up to sichtbare_zeilen of them.
+    const QSize raster = mengen_tabelle_->groesse_in(
+        {fensterbreite, 2 * mengen_tabelle_->frameWidth() + (sichtbare_zeilen + 1) * zeilenhoehe});
+    mengen_tabelle_->setGeometry((fensterbreite - raster.width()) / 2, raster_oben, raster.width(),
+                                 raster.height());
+    const int bedingungen_oben = raster_oben + raster.height() + bedingungen_abstand;
+    bedingungen_bereich_->move(0, bedingungen_oben);
+    const int oben = werkzeugleistenhoehe + hoehe;
+    inhalt_->setGeometry(0, oben, fensterbreite, bedingungen_oben + bedingungen_hoehe + unterer_rand);
+    setFixedSize(fensterbreite, oben + inhalt_->height());
+}
+
+void TMengenuebersicht::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+    uebersichtsfarben(this, werkzeugleiste_, werkzeugleistenhoehe, werkzeugleistenfarbe, gleichung_anzeige_,
+                      anlass, hintergrund, text);
+}
+
+TMengenuebersicht::~TMengenuebersicht() {
+    // The grid goes before its model.
+    delete mengen_tabelle_;
+}
+
+} // namespace molvena

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kern/gleichung.h"
+#include "kern/umsatz.h"
+
+namespace molvena {
+namespace {
+
+// A compound as the factor overview holds it, with the amount typed for it.
+tumsatzstoff stoff(std::string formel, std::int32_t koeffizient, std::string molmasse, bool produkt,
+                   std::string menge = {}, int einheit = einheit_g) {
+    return {std::move(formel), koeffizient, std::move(molmasse), produkt, std::move(menge), einheit};
+}
+
+// 2 H2 + O2 -> 2 H2O with the given amounts of hydrogen and oxygen.
+tumsatzeingabe knallgas(std::string h2, std::string o2, int einheit_o2 = einheit_g) {
+    tumsatzeingabe e;
+    e.stoffe = {stoff("H2", 2, "    2.0159", false, std::move(h2)),
+                stoff("O2", 1, "   31.9988", false, std::move(o2), einheit_o2),
+                stoff("H2O", 2, "   18.0153", true)};
+    return e;
+}
+
+// The expected figures of one row; "-" marks a limiting row.
+struct terwartet {
+    std::string mol, je_koeffizient, verbraucht, ueberschuss, theoretisch;
+    bool begrenzend = false;
+};
+
+void pruefen(const tumsatzergebnis& r, const std::vector<terwartet>& erwartet) {
+    ASSERT_TRUE(r.gelungen()) << r.fehler;
+    ASSERT_EQ(r.zeilen.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        SCOPED_TRACE(r.zeilen[i].formel);
+        EXPECT_EQ(r.zeilen[i].mol, erwartet[i].mol);
+        EXPECT_EQ(r.zeilen[i].mol_je_koeffizient, erwartet[i].je_koeffizient);
+        EXPECT_EQ(r.zeilen[i].verbraucht, erwartet[i].verbraucht);
+        EXPECT_EQ(r.zeilen[i].ueberschuss, erwartet[i].ueberschuss);
+        EXPECT_EQ(r.zeilen[i].theoretisch, erwartet[i].theoretisch);
+        EXPECT_EQ(r.zeilen[i].begrenzend, erwartet[i].begrenzend);
+    }
+}
+
+// Hand computations: n = m / M; the extent ξ is the smallest n / ν; consumed ν ξ M; excess m - ν ξ M.
+TEST(Umsatz, WasserstoffUndSauerstoff) {
+    // 4 g H2: n = 4 / 2.0159 = 1.98423 mol, n / 2 = 0.99211; 40 g O2: 1.25005 mol. H2 runs out:
+    // O2 consumed 0.99211 * 31.9988 = 31.74642 g, left 8.25358 g; water 2 * 0.99211 * 18.0153 =
+    // 35.74642 g, and 4 g + 40 g = 35.74642 g + 8.25358 g.
+    tumsatzeingabe e = knallgas("4", "40");
+    e.ausbeute_stoff = 2;
+    e.ausbeute_menge = "30";
+    const tumsatzergebnis r = umsatz_berechnen(e);
+    pruefen(r, {{"1,98423", "0,99211", "4,00000", "0,00000", "", true},
+                {"1,25005", "1,25005", "31,74642", "8,25358", "", false},
+                {"", "", "", "", "35,74642", false}});
+    EXPECT_EQ(r.zeilen[0].menge, "4,00000");
+    EXPECT_EQ(r.zeilen[2].theoretisch_mol, "1,98423");
+    // 30 g / 35.74642 g
+    EXPECT_EQ(r.ausbeute, "83,92");
+    EXPECT_EQ(r.ausbeute_hinweis, "");
+    EXPECT_EQ(r.ausbeute_fehler, "");
+}
+
+TEST(Umsatz, FaellungMitDreiAusgangsstoffen) {
+    // MgCl2 + NH3 + Na2HPO4 -> MgNH4PO4 + 2 NaCl: 9.5211 g MgCl2 = 0.1 mol, 2 g NH3 = 0.11744 mol,
+    // 12 g Na2HPO4 = 0.08453 mol, the smallest: ξ = 0.0845314. MgCl2 consumed 8.04834 g (left
+    // 1.47276 g), NH3 1.43961 g (left 0.56039 g); MgNH4PO4 11.60743 g, NaCl 2 ξ 58.4428 = 9.88052 g.
+    tumsatzeingabe e;
+    e.stoffe = {stoff("MgCl2", 1, "95.2110", false, "9,5211"), stoff("NH3", 1, "17.0305", false, "2"),
+                stoff("Na2HPO4", 1, "141.9588", false, "12"), stoff("MgNH4PO4", 1, "137.3147", true),
+                stoff("NaCl", 2, "58.4428", true)};
+    pruefen(umsatz_berechnen(e), {{"0,10000", "0,10000", "8,04834", "1,47276", "", false},
+                                  {"0,11744", "0,11744", "1,43961", "0,56039", "", false},
+                                  {"0,08453", "0,08453", "12,00000", "0,00000", "", true},
+                                  {"", "", "", "", "11,60743", false},
+                                  {"", "", "", "", "9,88052", false}});
+}
+
+TEST(Umsatz, GasInLiternBeiEigenenBedingungen) {
+    // 5 L O2 at 298.15 K and 1013.25 hPa: 5 * (1013.25 * 0.26957809 / 298.15) / 22.41383 = 0.20437 mol;
+    // 1 g H2 = 0.49606 mol, n / 2 = 0.24803: oxygen runs out. H2 consumed 2 * 0.20437 * 2.0159 =
+    // 0.82398 g, left 0.17602 g; water 7.36363 g, or as a gas at the same conditions exactly twice
+    // the oxygen's volume.
+    tumsatzeingabe e = knallgas("1", "5", einheit_liter_gas);
+    e.bedingungen = {"298,15", einheit_kelvin, "1013,25", einheit_hpa, true};
+    pruefen(umsatz_berechnen(e), {{"0,49606", "0,24803", "0,82398", "0,17602", "", false},
+                                  {"0,20437", "0,20437", "5,00000", "0,00000", "", true},
+                                  {"", "", "", "", "7,36363", false}});
+    e.stoffe[2].einheit = einheit_liter_gas;
+    EXPECT_EQ(umsatz_berechnen(e).zeilen[2].theoretisch, "10,00000");
+    // At normal conditions 22.41383 L are one mole, whatever the condition fields hold.
+    e.bedingungen.benutzerdefiniert = false;
+    e.stoffe[1].menge = "22,41383";
+    EXPECT_EQ(umsatz_berechnen(e).zeilen[1].mol, "1,00000");
+}
+
+TEST(Umsatz, GleichstandMarkiertJedeBegrenzendeZeile) {
+    // 4.0318 g H2 and 31.9988 g O2 are exactly 2 : 1; nothing is left, 36.0306 g water form.
+    const tumsatzergebnis r = umsatz_berechnen(knallgas("4,0318", "31,9988"));
+    pruefen(r, {{"2,00000", "1,00000", "4,03180", "0,00000", "", true},
+                {"1,00000", "1,00000", "31,99880", "0,00000", "", true},
+                {"", "", "", "", "36,03060", false}});
+}
+
+TEST(Umsatz, AusgangsstoffOhneMengeZeigtDenBedarf) {
+    // Only 4 g H2 given: O2 counts as in excess and shows the 31.74642 g it needs.
+    const tumsatzergebnis r = umsatz_berechnen(knallgas("4", ""));
+    pruefen(r, {{"1,98423", "0,99211", "4,00000", "0,00000", "", true},
+                {"", "", "31,74642", "", "", false},
+                {"", "", "", "", "35,74642", false}});
+    EXPECT_EQ(r.zeilen[1].menge, "");
+}
+
+TEST(Umsatz, AusbeuteUeber100ProzentBleibtMitHinweis) {
+    tumsatzeingabe e = knallgas("4", "40");
+    e.ausbeute_stoff = 2;
+    // 40 g / 35.74642 g; in kg the same yield.
+    for (const auto& [menge, einheit] : {std::pair{"40", einheit_g}, std::pair{"0,04", 3}}) {
+        e.ausbeute_menge = menge;
+        e.stoffe[2].einheit = einheit;
+        const tumsatzergebnis r = umsatz_berechnen(e);
+        EXPECT_EQ(r.ausbeute, "111,90");
+        EXPECT_EQ(r.ausbeute_hinweis, hinweis_ueber_100);
+    }
+    // The separator option applies to every figure.
+    e.trenner = 1;
+    const tumsatzergebnis r = umsatz_berechnen(e);
+    EXPECT_EQ(r.ausbeute, "111.90");
+    EXPECT_EQ(r.zeilen[1].ueberschuss, "8.25358");
+}
+
+TEST(Umsatz, FehlerhafteEingaben) {
+    const auto fehler = [](tumsatzeingabe e) { return umsatz_berechnen(e).fehler; };
+    EXPECT_EQ(fehler(knallgas("", " ")), meldung_keine_menge);
+    EXPECT_EQ(fehler(knallgas("0", "")), "Die Menge von \"H2\" muss größer als null sein.");
+    EXPECT_EQ(fehler(knallgas("4", "-1")), "Die Menge von \"O2\" muss größer als null sein.");
+    EXPECT_EQ(fehler(knallgas("4g", "")), "Die Menge \"4g\" von \"H2\" ist keine gültige Zahl.");
+    EXPECT_EQ(fehler(knallgas("1e999", "")), "Die Menge \"1e999\" von \"H2\" ist keine gültige Zahl.");
+
+    tumsatzeingabe produkt = knallgas("4", "");
+    produkt.stoffe[2].menge = "3";
+    EXPECT_EQ(fehler(produkt), "\"H2O\" ist ein Produkt: Mengen lassen sich nur für Ausgangsstoffe angeben.");
+
+    tumsatzeingabe unausgeglichen = knallgas("4", "");
+    unausgeglichen.stoffe[1].koeffizient = 0;
+    EXPECT_EQ(fehler(unausgeglichen),
+              "Die Gleichung ist nicht ausgeglichen: \"O2\" hat keinen positiven Koeffizienten.");
+
+    // 0 K at user-defined conditions: the division fails with a message, not a crash.
+    tumsatzeingabe kalt = knallgas("", "5", einheit_liter_gas);
+    kalt.bedingungen = {"0", einheit_kelvin, "1013,25", einheit_hpa, true};
+    EXPECT_EQ(fehler(kalt), "Mit diesen Angaben lässt sich nicht rechnen: Gleitkommadivision durch Null.");
+
+    // Units beyond the selectors' items.
+    tumsatzeingabe einheit = knallgas("4", "");
+    einheit.stoffe[2].einheit = 9;
+    EXPECT_EQ(fehler(einheit), "Unbekannte Einheit für \"H2O\".");
+    einheit = knallgas("4", "");
+    einheit.bedingungen.druckeinheit = 8;
+    EXPECT_EQ(fehler(einheit), "Unbekannte Einheit der Gasbedingungen.");
+
+    // Huge amounts overflow into a message: 1e308 t, or the oxygen that 1e308 g H2 need.
+    EXPECT_EQ(fehler(knallgas("", "1e308", 4)),
+              "Mit diesen Angaben lässt sich nicht rechnen: Gleitkommaüberlauf.");
+    EXPECT_EQ(fehler(knallgas("1e308", "")),
+              "Mit diesen Angaben lässt sich nicht rechnen: Gleitkommaüberlauf.");
+}
+
+TEST(Umsatz, FehlerhafteAusbeute) {
+    tumsatzeingabe e = knallgas("4", "40");
+    e.ausbeute_stoff = 2;
+    for (const auto& [menge, meldung] :
+         {std::pair{"0", "Die Menge von \"H2O\" muss größer als null sein."},
+          std::pair{"x", "Die Menge \"x\" von \"H2O\" ist keine gültige Zahl."}}) {
+        e.ausbeute_menge = menge;
+        const tumsatzergebnis r = umsatz_berechnen(e);
+        EXPECT_TRUE(r.gelungen());
+        EXPECT_EQ(r.ausbeute, "");
+        EXPECT_EQ(r.ausbeute_fehler, meldung);
+        // The other figures stay.
+        EXPECT_EQ(r.zeilen[2].theoretisch, "35,74642");
+    }
+    e.ausbeute_stoff = 0;
+    e.ausbeute_menge = "1";
+    EXPECT_EQ(umsatz_berechnen(e).ausbeute_fehler, "Die Ausbeute lässt sich nur für ein Produkt angeben.");
+}
+
+TEST(Umsatz, VerbindungOhneMolmasse) {
+    // Cu^2+ + 2 e^- -> Cu: the electron has no molar mass; its amount cannot be a mass.
+    tumsatzeingabe e;
+    e.stoffe = {stoff("Cu^2+", 1, "63.5460", false, "6,3546"), stoff("e^-", 2, "0.0000", false),
+                stoff("Cu", 1, "63.5460", true)};
+    tumsatzergebnis r = umsatz_berechnen(e);
+    ASSERT_TRUE(r.gelungen()) << r.fehler;
+    // Its need shows in mol only, never as "0 g".
+    EXPECT_EQ(r.zeilen[1].verbraucht, "");
+    EXPECT_EQ(r.zeilen[2].theoretisch, "6,35460");
+
+    e.stoffe[1].menge = "1";
+    EXPECT_EQ(umsatz_berechnen(e).fehler, "\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen "
+                                          "sich nur in mol angeben, nicht als Masse oder Gasvolumen.");
+}
+
+TEST(Umsatz, UmrechnungInUndAusMolIstUmkehrbar) {
+    const tgasbedingungen eigene{"25", 1, "1", 4, true}; // 25 °C, 1 bar
+    for (int einheit = 0; einheit < static_cast<int>(mengeneinheiten.size()); ++einheit) {
+        SCOPED_TRACE(einheit);
+        const double mol = in_mol(2.5, einheit, 18.0153, eigene);
+        EXPECT_NEAR(aus_mol(mol, einheit, 18.0153, eigene), 2.5, 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(in_mol(18.0153, einheit_g, 18.0153, {}), 1.0);
+    EXPECT_DOUBLE_EQ(in_mol(1, 6, 18.0153, {}), 0.001 / molvolumen); // 1 mL gas
+}
+
+TEST(Umsatz, ProduktseitenDerGleichung) {
+    EXPECT_EQ(produktseiten("2 H2 + O2 \u2192 2 H2O"), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(produktseiten("MgCl2 + NH3 + Na2HPO4 = MgNH4PO4 + 2 NaCl"),
+              (std::vector<bool>{false, false, false, true, true}));
+    EXPECT_EQ(produktseiten("H2 + O2"), std::nullopt);
+}
+
+} // namespace
+} // namespace molvena
