@@ -632,7 +632,8 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
         const int z = h.verlauf(feld)->anzahl();
         b.pruefe(z >= 0 && z <= teingabeverlauf::groesse, QStringLiteral("Verlaufszähler %1").arg(z));
     }
-    b.pruefe(h.fehlercode() == 0 || h.fehlercode() == 10 || h.fehlercode() == 200 || h.fehlercode() > 1000,
+    // The codes of an equation check: 0, 10, 200 and 1000 + the row of a sum that is not zero.
+    b.pruefe(h.fehlercode() == 0 || h.fehlercode() == 10 || h.fehlercode() == 200 || h.fehlercode() >= 1000,
              QStringLiteral("fehlercode %1").arg(h.fehlercode()));
 }
 
