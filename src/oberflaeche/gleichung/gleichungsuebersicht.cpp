@@ -170,17 +170,28 @@ std::pair<bool, bool> noetige_leisten(const QTableWidget* g) {
     return {waagrecht, senkrecht};
 }
 
-// Scroll bars that move together: moving one moves the others to its value.
+// Scroll bars that move together: moving one moves the others to its value. A grid lays out its
+// columns only when events are next processed, so a bar may still lack the range for the value
+// when the others move; it takes the shared value as soon as its range grows.
 void gleichlauf(const std::vector<QScrollBar*>& leisten, QObject* kontext) {
-    auto laeuft = std::make_shared<bool>(false);
-    for (QScrollBar* leiste : leisten)
-        QObject::connect(leiste, &QScrollBar::valueChanged, kontext, [leisten, laeuft](int wert) {
-            if (*laeuft) return;
-            *laeuft = true;
+    struct tgleichlauf {
+        bool laeuft = false;
+        int wert = 0;
+    };
+    auto zustand = std::make_shared<tgleichlauf>();
+    for (QScrollBar* leiste : leisten) {
+        QObject::connect(leiste, &QScrollBar::valueChanged, kontext, [leisten, zustand](int wert) {
+            if (zustand->laeuft) return;
+            zustand->laeuft = true;
+            zustand->wert = wert;
             for (QScrollBar* andere : leisten)
                 andere->setValue(wert);
-            *laeuft = false;
+            zustand->laeuft = false;
         });
+        QObject::connect(leiste, &QScrollBar::rangeChanged, kontext, [leiste, zustand](int, int) {
+            if (!zustand->laeuft && leiste->value() != zustand->wert) leiste->setValue(zustand->wert);
+        });
+    }
 }
 
 } // namespace

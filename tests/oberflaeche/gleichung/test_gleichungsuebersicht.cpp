@@ -397,6 +397,17 @@ private slots:
             QCOMPARE(s.verbindungen_tabelle->columnAt(s.verbindungen_tabelle->viewport()->width() - 1), 9);
             QCOMPARE(s.matrix1_tabelle->columnAt(s.matrix1_tabelle->viewport()->width() - 1), 9);
         }
+
+        // A grid whose columns are not laid out yet has no range when Matrix 1 moves; once laid
+        // out, it stands at Matrix 1's column too.
+        s.matrix1_tabelle->horizontalScrollBar()->setValue(0);
+        s.verbindungen_tabelle->horizontalScrollBar()->setRange(0, 0);
+        QScrollBar* matrixleiste = s.matrix1_tabelle->horizontalScrollBar();
+        matrixleiste->setValue(matrixleiste->maximum());
+        QCOMPARE(s.verbindungen_tabelle->horizontalScrollBar()->value(), 0);
+        s.verbindungen_tabelle->doItemsLayout();
+        for (const QTableWidget* g : gitter)
+            QCOMPARE(g->horizontalScrollBar()->value(), matrixleiste->maximum());
     }
 
     // The narrow element grids carry no scroll bars: the sums column has the grid's whole width
