@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "kern/fehler.h"
+#include "kern/formel.h"
 #include "kern/matrix.h"
 
 namespace molvena {
@@ -43,9 +45,9 @@ bool ohne_molmasse(double molmasse) {
 }
 
 std::string meldung_ohne_molmasse(std::string_view formel) {
-    return zitiert(formel) +
-           " hat keine molare Masse: Mengen dieser Verbindung lassen sich nur in mol angeben, nicht als "
-           "Masse oder Gasvolumen.";
+    return zitiert(formel) + " hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als Masse "
+                             "noch als Gasvolumen "
+                             "angeben; ihre Stoffmenge steht in der Spalte \"Stoffmenge in mol\".";
 }
 
 } // namespace
@@ -80,6 +82,29 @@ std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebe
         stoffe.push_back(std::move(s));
     }
     return stoffe;
+}
+
+bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsatzstoff>& stoffe) {
+    std::map<std::string, std::int64_t> atome;
+    std::int64_t ladung = 0;
+    bool uebergelaufen = false;
+    const auto addieren = [&uebergelaufen](std::int64_t& summe, std::int64_t faktor, std::int64_t anzahl) {
+        std::int64_t produkt = 0;
+        uebergelaufen = uebergelaufen || __builtin_mul_overflow(faktor, anzahl, &produkt) ||
+                        __builtin_add_overflow(summe, produkt, &summe);
+    };
+    telementauswahl_liste auswahl;
+    for (const tumsatzstoff& s : stoffe) {
+        const tmolmasse m = molmasse_berechnen(tabelle, s.formel, auswahl);
+        if (!m.fehler.empty()) return false;
+        const std::int64_t faktor = s.produkt ? -std::int64_t{s.koeffizient} : std::int64_t{s.koeffizient};
+        for (std::int32_t i = 0; i < auswahl.anzahl; ++i)
+            addieren(atome[auswahl.eintrag[static_cast<std::size_t>(i)].symbol], faktor,
+                     auswahl.eintrag[static_cast<std::size_t>(i)].anzahl);
+        addieren(ladung, faktor, m.ladung);
+    }
+    return !uebergelaufen && ladung == 0 &&
+           std::all_of(atome.begin(), atome.end(), [](const auto& element) { return element.second == 0; });
 }
 
 std::vector<std::string> umsatz_zellen(const tumsatzzeile& z) {
@@ -133,7 +158,7 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
             r.fehler =
                 zitiert(s.formel) + " ist ein Produkt: Mengen lassen sich nur für Ausgangsstoffe angeben.";
         } else if (const auto wert = menge_pruefen(s.menge, s.formel, r.fehler)) {
-            if (ohne_molmasse(molmassen[i]) && !ist_gaseinheit(s.einheit)) {
+            if (ohne_molmasse(molmassen[i])) {
                 r.fehler = meldung_ohne_molmasse(s.formel);
                 break;
             }
@@ -168,7 +193,10 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
             const tumsatzstoff& s = e.stoffe[i];
             tumsatzzeile& z = r.zeilen[i];
             const double noetig = endlich(umsatz * static_cast<double>(s.koeffizient));
-            const bool mit_einheit = !ohne_molmasse(molmassen[i]) || ist_gaseinheit(s.einheit);
+            // A compound without a molar mass (the electron) has neither mass nor gas volume: its
+            // figure is its amount in mol.
+            const bool mit_einheit = !ohne_molmasse(molmassen[i]);
+            if (!mit_einheit) z.mol = menge_text(noetig, t);
             const auto in_einheit = [&](double m) {
                 return mit_einheit ? menge_text(aus_mol(m, s.einheit, molmassen[i], e.bedingungen), t)
                                    : std::string();
@@ -200,7 +228,7 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
     const tumsatzstoff& produkt = e.stoffe[p];
     const auto erhalten = menge_pruefen(e.ausbeute_menge, produkt.formel, r.ausbeute_fehler);
     if (!erhalten) return r;
-    if (ohne_molmasse(molmassen[p]) && !ist_gaseinheit(produkt.einheit)) {
+    if (ohne_molmasse(molmassen[p])) {
         r.ausbeute_fehler = meldung_ohne_molmasse(produkt.formel);
         return r;
     }

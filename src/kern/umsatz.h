@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kern/elemente.h"
 #include "kern/faktor.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
@@ -49,7 +50,7 @@ struct tumsatzzeile {
     bool produkt = false;
     std::string einheit; // the unit text of the row
     std::string menge;   // the given amount (starting materials with an amount)
-    std::string mol;     // the given amount in mol
+    std::string mol;     // the given amount in mol; without a molar mass the need or theoretical amount
     std::string mol_je_koeffizient;
     bool begrenzend = false;
     std::string verbraucht;  // starting materials: consumed amount (needed amount when none was given)
@@ -75,6 +76,14 @@ struct tumsatzergebnis {
 // beyond 32 bits.
 std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebersicht& tabellen,
                                                              const std::vector<bool>& produkt);
+
+inline constexpr std::string_view meldung_umsatz_nicht_ausgeglichen =
+    "Die Gleichung ist nicht ausgeglichen: Umsatz und Ausbeute lassen sich nur für eine ausgeglichene "
+    "Gleichung berechnen. Bitte übernehmen Sie die berechneten Koeffizienten oder ändern Sie Ihre Eingabe.";
+
+// Whether the coefficients conserve every element and the charge: the atoms of the starting
+// materials are those of the products. False for a formula the table cannot read.
+bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsatzstoff>& stoffe);
 
 // The columns of the reaction table, in the window, its copy and printout and the calculator.
 inline constexpr std::array<std::string_view, 11> umsatztabelle_kopfzeile = {"Verbindung",

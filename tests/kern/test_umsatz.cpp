@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../gemeinsam/mitgelieferte_tabelle.h"
 #include "kern/gleichung.h"
 #include "kern/umsatz.h"
 
@@ -194,15 +195,61 @@ TEST(Umsatz, VerbindungOhneMolmasse) {
     tumsatzeingabe e;
     e.stoffe = {stoff("Cu^2+", 1, "63.5460", false, "6,3546"), stoff("e^-", 2, "0.0000", false),
                 stoff("Cu", 1, "63.5460", true)};
-    tumsatzergebnis r = umsatz_berechnen(e);
-    ASSERT_TRUE(r.gelungen()) << r.fehler;
-    // Its need shows in mol only, never as "0 g".
-    EXPECT_EQ(r.zeilen[1].verbraucht, "");
-    EXPECT_EQ(r.zeilen[2].theoretisch, "6,35460");
+    for (const int einheit : {einheit_g, einheit_liter_gas}) {
+        SCOPED_TRACE(einheit);
+        e.stoffe[1].einheit = einheit;
+        tumsatzergebnis r = umsatz_berechnen(e);
+        ASSERT_TRUE(r.gelungen()) << r.fehler;
+        // Its need (0.1 mol Cu^2+ take 0.2 mol) shows in mol only, never as "0 g" or as a volume.
+        EXPECT_EQ(r.zeilen[1].mol, "0,20000");
+        EXPECT_EQ(r.zeilen[1].verbraucht, "");
+        EXPECT_EQ(r.zeilen[2].theoretisch, "6,35460");
 
-    e.stoffe[1].menge = "1";
-    EXPECT_EQ(umsatz_berechnen(e).fehler, "\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen "
-                                          "sich nur in mol angeben, nicht als Masse oder Gasvolumen.");
+        // An amount of it can be neither a mass nor a gas volume.
+        e.stoffe[1].menge = "1";
+        r = umsatz_berechnen(e);
+        EXPECT_EQ(r.fehler, "\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als "
+                            "Masse noch als Gasvolumen angeben; ihre Stoffmenge steht in der Spalte "
+                            "\"Stoffmenge in mol\".");
+        e.stoffe[1].menge.clear();
+    }
+}
+
+// Coefficients kept against the correction give no reaction: elements and charge must balance.
+TEST(Umsatz, NurAusgeglicheneGleichungen) {
+    const telementtabelle& tabelle = testhilfe::mitgelieferte_tabelle();
+    const auto stoffe = [](std::vector<std::pair<std::string, std::int32_t>> links,
+                           std::vector<std::pair<std::string, std::int32_t>> rechts) {
+        std::vector<tumsatzstoff> s;
+        for (auto& [formel, koeffizient] : links)
+            s.push_back(stoff(formel, koeffizient, "1.0000", false));
+        for (auto& [formel, koeffizient] : rechts)
+            s.push_back(stoff(formel, koeffizient, "1.0000", true));
+        return s;
+    };
+    const struct {
+        std::vector<tumsatzstoff> stoffe;
+        bool ausgeglichen;
+    } faelle[] = {
+        {stoffe({{"H2", 2}, {"O2", 1}}, {{"H2O", 2}}), true},
+        {stoffe({{"H2", 4}, {"O2", 2}}, {{"H2O", 4}}), true},
+        {stoffe({{"H2", 1}, {"O2", 1}}, {{"H2O", 1}}), false},
+        {stoffe({{"CuSO4*5H2O", 1}}, {{"CuSO4", 1}, {"H2O", 5}}), true},
+        {stoffe({{"CuSO4*5H2O", 1}}, {{"CuSO4", 1}, {"H2O", 4}}), false},
+        {stoffe({{"MnO4^-", 1}, {"Fe^2+", 5}, {"H^+", 8}}, {{"Mn^2+", 1}, {"Fe^3+", 5}, {"H2O", 4}}), true},
+        // Atoms balance, the charge does not.
+        {stoffe({{"Fe^3+", 1}, {"e^-", 2}}, {{"Fe^2+", 1}}), false},
+        {stoffe({{"Fe^3+", 1}, {"e^-", 1}}, {{"Fe^2+", 1}}), true},
+        // A formula the table cannot read, and coefficients whose products leave 64 bits.
+        {stoffe({{"Xx2", 1}}, {{"Xx2", 1}}), false},
+        {stoffe({{"C2147483647", 2147483647}, {"C2147483647", 2147483647}, {"C2147483647", 2147483647}},
+                {{"C2147483647", 2147483647}, {"C2147483647", 2147483647}, {"C2147483647", 2147483647}}),
+         false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.stoffe.front().formel + " ... " + fall.stoffe.back().formel);
+        EXPECT_EQ(stoffe_ausgeglichen(tabelle, fall.stoffe), fall.ausgeglichen);
+    }
 }
 
 TEST(Umsatz, UmrechnungInUndAusMolIstUmkehrbar) {

@@ -29,6 +29,7 @@
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/gasbedingungen.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
+#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "oberflaeche/gleichung/faktorenuebersicht_daten.h"
@@ -521,6 +522,11 @@ void TMengenuebersicht::umsatz_oeffnen() {
     if (!vorgabe) {
         fehlermeldung(QStringLiteral("Die Gleichung passt nicht zu den Verbindungen der Übersicht. Bitte "
                                      "berechnen Sie die Gleichung neu."));
+        return;
+    }
+    // Typed coefficients kept against the correction give no reaction to compute.
+    if (!stoffe_ausgeglichen(elementtabelle(), vorgabe->stoffe)) {
+        fehlermeldung(qtext(meldung_umsatz_nicht_ausgeglichen));
         return;
     }
     if (TUmsatz* fenster = umsatz_.holen()) fenster->oeffnen(*vorgabe);

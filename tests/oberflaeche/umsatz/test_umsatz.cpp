@@ -189,6 +189,17 @@ private slots:
                                        "berechnen Sie die Gleichung neu.")});
     }
 
+    void unausgeglichene_gleichung_eine_meldung() {
+        // "H2 + O2 → H2O" with its typed coefficients kept: the tables hold 1 : 1 : 1.
+        h_->faktorenuebersicht().faktorenuebersicht_fuellen(
+            {"H2", "O2", "H2O"}, {"2.0160", "31.9980", "18.0150"}, {"1", "1", "1"}, "H2 + O2 → H2O", 0);
+        mengenuebersicht_fuellen("H2 + O2 → H2O", {"H2", "O2", "H2O"}, "4");
+        QVERIFY(m_->umsatzvorgabe());
+        test::finden<QToolButton>(*m_, QStringLiteral("umsatz_knopf"))->click();
+        QVERIFY(!w_);
+        QCOMPARE(dienste_->meldungen.texte(), QStringList{qtext(meldung_umsatz_nicht_ausgeglichen)});
+    }
+
     void vorgabe_aus_der_mengenuebersicht() {
         mengenuebersicht_fuellen("2 H2 + O2 → 2 H2O", "4,032");
         tumsatzvorgabe v = m_->umsatzvorgabe().value();
