@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "kern/fehler.h"
+#include "kern/ladung.h"
 #include "kern/umrechnung.h"
 #include "kern/umsatz.h"
 #include "kern/zahlen.h"
@@ -77,9 +78,11 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
         r.fehler = f.what();
         return;
     }
+    // A compound as typed (Cu^+2, Cu²⁺) is found under its formula in the equation (Cu^2+).
     const auto position = [&](const std::string& formel) -> std::optional<std::size_t> {
+        const std::string gesucht = formel_normalisieren(formel);
         for (std::size_t i = 0; i < e.stoffe.size(); ++i)
-            if (e.stoffe[i].formel == formel) return i;
+            if (e.stoffe[i].formel == gesucht) return i;
         return std::nullopt;
     };
     const auto fehlt = [&](const std::string& formel) {
@@ -175,6 +178,7 @@ void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
                 .feld("ueberschuss", zahl(z.ueberschuss))
                 .feld("theoretisch", zahl(z.theoretisch))
                 .feld("theoretisch_mol", zahl(z.theoretisch_mol))
+                .feld("ladung", formelladung(z.formel))
                 .objekt_ende();
         }
         j.liste_ende();

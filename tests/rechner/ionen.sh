@@ -27,6 +27,14 @@ json_fall "faktoren JSON" 0 '[[.verbindungen[] | [.ladung, .molmasse]], .faktore
 json_fall "mengen JSON" 0 '[.zeilen[] | [.formel, .ladung, .menge]]' \
           '[["Cu^2+",2,6.35],["e^-",-1,null],["Cu",0,6.35]]' \
           mengen "Cu^2+ + 2 e^- = Cu" "Cu^+2" 6,35 g
+# 6,3546 g Cu^2+ are 0,1 mol and take 0,2 mol electrons, shown in mol only; no amount of the
+# electron can be given, neither as a mass nor as a gas volume.
+json_fall "umsatz JSON" 0 '[.zeilen[] | [.formel, .ladung, .mol, .verbraucht, .theoretisch]]' \
+          '[["Cu^2+",2,0.1,6.3546,null],["e^-",-1,0.2,null,null],["Cu",0,null,null,6.3546]]' \
+          umsatz "Cu^2+ + 2 e^- = Cu" "Cu^+2" 6,3546 g
+json_fall "umsatz Elektron als Gas" 1 '.fehler' \
+          '"\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als Masse noch als Gasvolumen angeben; ihre Stoffmenge steht in der Spalte \"Stoffmenge in mol\"."' \
+          umsatz "Cu^2+ + 2 e^- = Cu" "Cu^2+" 6,3546 g "e^-" 1 L
 json_fall "faktor JSON" 0 '[.ladung1, .ladung2, .molmasse2, .faktor]' '[2,-1,"",null]' faktor "Cu^2+" "e^-"
 json_fall "umrechnen JSON" 0 '[.ladung1, .ladung2, .mol_gefunden, .menge_gesucht, .mol_gesucht]' \
           '[2,-1,"0,100","","0,200"]' umrechnen "Cu^2+" "e^-" 1:2 6,35 g "L Gas"
