@@ -131,9 +131,9 @@ tumrechnung_eingabe wasser_zu_wasserstoff() {
 }
 
 struct tergebnis {
-    const char* p6;
-    const char* p9;
-    const char* p10;
+    const char* mol_gefunden;
+    const char* menge_gesucht;
+    const char* mol_gesucht;
 };
 
 void pruefen(const tumrechnung_ausgabe& a, const tergebnis& soll, const char* name) {
@@ -143,9 +143,9 @@ void pruefen(const tumrechnung_ausgabe& a, const tergebnis& soll, const char* na
         else
             EXPECT_EQ(ist.value_or("<ungeschrieben>"), feld(s)) << name << ' ' << feldname;
     };
-    vergleich(a.mol_gefunden, soll.p6, "Panel6");
-    vergleich(a.menge_gesucht, soll.p9, "Panel9");
-    vergleich(a.mol_gesucht, soll.p10, "Panel10");
+    vergleich(a.mol_gefunden, soll.mol_gefunden, "mol_gefunden");
+    vergleich(a.menge_gesucht, soll.menge_gesucht, "menge_gesucht");
+    vergleich(a.mol_gesucht, soll.mol_gesucht, "mol_gesucht");
 }
 
 TEST(MengenUmrechnen, DieVierFaelle) {
