@@ -84,6 +84,10 @@ std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebe
     return stoffe;
 }
 
+bool menge_angebbar(const tumsatzstoff& stoff) {
+    return !stoff.produkt && !ohne_molmasse(zahl_lesen(stoff.molmasse));
+}
+
 bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsatzstoff>& stoffe) {
     std::map<std::string, std::int64_t> atome;
     std::int64_t ladung = 0;

@@ -81,6 +81,10 @@ inline constexpr std::string_view meldung_umsatz_nicht_ausgeglichen =
     "Die Gleichung ist nicht ausgeglichen: Umsatz und Ausbeute lassen sich nur für eine ausgeglichene "
     "Gleichung berechnen. Bitte übernehmen Sie die berechneten Koeffizienten oder ändern Sie Ihre Eingabe.";
 
+// Whether an amount can be given for the compound: a starting material with a molar mass (the
+// electron has none).
+bool menge_angebbar(const tumsatzstoff& stoff);
+
 // Whether the coefficients conserve every element and the charge: the atoms of the starting
 // materials are those of the products. False for a formula the table cannot read.
 bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsatzstoff>& stoffe);

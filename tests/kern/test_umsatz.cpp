@@ -195,6 +195,9 @@ TEST(Umsatz, VerbindungOhneMolmasse) {
     tumsatzeingabe e;
     e.stoffe = {stoff("Cu^2+", 1, "63.5460", false, "6,3546"), stoff("e^-", 2, "0.0000", false),
                 stoff("Cu", 1, "63.5460", true)};
+    EXPECT_TRUE(menge_angebbar(e.stoffe[0]));
+    EXPECT_FALSE(menge_angebbar(e.stoffe[1]));
+    EXPECT_FALSE(menge_angebbar(e.stoffe[2]));
     for (const int einheit : {einheit_g, einheit_liter_gas}) {
         SCOPED_TRACE(einheit);
         e.stoffe[1].einheit = einheit;

@@ -165,7 +165,7 @@ void TUmsatz::zeilen_aufbauen() {
             1);
         tabellen_raster_->addWidget(
             anzeige(QStringLiteral("molmasse_anzeige"), qtext(s.molmasse).trimmed(), Qt::AlignRight), r, 2);
-        if (!s.produkt) {
+        if (menge_angebbar(s)) {
             z.menge_feld = new teingabefeld(tabelle_);
             z.menge_feld->setObjectName(QStringLiteral("menge_feld_%1").arg(i));
             z.menge_feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -200,6 +200,17 @@ private slots:
         QCOMPARE(dienste_->meldungen.texte(), QStringList{qtext(meldung_umsatz_nicht_ausgeglichen)});
     }
 
+    // The electron has no molar mass: no amount field; its need stands in mol.
+    void elektron_ohne_mengenfeld() {
+        oeffnen("Cu^2+ + 2 e^- = Cu", "6,3546");
+        QCOMPARE(mengenfeld(0)->text(), QStringLiteral("6,35460"));
+        QVERIFY(!w_->findChild<teingabefeld*>(QStringLiteral("menge_feld_1")));
+        QCOMPARE(anzeige("mol_anzeige", 1), QStringLiteral("0,20000"));
+        QCOMPARE(anzeige("verbraucht_anzeige", 1), QString());
+        QCOMPARE(anzeige("theoretisch_anzeige", 2), QStringLiteral("6,35460"));
+        QCOMPARE(meldung(), QString());
+    }
+
     void vorgabe_aus_der_mengenuebersicht() {
         mengenuebersicht_fuellen("2 H2 + O2 → 2 H2O", "4,032");
         tumsatzvorgabe v = m_->umsatzvorgabe().value();
