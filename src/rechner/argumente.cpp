@@ -76,6 +76,19 @@ std::optional<std::string> bedingungen_option_lesen(const std::vector<std::strin
     return bedingungen_lesen(argumente[i - 3], argumente[i - 2], argumente[i - 1], argumente[i], bedingungen);
 }
 
+std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
+                                                teinheitvorgabe& vorgabe) {
+    if (i + 1 >= argumente.size()) return "--einheit braucht VERBINDUNG=EINHEIT.";
+    const std::string& wert = argumente[++i];
+    const std::size_t gleich = wert.find('=');
+    if (gleich == std::string::npos) return argumentfehler("--einheit", wert, "VERBINDUNG=EINHEIT");
+    vorgabe = {wert.substr(0, gleich), mengeneinheit_lesen(wert.substr(gleich + 1))};
+    if (vorgabe.einheit < 0)
+        return argumentfehler("--einheit", wert,
+                              "VERBINDUNG=EINHEIT mit " + std::string(mengeneinheiten_text));
+    return std::nullopt;
+}
+
 std::string bedingungen_text(const tgasbedingungen& b) {
     if (!b.benutzerdefiniert) return "Normalbedingungen";
     return b.temperatur + ' ' +

@@ -40,6 +40,17 @@ std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::s
 std::optional<std::string> bedingungen_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
                                                     tgasbedingungen& bedingungen);
 
+// A unit chosen for one compound: "--einheit VERBINDUNG=EINHEIT".
+struct teinheitvorgabe {
+    std::string verbindung;
+    int einheit = einheit_g;
+};
+
+// Reads the value of --einheit at argumente[i + 1] (i moves to it); the message when it is missing
+// or cannot be read.
+std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
+                                                teinheitvorgabe& vorgabe);
+
 // The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa"; in JSON null or an
 // object of the four fields.
 std::string bedingungen_text(const tgasbedingungen& bedingungen);

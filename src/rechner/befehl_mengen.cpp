@@ -18,16 +18,9 @@ namespace {
 
 constexpr ttrenner trenner = 0;
 
-// The header row of the quantities table.
-
-struct tvorgabe {
-    std::string verbindung;
-    int einheit = einheit_g;
-};
-
 // What applies to every line: further units and the gas conditions.
 struct toptionen {
-    std::vector<tvorgabe> einheiten;
+    std::vector<teinheitvorgabe> einheiten;
     tgasbedingungen bedingungen;
 };
 
@@ -66,7 +59,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
     };
     const int gefunden = position(r.verbindung);
     if (gefunden < 0) return fehlt(r.verbindung);
-    for (const tvorgabe& v : o.einheiten) {
+    for (const teinheitvorgabe& v : o.einheiten) {
         if (position(v.verbindung) < 0) return fehlt(v.verbindung);
         if (position(v.verbindung) == gefunden) {
             r.fehler = "Die Einheit der gewählten Verbindung \"" + v.verbindung +
@@ -79,7 +72,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
         tmengenrechnung z;
         mengentabelle_fuellen(z, formeln, molmassen, quelle, gefunden, gefunden, r.einheit, r.einheit, menge,
                               trenner);
-        for (const tvorgabe& v : o.einheiten)
+        for (const teinheitvorgabe& v : o.einheiten)
             z.zeilen[static_cast<std::size_t>(position(v.verbindung))].einheit =
                 mengeneinheiten[static_cast<std::size_t>(v.einheit)];
         mengentabelle_berechnen(z, quelle, o.bedingungen, trenner);
@@ -179,15 +172,8 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--einheit") {
-            if (i + 1 >= argumente.size()) return aufruffehler("--einheit braucht VERBINDUNG=EINHEIT.");
-            const std::string& wert = argumente[++i];
-            std::size_t gleich = wert.find('=');
-            if (gleich == std::string::npos)
-                return aufruffehler(argumentfehler("--einheit", wert, "VERBINDUNG=EINHEIT"));
-            tvorgabe v{wert.substr(0, gleich), mengeneinheit_lesen(wert.substr(gleich + 1))};
-            if (v.einheit < 0)
-                return aufruffehler(argumentfehler(
-                    "--einheit", wert, "VERBINDUNG=EINHEIT mit " + std::string(mengeneinheiten_text)));
+            teinheitvorgabe v;
+            if (auto f = einheit_option_lesen(argumente, i, v)) return aufruffehler(*f);
             o.einheiten.push_back(std::move(v));
         } else if (a == "--bedingungen") {
             if (auto f = bedingungen_option_lesen(argumente, i, o.bedingungen)) return aufruffehler(*f);

@@ -29,15 +29,9 @@ struct tangabe {
     int einheit = einheit_g;
 };
 
-// A unit for a compound without an amount (a product, a starting material shown with its need).
-struct tvorgabe {
-    std::string verbindung;
-    int einheit = einheit_g;
-};
-
 // What applies to every input: units, the yield and the gas conditions.
 struct toptionen {
-    std::vector<tvorgabe> einheiten;
+    std::vector<teinheitvorgabe> einheiten; // rows without an amount
     std::optional<tangabe> ausbeute;
     tgasbedingungen bedingungen;
 };
@@ -88,7 +82,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
     const auto fehlt = [&](const std::string& formel) {
         r.fehler = "Die Verbindung \"" + formel + "\" kommt in der Gleichung nicht vor.";
     };
-    for (const tvorgabe& v : o.einheiten) {
+    for (const teinheitvorgabe& v : o.einheiten) {
         const auto i = position(v.verbindung);
         if (!i) return fehlt(v.verbindung);
         e.stoffe[*i].einheit = v.einheit;
@@ -220,15 +214,9 @@ int umsatz(tkontext& k, const std::vector<std::string>& argumente) {
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         if (a == "--einheit") {
-            if (i + 1 >= argumente.size()) return aufruffehler("--einheit braucht VERBINDUNG=EINHEIT.");
-            const std::string& wert = argumente[++i];
-            const std::size_t gleich = wert.find('=');
-            const int einheit =
-                gleich == std::string::npos ? -1 : mengeneinheit_lesen(wert.substr(gleich + 1));
-            if (einheit < 0)
-                return aufruffehler(argumentfehler(
-                    "--einheit", wert, "VERBINDUNG=EINHEIT mit " + std::string(mengeneinheiten_text)));
-            o.einheiten.push_back({wert.substr(0, gleich), einheit});
+            teinheitvorgabe v;
+            if (auto f = einheit_option_lesen(argumente, i, v)) return aufruffehler(*f);
+            o.einheiten.push_back(std::move(v));
         } else if (a == "--ausbeute") {
             if (i + 3 >= argumente.size())
                 return aufruffehler("--ausbeute braucht VERBINDUNG MENGE EINHEIT.");

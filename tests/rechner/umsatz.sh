@@ -57,7 +57,8 @@ aufruf_fall "Einheit"            "$m EINHEIT \"mol\" ist nicht lesbar; erwartet:
 aufruf_fall "Produkt"            "$m \"H2O\" ist ein Produkt: Mengen lassen sich nur für Ausgangsstoffe angeben; die Ausbeute steht in --ausbeute." umsatz "$gl" H2 4 g H2O 1 g
 aufruf_fall "--ausbeute kurz"    "$m --ausbeute braucht VERBINDUNG MENGE EINHEIT."                                umsatz "$gl" H2 4 g --ausbeute H2O 1
 aufruf_fall "--ausbeute Menge"   "$m --ausbeute: MENGE \"viel\" ist nicht lesbar; erwartet: eine Zahl."          umsatz "$gl" H2 4 g --ausbeute H2O viel g
-aufruf_fall "--einheit"          "$m --einheit \"H2O\" ist nicht lesbar; erwartet: VERBINDUNG=EINHEIT mit g, mg, µg, kg, t, L, mL, µL, m³." umsatz "$gl" H2 4 g --einheit H2O
+aufruf_fall "--einheit ohne ="   "$m --einheit \"H2O\" ist nicht lesbar; erwartet: VERBINDUNG=EINHEIT."          umsatz "$gl" H2 4 g --einheit H2O
+aufruf_fall "--einheit Einheit"  "$m --einheit \"H2O=mol\" ist nicht lesbar; erwartet: VERBINDUNG=EINHEIT mit g, mg, µg, kg, t, L, mL, µL, m³." umsatz "$gl" H2 4 g --einheit H2O=mol
 
 # One calculation per line: the equation, then VERBINDUNG, MENGE, EINHEIT per starting material, by
 # tabs; --ausbeute holds for every line; a bad line is answered with its message and sets the status.
