@@ -6,7 +6,11 @@
 #include <QPushButton>
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 
+#include "kern/fehler.h"
+#include "kern/umrechnung.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/programmdaten.h"
 #include "oberflaeche/gemeinsam/symbole.h"
@@ -143,19 +147,34 @@ void tgasbedingungen_gruppe::gewaehlt() {
     if (wechsel_) wechsel_();
 }
 
+namespace {
+
+// Converts a field's number into the unit its selector now shows. A number the new unit cannot hold
+// (an overflow) leaves the field as it was, and the selector goes back to the unit of that number
+// before the error is reported.
+template <typename Wechsel>
+void feld_umrechnen(teingabefeld* feld, QComboBox* wahl, int& einheit_vorher, Wechsel wechseln) {
+    std::optional<std::string> neu;
+    try {
+        neu = wechseln(utf8(feld->text()), einheit_vorher, wahl->currentIndex(),
+                       einstellungen().trenner_anzeige);
+    } catch (const rechenfehler&) {
+        auswahl_setzen(wahl, einheit_vorher);
+        throw;
+    }
+    if (neu) text_setzen(feld, qtext(*neu));
+}
+
+} // namespace
+
 void tgasbedingungen_gruppe::temperatureinheit_gewechselt() {
-    if (const auto neu =
-            temperaturfeld_wechseln(utf8(temperaturfeld_->text()), temperatureinheit_vorher_,
-                                    temperatureinheit_wahl_->currentIndex(), einstellungen().trenner_anzeige))
-        text_setzen(temperaturfeld_, qtext(*neu));
+    feld_umrechnen(temperaturfeld_, temperatureinheit_wahl_, temperatureinheit_vorher_,
+                   temperaturfeld_wechseln);
     if (wechsel_) wechsel_();
 }
 
 void tgasbedingungen_gruppe::druckeinheit_gewechselt() {
-    if (const auto neu =
-            druckfeld_wechseln(utf8(druckfeld_->text()), druckeinheit_vorher_,
-                               druckeinheit_wahl_->currentIndex(), einstellungen().trenner_anzeige))
-        text_setzen(druckfeld_, qtext(*neu));
+    feld_umrechnen(druckfeld_, druckeinheit_wahl_, druckeinheit_vorher_, druckfeld_wechseln);
     if (wechsel_) wechsel_();
 }
 

@@ -507,6 +507,34 @@ private slots:
         QCOMPARE(f_->fehlercode(), 0);
     }
 
+    // A number that the new unit cannot hold: the error is reported, the field keeps its number and
+    // the selector goes back to that number's unit, so that nothing computes with a mixed unit.
+    void einheitenwechsel_mit_ueberlauf() {
+        faktorpanel("18.0153", "2.0159");
+        panel_oeffnen();
+        waehlen(h_->einheit_gesucht_wahl, 5);
+        QVERIFY(h_->gas_gruppe->index_setzen(1));
+        const struct {
+            QComboBox* wahl;
+            QLineEdit* feld;
+            int neue_einheit;
+            int (tgasbedingungen_gruppe::*vorher)() const;
+        } faelle[] = {
+            {h_->druckeinheit_wahl, h_->druck_feld, 1, &tgasbedingungen_gruppe::druckeinheit_vorher},
+            {h_->temperatureinheit_wahl, h_->temperatur_feld, 2,
+             &tgasbedingungen_gruppe::temperatureinheit_vorher},
+        };
+        for (const auto& fall : faelle) {
+            text_setzen(fall.feld, QStringLiteral("1e308"));
+            const int fehler_vorher = abgefangene_fehler_;
+            waehlen(fall.wahl, fall.neue_einheit);
+            QCOMPARE(abgefangene_fehler_, fehler_vorher + 1);
+            QCOMPARE(fall.feld->text(), QStringLiteral("1e308"));
+            QCOMPARE(fall.wahl->currentIndex(), 0);
+            QCOMPARE((f_->gasbedingungen().*fall.vorher)(), 0);
+        }
+    }
+
     // The group of the conditions shows while a unit is a gas; its fields follow its choice.
     void sichtbarkeit() {
         faktorpanel("18.0153", "2.0159");
