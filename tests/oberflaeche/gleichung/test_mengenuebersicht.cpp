@@ -632,6 +632,8 @@ private slots:
         };
         offen_waehlen(3, QStringLiteral("t"));
         steuerelemente().drucken_knopf->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!einheit_wahl->isVisible());
         QCOMPARE(dienste_->drucker.auftraege.size(), 1);
         QVERIFY(dienste_->drucker.auftraege[0].texte_mit_ort().contains(QStringLiteral("2906,1070 t")));
         offen_waehlen(3, QStringLiteral("mg"));
