@@ -76,6 +76,13 @@ std::optional<std::string> bedingungen_option_lesen(const std::vector<std::strin
     return bedingungen_lesen(argumente[i - 3], argumente[i - 2], argumente[i - 1], argumente[i], bedingungen);
 }
 
+std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const std::string& einheit) {
+    if (!ist_zahl(menge)) return argumentfehler("MENGE", menge, "eine Zahl");
+    if (mengeneinheit_lesen(einheit) < 0)
+        return argumentfehler("EINHEIT", einheit, std::string(mengeneinheiten_text));
+    return std::nullopt;
+}
+
 std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
                                                 teinheitvorgabe& vorgabe) {
     if (i + 1 >= argumente.size()) return "--einheit braucht VERBINDUNG=EINHEIT.";

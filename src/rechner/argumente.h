@@ -40,6 +40,9 @@ std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::s
 std::optional<std::string> bedingungen_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
                                                     tgasbedingungen& bedingungen);
 
+// Checks an amount argument MENGE and its unit EINHEIT; the message when one cannot be read.
+std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const std::string& einheit);
+
 // A unit chosen for one compound: "--einheit VERBINDUNG=EINHEIT".
 struct teinheitvorgabe {
     std::string verbindung;

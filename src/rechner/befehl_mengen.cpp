@@ -154,14 +154,6 @@ void als_json(tjsonzeile& j, std::ostream& aus, const tergebnis& r, const toptio
     j.feld("fehler", r.fehler.empty() ? std::optional<std::string>() : r.fehler).objekt_ende();
 }
 
-// Checks MENGE and EINHEIT; the message when one cannot be read.
-std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const std::string& einheit) {
-    if (!ist_zahl(menge)) return argumentfehler("MENGE", menge, "eine Zahl");
-    if (mengeneinheit_lesen(einheit) < 0)
-        return argumentfehler("EINHEIT", einheit, std::string(mengeneinheiten_text));
-    return std::nullopt;
-}
-
 int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     const auto aufruffehler = [&](const std::string& text) {
         k.fehler << "molvena-rechner mengen: " << text << '\n';

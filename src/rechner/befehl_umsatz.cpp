@@ -192,10 +192,8 @@ void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
 std::optional<std::string> angaben_lesen(const std::vector<std::string>& felder, std::size_t ab,
                                          std::vector<tangabe>& angaben) {
     for (std::size_t i = ab; i + 2 < felder.size(); i += 3) {
-        if (!ist_zahl(felder[i + 1])) return argumentfehler("MENGE", felder[i + 1], "eine Zahl");
-        const int einheit = mengeneinheit_lesen(felder[i + 2]);
-        if (einheit < 0) return argumentfehler("EINHEIT", felder[i + 2], std::string(mengeneinheiten_text));
-        angaben.push_back({felder[i], felder[i + 1], einheit});
+        if (auto f = mengenangabe_pruefen(felder[i + 1], felder[i + 2])) return f;
+        angaben.push_back({felder[i], felder[i + 1], mengeneinheit_lesen(felder[i + 2])});
     }
     return std::nullopt;
 }
