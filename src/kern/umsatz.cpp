@@ -45,9 +45,9 @@ bool ohne_molmasse(double molmasse) {
 }
 
 std::string meldung_ohne_molmasse(std::string_view formel) {
-    return zitiert(formel) + " hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als Masse "
-                             "noch als Gasvolumen "
-                             "angeben; ihre Stoffmenge steht in der Spalte \"Stoffmenge in mol\".";
+    return zitiert(formel) +
+           " hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als Masse noch als "
+           "Gasvolumen angeben; ihre Stoffmenge steht in der Spalte \"Stoffmenge in mol\".";
 }
 
 } // namespace
