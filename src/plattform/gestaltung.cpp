@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -30,6 +34,34 @@ double leuchtdichte(const QColor& c) {
     };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
+
+// The tool bars' extension button ("more") as two drawn chevrons. Fusion loads it as an image file,
+// and the first image read makes Qt look through all of its image-format plugins, a few
+// milliseconds of every start for a button that a window of fixed size never shows.
+QIcon erweiterungssymbol(bool senkrecht) {
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (senkrecht) {
+        p.translate(16, 0);
+        p.rotate(90);
+    }
+    for (const double x : {4.0, 9.0})
+        p.drawPolyline(QPolygonF({QPointF(x, 4.5), QPointF(x + 3.5, 8), QPointF(x, 11.5)}));
+    return QIcon(bild);
+}
+
+class tprogrammstil : public QProxyStyle {
+public:
+    tprogrammstil() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QIcon standardIcon(StandardPixmap art, const QStyleOption* option, const QWidget* widget) const override {
+        if (art == SP_ToolBarHorizontalExtensionButton || art == SP_ToolBarVerticalExtensionButton)
+            return erweiterungssymbol(art == SP_ToolBarVerticalExtensionButton);
+        return QProxyStyle::standardIcon(art, option, widget);
+    }
+};
 
 } // namespace
 
@@ -95,8 +127,8 @@ bool qt_uebersetzungen_laden() {
 }
 
 bool anwendung_einrichten() {
-    // The style of the window system; the program's own look comes from its palettes.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Fusion, the same on every desktop; the program's own look comes from its palettes.
+    QApplication::setStyle(new tprogrammstil);
     // Every window is laid out in pixels for this face, whatever font the desktop prefers.
     QApplication::setFont(fensterschrift(12));
     return qt_uebersetzungen_laden();

@@ -5,14 +5,37 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <utility>
 
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "plattform/gestaltung.h"
 
 namespace molvena {
+
+namespace {
+
+class tbild_bei_bedarf : public QWidget {
+public:
+    tbild_bei_bedarf(QWidget* eltern, std::function<QPixmap(QSize)> zeichnen)
+        : QWidget(eltern), zeichnen_(std::move(zeichnen)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (bild_.isNull() || bild_.size() != size()) bild_ = zeichnen_(size());
+        QPainter(this).drawPixmap(0, 0, bild_);
+    }
+
+private:
+    std::function<QPixmap(QSize)> zeichnen_;
+    QPixmap bild_;
+};
+
+} // namespace
 
 void fenster_einrichten(QWidget& fenster, const QString& name, const QString& titel, int schriftpunkte) {
     fenster.setObjectName(name);
@@ -74,6 +97,14 @@ QLabel* bildfeld(QWidget* eltern, const char* name, const QPixmap& bild, QPoint 
     l->setPixmap(bild);
     l->setGeometry(QRect(ort, bild.deviceIndependentSize().toSize()));
     return l;
+}
+
+QWidget* bild_bei_bedarf(QWidget* eltern, const char* name, QRect ort,
+                         std::function<QPixmap(QSize)> zeichnen) {
+    auto* bild = new tbild_bei_bedarf(eltern, std::move(zeichnen));
+    bild->setObjectName(QString::fromLatin1(name));
+    bild->setGeometry(ort);
+    return bild;
 }
 
 tpanel* panel(QWidget* eltern, const char* name, QRect ort, tpanel::trand rand) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStyle>
 
+#include <functional>
+
 #include "plattform/steuerelemente.h"
 
 class QCheckBox;
@@ -42,6 +44,10 @@ QPushButton* bildknopf(QWidget* eltern, const char* name, const QIcon& bild, con
                        QRect ort);
 // A label that shows a picture at its own size.
 QLabel* bildfeld(QWidget* eltern, const char* name, const QPixmap& bild, QPoint ort);
+// A picture at its place, drawn by `zeichnen` (at the place's size) when it is first painted: the
+// window shows before its decoration is drawn.
+QWidget* bild_bei_bedarf(QWidget* eltern, const char* name, QRect ort,
+                         std::function<QPixmap(QSize)> zeichnen);
 // A panel at its place.
 tpanel* panel(QWidget* eltern, const char* name, QRect ort, tpanel::trand rand);
 // An edit field with a key filter (none until one is set), at its place.

@@ -73,10 +73,12 @@ THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
     f1_hilfe_einrichten(this);
     // 2. Remembered units: those of the gas conditions start on their first items.
     // 3. The amounts of the ratio: 1 to 100, right-aligned in 3 characters.
+    QStringList verhaeltnisse;
+    for (int i = 1; i <= 100; ++i)
+        verhaeltnisse << QStringLiteral("%1").arg(i, 3);
     for (auto* c : {verhaeltnis_gefunden_wahl_, verhaeltnis_gesucht_wahl_}) {
         const QSignalBlocker sperre(c);
-        for (int i = 1; i <= 100; ++i)
-            c->addItem(QStringLiteral("%1").arg(i, 3));
+        c->addItems(verhaeltnisse);
         listentext_setzen(c, QStringLiteral("1"));
     }
     // 4. Histories (they start empty) and the input line.

@@ -265,10 +265,8 @@ void THauptfenster::eingabebereich_aufbauen() {
     umrechnung_haken_->setCursor(Qt::PointingHandCursor);
     breite_nach_text(umrechnung_haken_); // bold at the first showing
     hilfestichwort_setzen(umrechnung_haken_, QStringLiteral("Gewichts- und Volumenberechnungen"));
-    auto* molekuel_bild = new QLabel(modus_bereich);
-    molekuel_bild->setObjectName(QStringLiteral("Image1"));
-    molekuel_bild->setGeometry(266, 10, 126, 146);
-    molekuel_bild->setPixmap(bild_molekuel(126, 146));
+    bild_bei_bedarf(modus_bereich, "Image1", QRect(266, 10, 126, 146),
+                    [](QSize groesse) { return bild_molekuel(groesse.width(), groesse.height()); });
 
     // The hidden field through which numbers travel to and from the clipboard.
     ablagefeld_ = new QLineEdit(m);

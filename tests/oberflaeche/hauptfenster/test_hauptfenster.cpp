@@ -206,6 +206,11 @@ private slots:
         QCOMPARE(knopf(QStringLiteral("Button71"))->pos(), QPoint(510, 322));
         QCOMPARE(knopf(QStringLiteral("Button2"))->pos(), QPoint(962, 171));
         QCOMPARE(knopf(QStringLiteral("Button118"))->pos(), QPoint(962, 352));
+        // The mode box's molecule, drawn when first painted: the red centre atom.
+        const QImage molekuel = suche(f, QStringLiteral("Image1"))->grab().toImage();
+        QCOMPARE(molekuel.size(), QSize(126, 146));
+        const QColor mitte = molekuel.pixelColor(63, 73);
+        QVERIFY2(mitte.red() > 150 && mitte.green() < 120, qPrintable(mitte.name()));
 
         const QList<QPair<const char*, const char*>> werkzeuge = {
             {"ToolButton1", "Ende"},          {"ToolButton6", "Drucken"},
