@@ -62,8 +62,11 @@ for ziel in build/fuzz/bin/fuzz_*; do
   name=$(basename "$ziel"); name=${name#fuzz_}
   korpus=fuzz/korpus/$name
   mkdir -p "build/fuzz/neu/$name"
+  # The short-input targets mutate texts of up to 128 bytes; fuzz_lang expands its own.
+  laenge=()
+  [[ $name == lang ]] || laenge=(-max_len=128)
   echo "-- $name"
-  "$ziel" -max_total_time=20 -timeout=60 -rss_limit_mb=2048 -print_final_stats=0 -dict=fuzz/woerter.dict \
-    "build/fuzz/neu/$name" "$korpus" 2>&1 | tail -n 2
+  "$ziel" "${laenge[@]}" -max_total_time=20 -timeout=60 -rss_limit_mb=2048 -print_final_stats=0 \
+    -dict=fuzz/woerter.dict "build/fuzz/neu/$name" "$korpus" 2>&1 | tail -n 2
 done
 echo "Alle Tests bestanden."
