@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/gleichung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -340,7 +341,12 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
     } catch (const rechenfehler&) {
         fehler = std::current_exception();
     }
-    if (fehler || e.fehlercode == 200 || e.fehlercode >= 1000) {
+    // With atom counts near the 32-bit limit the solver's rounding can pass the fraction search:
+    // "1,00000000000018" is no coefficient to offer, and Matrix 3 read only its whole part.
+    const bool ganzzahlig = std::all_of(koeffizienten.begin(), koeffizienten.end(), [](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), ist_ziffer);
+    });
+    if (fehler || !ganzzahlig || e.fehlercode == 200 || e.fehlercode >= 1000) {
         // The exact balance over all element rows, where the solver's path gave none.
         std::vector<std::vector<std::int32_t>> werte(e.matrix1.size(), std::vector<std::int32_t>(spalten));
         for (std::size_t r = 0; r < e.matrix1.size(); ++r)
@@ -355,6 +361,7 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
         }
     }
     if (fehler) std::rethrow_exception(fehler);
+    if (!ganzzahlig) e.fehlercode = 200;
 }
 
 tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::string_view eingabe,

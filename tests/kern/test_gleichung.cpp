@@ -188,6 +188,13 @@ TEST_F(Gleichung, BalancesAndChecks) {
         {"BaCl2 + Na2SO4 → BaSO4 + 2 NaCl", {"1", "1", "1", "2"}, 0, "BaCl2 + Na2SO4 → BaSO4 + 2*NaCl", true},
         {"Pb(NO3)2 + KI → PbI2 + KNO3", {"1", "2", "1", "2"}, 10, "Pb(NO3)2 + 2*KI → PbI2 + 2*KNO3", true},
         {"2 KClO3 → 2 KCl + 3 O2", {"2", "2", "3"}, 0, "2*KClO3 → 2*KCl + 3*O2", true},
+        // Atom counts near the 32-bit limit: the solver's rounding passed the fraction walk, and
+        // "1,00000000000018" was offered; only whole coefficients are.
+        {"HO556 O1111111052 5OFe6H2 + Cl → O1111111052 5OFe6H2 + ClHClClClClO455O2 + O",
+         {"1", "5", "1", "1", "99"},
+         10,
+         "HO556*O1111111052*5OFe6H2 + 5*Cl → O1111111052*5OFe6H2 + ClHClClClClO455O2 + 99*O",
+         true},
         // Coefficients beyond the reach of the fraction walk.
         {"[Cr(N2H4CO)6]4[Cr(CN)6]3 + KMnO4 + H2SO4 → K2Cr2O7 + MnSO4 + CO2 + KNO3 + K2SO4 + H2O",
          {"10", "1176", "1399", "35", "1176", "420", "660", "223", "1879"},
