@@ -333,6 +333,13 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
     for (std::size_t i = 0; i < loesung.size() && i < spalten; ++i)
         koeffizienten[i] = zahl_allgemein(loesung[i], optionen.dezimaltrenner);
     if (loesung.size() < spalten) koeffizienten[loesung.size()] = std::to_string(gesamt);
+    // With atom counts near the 32-bit limit the solver's rounding can pass the fraction walk: a
+    // coefficient that is not whole ("1,00000000000018") counts as no solution, as a failed walk does.
+    const auto ganz = [](const std::string& t) { return std::all_of(t.begin(), t.end(), ist_ziffer); };
+    if (!std::all_of(koeffizienten.begin(), koeffizienten.end(), ganz)) {
+        koeffizienten.assign(spalten, std::string());
+        koeffizienten.front() = "1";
+    }
 
     e.exakt_ausgeglichen = false;
     std::exception_ptr fehler;
@@ -341,12 +348,7 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
     } catch (const rechenfehler&) {
         fehler = std::current_exception();
     }
-    // With atom counts near the 32-bit limit the solver's rounding can pass the fraction search:
-    // "1,00000000000018" is no coefficient to offer, and Matrix 3 read only its whole part.
-    const bool ganzzahlig = std::all_of(koeffizienten.begin(), koeffizienten.end(), [](const std::string& t) {
-        return std::all_of(t.begin(), t.end(), ist_ziffer);
-    });
-    if (fehler || !ganzzahlig || e.fehlercode == 200 || e.fehlercode >= 1000) {
+    if (fehler || e.fehlercode == 200 || e.fehlercode >= 1000) {
         // The exact balance over all element rows, where the solver's path gave none.
         std::vector<std::vector<std::int32_t>> werte(e.matrix1.size(), std::vector<std::int32_t>(spalten));
         for (std::size_t r = 0; r < e.matrix1.size(); ++r)
@@ -361,7 +363,6 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
         }
     }
     if (fehler) std::rethrow_exception(fehler);
-    if (!ganzzahlig) e.fehlercode = 200;
 }
 
 tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::string_view eingabe,
