@@ -2,6 +2,7 @@
 #include "plattform/gestaltung.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,11 +11,15 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "plattform/pfeilschrift.h"
 
@@ -35,22 +40,53 @@ double leuchtdichte(const QColor& c) {
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
-// The tool bars' extension button ("more") as two drawn chevrons. Fusion loads it as an image file,
-// and the first image read makes Qt look through all of its image-format plugins, a few
-// milliseconds of every start for a button that a window of fixed size never shows.
-QIcon erweiterungssymbol(bool senkrecht) {
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (senkrecht) {
-        p.translate(16, 0);
-        p.rotate(90);
+class tsymbolmaler : public QIconEngine {
+public:
+    explicit tsymbolmaler(tzeichner z) : z_(std::move(z)) {}
+
+    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State) override {
+        const int g = std::max(1, std::min(groesse.width(), groesse.height()));
+        QPixmap& bild = bilder_[{g, modus}];
+        if (bild.isNull()) {
+            bild = bild_zeichnen(g, z_);
+            if (modus != QIcon::Normal) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                bild = QApplication::style()->generatedIconPixmap(modus, bild, &option);
+            }
+        }
+        return bild;
     }
-    for (const double x : {4.0, 9.0})
-        p.drawPolyline(QPolygonF({QPointF(x, 4.5), QPointF(x + 3.5, 8), QPointF(x, 11.5)}));
-    return QIcon(bild);
+    void paint(QPainter* p, const QRect& ort, QIcon::Mode modus, QIcon::State zustand) override {
+        p->drawPixmap(ort, pixmap(ort.size(), modus, zustand));
+    }
+    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
+        const int g = std::min(groesse.width(), groesse.height());
+        return {g, g};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+    QIconEngine* clone() const override { return new tsymbolmaler(z_); }
+
+private:
+    tzeichner z_;
+    std::map<std::pair<int, QIcon::Mode>, QPixmap> bilder_;
+};
+
+// The tool bars' extension button ("more") as two chevrons, drawn when it shows. Fusion loads it
+// as an image file, and the first image read makes Qt look through all of its image-format
+// plugins, a few milliseconds of every start for a button that a window of fixed size never shows.
+QIcon erweiterungssymbol(bool senkrecht) {
+    return gezeichnetes_symbol([senkrecht](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (senkrecht) {
+            p.translate(32, 0);
+            p.rotate(90);
+        }
+        for (const double x : {8.0, 18.0})
+            p.drawPolyline(QPolygonF({QPointF(x, 9), QPointF(x + 7, 16), QPointF(x, 23)}));
+    });
 }
 
 class tprogrammstil : public QProxyStyle {
@@ -64,6 +100,20 @@ public:
 };
 
 } // namespace
+
+QPixmap bild_zeichnen(int groesse, const tzeichner& z) {
+    QPixmap bild(groesse, groesse);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(groesse / 32.0, groesse / 32.0);
+    z(p);
+    return bild;
+}
+
+QIcon gezeichnetes_symbol(tzeichner z) {
+    return QIcon(new tsymbolmaler(std::move(z)));
+}
 
 QFont textschrift(int pixel, bool fett) {
     QFont schrift;

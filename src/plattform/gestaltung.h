@@ -5,7 +5,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 
+#include <functional>
+
+class QPainter;
 class QToolBar;
 
 namespace molvena {
@@ -16,6 +21,13 @@ namespace molvena {
 QFont fensterschrift(int pixel, bool fett = false);
 // The same faces without the arrow face.
 QFont textschrift(int pixel, bool fett = false);
+
+// A picture drawn on a 32 x 32 canvas, scaled to `groesse` pixels square.
+using tzeichner = std::function<void(QPainter&)>;
+QPixmap bild_zeichnen(int groesse, const tzeichner& z);
+// An icon drawn at the size it is shown in, when it is first shown; it offers the sizes 16, 24,
+// 32 and 48 to those who ask (the window manager's icon).
+QIcon gezeichnetes_symbol(tzeichner z);
 
 // A tool bar's background: a vertical gradient from white to `ende` over `hoehe` pixels. Hovered,
 // pressed and focused buttons are drawn in one plain colour of the gradient, and every caption is

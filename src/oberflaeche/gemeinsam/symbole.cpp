@@ -1,73 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "oberflaeche/gemeinsam/symbole.h"
 
-#include <QApplication>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QStyle>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
-#include <utility>
 
 namespace molvena {
 
-QPixmap bild_zeichnen(int groesse, const tzeichner& z) {
-    QPixmap bild(groesse, groesse);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(groesse / 32.0, groesse / 32.0);
-    z(p);
-    return bild;
-}
-
 namespace {
-
-// An icon drawn at the size it is shown in, when it is first shown; it offers the sizes 16, 24,
-// 32 and 48 to those who ask (the window manager's icon).
-class tsymbolmaler : public QIconEngine {
-public:
-    explicit tsymbolmaler(tzeichner z) : z_(std::move(z)) {}
-
-    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State) override {
-        const int g = std::max(1, std::min(groesse.width(), groesse.height()));
-        QPixmap& bild = bilder_[{g, modus}];
-        if (bild.isNull()) {
-            bild = bild_zeichnen(g, z_);
-            if (modus != QIcon::Normal) {
-                QStyleOption option;
-                option.palette = QApplication::palette();
-                bild = QApplication::style()->generatedIconPixmap(modus, bild, &option);
-            }
-        }
-        return bild;
-    }
-    void paint(QPainter* p, const QRect& ort, QIcon::Mode modus, QIcon::State zustand) override {
-        p->drawPixmap(ort, pixmap(ort.size(), modus, zustand));
-    }
-    QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
-        const int g = std::min(groesse.width(), groesse.height());
-        return {g, g};
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
-    }
-    QIconEngine* clone() const override { return new tsymbolmaler(z_); }
-
-private:
-    tzeichner z_;
-    std::map<std::pair<int, QIcon::Mode>, QPixmap> bilder_;
-};
-
-QIcon symbol(const tzeichner& z) {
-    return QIcon(new tsymbolmaler(z));
-}
 
 const QColor dunkel(40, 52, 70);
 const QColor blau(30, 100, 170);
@@ -189,7 +132,7 @@ void kolben(QPainter& p) {
 } // namespace
 
 QIcon symbol_ende() {
-    return symbol([](QPainter& p) {
+    return gezeichnetes_symbol([](QPainter& p) {
         p.setPen(QPen(dunkel, 1.8));
         p.setBrush(QColor(150, 100, 60));
         p.drawRect(QRectF(5, 3, 14, 26));
@@ -203,11 +146,11 @@ QIcon symbol_ende() {
 }
 
 QIcon symbol_drucken() {
-    return symbol(drucker);
+    return gezeichnetes_symbol(drucker);
 }
 
 QIcon symbol_elemente() {
-    return symbol([](QPainter& p) {
+    return gezeichnetes_symbol([](QPainter& p) {
         p.setPen(QPen(dunkel, 0.9));
         auto feld = [&](int spalte, int zeile, const QColor& f) {
             p.setBrush(f);
@@ -226,7 +169,7 @@ QIcon symbol_elemente() {
 }
 
 QIcon symbol_druckereinstellung() {
-    return symbol([](QPainter& p) {
+    return gezeichnetes_symbol([](QPainter& p) {
         p.save();
         p.translate(-2, -1);
         drucker(p);
@@ -236,19 +179,20 @@ QIcon symbol_druckereinstellung() {
 }
 
 QIcon symbol_einstellungen() {
-    return symbol([](QPainter& p) { zahnrad(p, QPointF(16, 16), 13, QColor(150, 165, 185)); });
+    return gezeichnetes_symbol([](QPainter& p) { zahnrad(p, QPointF(16, 16), 13, QColor(150, 165, 185)); });
 }
 
 QIcon symbol_info() {
-    return symbol([](QPainter& p) { kreis_mit_zeichen(p, zeichen_info(), blau); });
+    return gezeichnetes_symbol([](QPainter& p) { kreis_mit_zeichen(p, zeichen_info(), blau); });
 }
 
 QIcon symbol_hilfe() {
-    return symbol([](QPainter& p) { kreis_mit_zeichen(p, zeichen_frage(), QColor(40, 150, 90)); });
+    return gezeichnetes_symbol(
+        [](QPainter& p) { kreis_mit_zeichen(p, zeichen_frage(), QColor(40, 150, 90)); });
 }
 
 QIcon symbol_einfuegen() {
-    return symbol([](QPainter& p) {
+    return gezeichnetes_symbol([](QPainter& p) {
         p.setPen(QPen(dunkel, 1.6));
         p.setBrush(QColor(200, 150, 90));
         p.drawRoundedRect(QRectF(4, 5, 19, 24), 2, 2);
@@ -259,14 +203,14 @@ QIcon symbol_einfuegen() {
 }
 
 QIcon symbol_kopieren() {
-    return symbol([](QPainter& p) {
+    return gezeichnetes_symbol([](QPainter& p) {
         blatt(p, QRectF(4, 3, 16, 19));
         blatt(p, QRectF(12, 10, 16, 19), blau);
     });
 }
 
 QIcon symbol_tastatur() {
-    return symbol([](QPainter& p) {
+    return gezeichnetes_symbol([](QPainter& p) {
         p.setPen(QPen(dunkel, 1.4));
         p.setBrush(QColor(215, 222, 232));
         p.drawRoundedRect(QRectF(3, 3, 26, 26), 3, 3);
@@ -278,7 +222,7 @@ QIcon symbol_tastatur() {
 }
 
 QIcon programmsymbol() {
-    return symbol(kolben);
+    return gezeichnetes_symbol(kolben);
 }
 
 QPixmap programmbild(int groesse) {

@@ -5,15 +5,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include <functional>
-
-class QPainter;
+#include "plattform/gestaltung.h"
 
 namespace molvena {
-
-// A picture drawn on a 32 x 32 canvas, scaled to `groesse` pixels square.
-using tzeichner = std::function<void(QPainter&)>;
-QPixmap bild_zeichnen(int groesse, const tzeichner& z);
 
 QIcon symbol_ende();
 QIcon symbol_drucken();
