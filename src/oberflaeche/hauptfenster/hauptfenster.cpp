@@ -72,15 +72,7 @@ THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
     hilfestichwort_setzen(this, stichwort_molmasse);
     f1_hilfe_einrichten(this);
     // 2. Remembered units: those of the gas conditions start on their first items.
-    // 3. The amounts of the ratio: 1 to 100, right-aligned in 3 characters.
-    QStringList verhaeltnisse;
-    for (int i = 1; i <= 100; ++i)
-        verhaeltnisse << QStringLiteral("%1").arg(i, 3);
-    for (auto* c : {verhaeltnis_gefunden_wahl_, verhaeltnis_gesucht_wahl_}) {
-        const QSignalBlocker sperre(c);
-        c->addItems(verhaeltnisse);
-        listentext_setzen(c, QStringLiteral("1"));
-    }
+    // 3. The amounts of the ratio: the factor panel gets them when it is made.
     // 4. Histories (they start empty) and the input line.
     text_setzen(formel_feld_, QString());
     // 5. The element table; a file that cannot serve is offered for restore first, a failed load is
@@ -92,8 +84,14 @@ THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
     } catch (const dateifehler& f) {
         fehlermeldung(QString::fromUtf8(f.what()));
     }
-    // 6. The molar-mass mode.
-    if (daten_geladen_) molmassenmodus_einrichten();
+    // 6. The molar-mass mode; without an element table the window shows all its areas.
+    if (daten_geladen_) {
+        molmassenmodus_einrichten();
+    } else {
+        trechenbereiche& b = rechenbereiche();
+        b.faktorbereich->show();
+        b.umrechnungsbereich->show();
+    }
 
     // The designed active control; the first show moves the focus on once the settings are read.
     modus_gruppe_->knopf(0)->setFocus();
@@ -114,12 +112,6 @@ void THauptfenster::handler_verbinden() {
     bei_klick(gleichungsuebersicht_knopf_, [this] { zeige_modal(uebersicht_holen()); });
     bei_klick(details_knopf_, [this] {
         if (TZusammensetzung* details = detailfenster_.holen()) details->zeigen(molmassenangabe());
-    });
-    bei_klick(alle_faktoren_knopf_, [this] { zeige_modal(faktorenfenster_.holen()); });
-    bei_klick(alle_ergebnisse_knopf_, [this] {
-        // However the button is reached: only while the tables belong to the compound lists.
-        if (!mengenuebersicht_moeglich()) return;
-        if (TMengenuebersicht* mengen = mengenfenster_.holen()) mengen->oeffnen(mengenvorgabe());
     });
     bei_klick(formelcheck_knopf_, [this] {
         TFormelcheck* formelcheck = formelcheck_.holen();
@@ -161,35 +153,50 @@ void THauptfenster::handler_verbinden() {
     bei_klick(formel_einfuegen_knopf_, [this] { formel_einfuegen(); });
     bei_klick(formel_kopieren_knopf_, [this] { formel_kopieren(); });
     bei_klick(molmasse_kopieren_knopf_, [this] { zahlenablage_->kopieren(molmasse_anzeige_->text()); });
-    bei_klick(faktor_kopieren_knopf_, [this] { zahlenablage_->kopieren(faktor_anzeige_->text()); });
-    bei_klick(menge_gesucht_kopieren_knopf_,
-              [this] { zahlenablage_->kopieren(menge_gesucht_anzeige_->text()); });
-    bei_klick(menge_einfuegen_knopf_, [this] { zahlenablage_->aus_ablage_einfuegen(menge_feld_); });
+}
+
+void THauptfenster::rechenbereiche_verbinden() {
+    trechenbereiche& b = *rechenbereiche_;
+    // Result windows.
+    bei_klick(b.alle_faktoren_knopf, [this] { zeige_modal(faktorenfenster_.holen()); });
+    bei_klick(b.alle_ergebnisse_knopf, [this] {
+        // However the button is reached: only while the tables belong to the compound lists.
+        if (!mengenuebersicht_moeglich()) return;
+        if (TMengenuebersicht* mengen = mengenfenster_.holen()) mengen->oeffnen(mengenvorgabe());
+    });
+
+    // Clipboard.
+    bei_klick(b.faktor_kopieren_knopf,
+              [this] { zahlenablage_->kopieren(rechenbereiche().faktor_anzeige->text()); });
+    bei_klick(b.menge_gesucht_kopieren_knopf,
+              [this] { zahlenablage_->kopieren(rechenbereiche().menge_gesucht_anzeige->text()); });
+    bei_klick(b.menge_einfuegen_knopf,
+              [this] { zahlenablage_->aus_ablage_einfuegen(rechenbereiche().menge_feld); });
 
     // Number pad.
-    bei_klick(menge_tastatur_knopf_, [this] { tastatur_oeffnen(tempfaenger::menge, 149); });
-    bei_klick(gasbedingungen_->temperatur_tastatur(),
+    bei_klick(b.menge_tastatur_knopf, [this] { tastatur_oeffnen(tempfaenger::menge, 149); });
+    bei_klick(b.gasbedingungen->temperatur_tastatur(),
               [this] { tastatur_oeffnen(tempfaenger::temperatur, 460); });
-    bei_klick(gasbedingungen_->druck_tastatur(), [this] { tastatur_oeffnen(tempfaenger::druck, 720); });
+    bei_klick(b.gasbedingungen->druck_tastatur(), [this] { tastatur_oeffnen(tempfaenger::druck, 720); });
 
     // Number fields (the condition fields are made so by their group): every text pasted or
     // dropped passes the paste buttons' rules.
-    for (auto* e : {verhaeltnis_feld_, menge_feld_})
+    for (auto* e : {b.verhaeltnis_feld, b.menge_feld})
         zahlenfeld_einrichten(e, false, *zahlenablage_);
-    bei_aenderung(verhaeltnis_feld_, [this] { verhaeltnis_geaendert(); });
-    bei_aenderung(menge_feld_, [this] { menge_geaendert(); });
-    bei_aenderung(gasbedingungen_->temperaturfeld(), [this] { temperatur_geaendert(); });
-    bei_aenderung(gasbedingungen_->druckfeld(), [this] { druck_geaendert(); });
-    gasbedingungen_->bei_wechsel([this] { mengen_umrechnen(); });
+    bei_aenderung(b.verhaeltnis_feld, [this] { verhaeltnis_geaendert(); });
+    bei_aenderung(b.menge_feld, [this] { menge_geaendert(); });
+    bei_aenderung(b.gasbedingungen->temperaturfeld(), [this] { temperatur_geaendert(); });
+    bei_aenderung(b.gasbedingungen->druckfeld(), [this] { druck_geaendert(); });
+    b.gasbedingungen->bei_wechsel([this] { mengen_umrechnen(); });
 
     // Factor panel and conversion panel.
-    bei_aenderung(verhaeltnis_gefunden_wahl_, [this] { verhaeltnis_gefunden_gewaehlt(); });
-    bei_aenderung(verhaeltnis_gesucht_wahl_, [this] { verhaeltnis_gesucht_gewaehlt(); });
-    bei_aenderung(gefunden_wahl_, [this] { gefunden_gewaehlt(); });
-    bei_aenderung(gesucht_wahl_, [this] { gesucht_gewaehlt(); });
-    bei_aenderung(einheit_gefunden_wahl_, [this] { einheit_gefunden_gewaehlt(); });
-    bei_aenderung(einheit_gesucht_wahl_, [this] { einheit_gesucht_gewaehlt(); });
-    einheit_gesucht_wahl_->installEventFilter(this);
+    bei_aenderung(b.verhaeltnis_gefunden_wahl, [this] { verhaeltnis_gefunden_gewaehlt(); });
+    bei_aenderung(b.verhaeltnis_gesucht_wahl, [this] { verhaeltnis_gesucht_gewaehlt(); });
+    bei_aenderung(b.gefunden_wahl, [this] { gefunden_gewaehlt(); });
+    bei_aenderung(b.gesucht_wahl, [this] { gesucht_gewaehlt(); });
+    bei_aenderung(b.einheit_gefunden_wahl, [this] { einheit_gefunden_gewaehlt(); });
+    bei_aenderung(b.einheit_gesucht_wahl, [this] { einheit_gesucht_gewaehlt(); });
+    b.einheit_gesucht_wahl->installEventFilter(this);
 }
 
 // --- Element table -------------------------------------------------------------------------
@@ -229,32 +236,32 @@ void THauptfenster::molmassenmodus_einrichten() {
     gesucht_berechnen_knopf_->hide();
     plus_knopf_->hide();
     pfeil_knopf_->hide();
-    faktorbereich_->hide();
-    if (!umrechnungsbereich_->isHidden()) {
-        umrechnungsbereich_->hide();
-        groesse_aendern(-umrechnungspanelhoehe);
-    }
-    groesse_aendern(-faktorpanelhoehe);
+    // The bottom panels are not made yet: the window gives up their heights.
+    groesse_aendern(-(faktorpanelhoehe + umrechnungspanelhoehe));
 }
 
 void THauptfenster::modus_gewaehlt() {
-    alle_faktoren_knopf_->hide();
-    alle_ergebnisse_knopf_->hide();
     const trechenmodus m = modus();
     if (m == trechenmodus::molmasse) {
         hilfestichwort_setzen(this, stichwort_molmasse);
         // Unchecking runs the conversion switch, which hides the conversion panel.
         haken_setzen(umrechnung_haken_, false);
         umrechnung_haken_->hide();
-        if (!faktorbereich_->isHidden()) {
-            verschieben(umrechnungspanelhoehe / 2);
-            faktorbereich_->hide();
-            groesse_aendern(-faktorpanelhoehe);
-        }
-        if (!umrechnungsbereich_->isHidden()) {
-            umrechnungsbereich_->hide();
-            groesse_aendern(-umrechnungspanelhoehe);
-            verschieben(umrechnungspanelhoehe / 2);
+        // Panels not made yet are hidden, their buttons too.
+        if (rechenbereiche_) {
+            trechenbereiche& b = *rechenbereiche_;
+            b.alle_faktoren_knopf->hide();
+            b.alle_ergebnisse_knopf->hide();
+            if (!b.faktorbereich->isHidden()) {
+                verschieben(umrechnungspanelhoehe / 2);
+                b.faktorbereich->hide();
+                groesse_aendern(-faktorpanelhoehe);
+            }
+            if (!b.umrechnungsbereich->isHidden()) {
+                b.umrechnungsbereich->hide();
+                groesse_aendern(-umrechnungspanelhoehe);
+                verschieben(umrechnungspanelhoehe / 2);
+            }
         }
         berechnen_knopf_->setText(QStringLiteral("Berechnen"));
         gesucht_berechnen_knopf_->hide();
@@ -269,11 +276,14 @@ void THauptfenster::modus_gewaehlt() {
         return;
     }
 
-    if (faktorbereich_->isHidden()) {
+    trechenbereiche& b = rechenbereiche();
+    b.alle_faktoren_knopf->hide();
+    b.alle_ergebnisse_knopf->hide();
+    if (b.faktorbereich->isHidden()) {
         verschieben(-(umrechnungspanelhoehe / 2));
         groesse_aendern(faktorpanelhoehe);
     }
-    faktorbereich_->show();
+    b.faktorbereich->show();
     umrechnung_haken_->show();
     berechnen_knopf_->setText(m == trechenmodus::faktor ? QStringLiteral("Berechnen (Verbindung 1)")
                                                         : QStringLiteral("Übernehmen"));
@@ -300,37 +310,38 @@ void THauptfenster::modus_gewaehlt() {
     details_knopf_->hide();
     ladung_anzeige_->hide();
     gleichungsuebersicht_knopf_->hide();
-    for (auto* w : std::initializer_list<QWidget*>{verhaeltnis_gefunden_wahl_, verhaeltnis_gesucht_wahl_,
-                                                   verhaeltnis_feld_, verhaeltnis_beschriftung_,
-                                                   verhaeltnis_doppelpunkt_, verhaeltnis_gleichheitszeichen_})
+    for (auto* w : std::initializer_list<QWidget*>{
+             b.verhaeltnis_gefunden_wahl, b.verhaeltnis_gesucht_wahl, b.verhaeltnis_feld,
+             b.verhaeltnis_beschriftung, b.verhaeltnis_doppelpunkt, b.verhaeltnis_gleichheitszeichen})
         w->show();
-    auswahl_setzen(verhaeltnis_gefunden_wahl_, 0);
-    auswahl_setzen(verhaeltnis_gesucht_wahl_, 0);
-    text_setzen(verhaeltnis_feld_, QStringLiteral("1"));
+    auswahl_setzen(b.verhaeltnis_gefunden_wahl, 0);
+    auswahl_setzen(b.verhaeltnis_gesucht_wahl, 0);
+    text_setzen(b.verhaeltnis_feld, QStringLiteral("1"));
 }
 
 void THauptfenster::umrechnung_umgeschaltet() {
+    trechenbereiche& b = rechenbereiche();
     if (!umrechnung_haken_->isChecked()) {
         groesse_aendern(-umrechnungspanelhoehe);
-        umrechnungsbereich_->hide();
+        b.umrechnungsbereich->hide();
         return;
     }
-    faktorbereich_->hide();
+    b.faktorbereich->hide();
     groesse_aendern(umrechnungspanelhoehe);
     if (pos().y() - umrechnungspanelhoehe >= 0) verschieben(-umrechnungspanelhoehe);
-    umrechnungsbereich_->show();
-    faktorbereich_->show();
+    b.umrechnungsbereich->show();
+    b.faktorbereich->show();
 
     // Grams first, so that the reset of the conditions recalculates with the new units; then
     // normal conditions. The group and the condition fields are hidden before that reset, whose
     // recalculation may fail and end this handler.
     einheitenfaktor_gefunden_ = 1.0;
     einheitenfaktor_gesucht_ = 1.0;
-    auswahl_setzen(einheit_gefunden_wahl_, 0);
-    auswahl_setzen(einheit_gesucht_wahl_, 0);
-    gasbedingungen_->auswahl()->hide();
-    gasbedingungen_->angaben_zeigen(false);
-    gasbedingungen_->auswahl()->index_setzen(0);
+    auswahl_setzen(b.einheit_gefunden_wahl, 0);
+    auswahl_setzen(b.einheit_gesucht_wahl, 0);
+    b.gasbedingungen->auswahl()->hide();
+    b.gasbedingungen->angaben_zeigen(false);
+    b.gasbedingungen->auswahl()->index_setzen(0);
     if (umrechnung_moeglich()) mengen_umrechnen();
 }
 
@@ -352,13 +363,14 @@ void THauptfenster::berechnen() {
         break;
     }
     case trechenmodus::faktor: {
-        gefunden_wahl_->clear();
-        gefunden_wahl_->addItem(text);
-        auswahl_setzen(gefunden_wahl_, 0);
+        trechenbereiche& b = rechenbereiche();
+        b.gefunden_wahl->clear();
+        b.gefunden_wahl->addItem(text);
+        auswahl_setzen(b.gefunden_wahl, 0);
         const tmolmasse m = formel_berechnen(text);
-        molmasse_gefunden_wahl_->clear();
-        molmasse_gefunden_wahl_->addItem(molmassentext(m));
-        auswahl_setzen(molmasse_gefunden_wahl_, 0);
+        b.molmasse_gefunden_wahl->clear();
+        b.molmasse_gefunden_wahl->addItem(molmassentext(m));
+        auswahl_setzen(b.molmasse_gefunden_wahl, 0);
         faktor_berechnen(); // converts too while the conversion panel is shown
         break;
     }
@@ -374,13 +386,14 @@ void THauptfenster::berechnen() {
 void THauptfenster::gesucht_berechnen() {
     if (modus() != trechenmodus::faktor) return;
     const QString text = formel_feld_->text();
-    gesucht_wahl_->clear();
-    gesucht_wahl_->addItem(text);
-    auswahl_setzen(gesucht_wahl_, 0);
+    trechenbereiche& b = rechenbereiche();
+    b.gesucht_wahl->clear();
+    b.gesucht_wahl->addItem(text);
+    auswahl_setzen(b.gesucht_wahl, 0);
     const tmolmasse m = formel_berechnen(text);
-    molmasse_gesucht_wahl_->clear();
-    molmasse_gesucht_wahl_->addItem(molmassentext(m));
-    auswahl_setzen(molmasse_gesucht_wahl_, 0);
+    b.molmasse_gesucht_wahl->clear();
+    b.molmasse_gesucht_wahl->addItem(molmassentext(m));
+    auswahl_setzen(b.molmasse_gesucht_wahl, 0);
     faktor_berechnen(); // converts too while the conversion panel is shown
 }
 
@@ -413,31 +426,32 @@ void THauptfenster::formel_loeschen() {
 }
 
 void THauptfenster::blank() {
+    trechenbereiche& b = rechenbereiche();
     // The compound lists go first: an emptied ratio field beside molar masses would end the
     // factor computation, and with it this routine, on a division by zero.
-    for (auto* c : {gefunden_wahl_, gesucht_wahl_, molmasse_gefunden_wahl_, molmasse_gesucht_wahl_}) {
+    for (auto* c : {b.gefunden_wahl, b.gesucht_wahl, b.molmasse_gefunden_wahl, b.molmasse_gesucht_wahl}) {
         const QSignalBlocker sperre(c);
         c->clear();
     }
     // "alle Ergebnisse" belongs to the conversion of the compounds just cleared.
-    alle_ergebnisse_knopf_->hide();
+    b.alle_ergebnisse_knopf->hide();
     text_setzen(formel_feld_, QString());
-    text_setzen(verhaeltnis_feld_, QString());
-    text_setzen(menge_feld_, QString());
-    for (auto* p : {molmasse_anzeige_, faktor_anzeige_, gefunden_anzeige_, gesucht_anzeige_,
-                    mol_gesucht_anzeige_, mol_gefunden_anzeige_})
+    text_setzen(b.verhaeltnis_feld, QString());
+    text_setzen(b.menge_feld, QString());
+    for (auto* p : {molmasse_anzeige_, b.faktor_anzeige, b.gefunden_anzeige, b.gesucht_anzeige,
+                    b.mol_gesucht_anzeige, b.mol_gefunden_anzeige})
         p->clear();
-    for (auto* c : {verhaeltnis_gefunden_wahl_, verhaeltnis_gesucht_wahl_, einheit_gefunden_wahl_,
-                    einheit_gesucht_wahl_})
+    for (auto* c : {b.verhaeltnis_gefunden_wahl, b.verhaeltnis_gesucht_wahl, b.einheit_gefunden_wahl,
+                    b.einheit_gesucht_wahl})
         auswahl_setzen(c, 0);
     // Selectors put on their first unit by the program: factors and remembered units follow.
-    gasbedingungen_->einheiten_zuruecksetzen();
+    b.gasbedingungen->einheiten_zuruecksetzen();
     einheitenfaktor_gefunden_ = 1.0;
     einheitenfaktor_gesucht_ = 1.0;
-    gasbedingungen_->auswahl()->index_setzen(0);
-    gasbedingungen_->auswahl()->setVisible(ist_gaseinheit(einheit_gefunden_wahl_->currentIndex()) ||
-                                           ist_gaseinheit(einheit_gesucht_wahl_->currentIndex()));
-    gasbedingungen_->normaltexte_setzen();
+    b.gasbedingungen->auswahl()->index_setzen(0);
+    b.gasbedingungen->auswahl()->setVisible(ist_gaseinheit(b.einheit_gefunden_wahl->currentIndex()) ||
+                                            ist_gaseinheit(b.einheit_gesucht_wahl->currentIndex()));
+    b.gasbedingungen->normaltexte_setzen();
 }
 
 void THauptfenster::formel_geaendert() {
@@ -449,18 +463,20 @@ void THauptfenster::verhaeltnis_geaendert() {
 }
 
 void THauptfenster::menge_geaendert() {
-    verlauf_merken(menge_feld_);
+    verlauf_merken(rechenbereiche().menge_feld);
     mengen_umrechnen();
 }
 
 void THauptfenster::temperatur_geaendert() {
-    verlauf_merken(gasbedingungen_->temperaturfeld());
-    if (!gasbedingungen_->temperaturfeld()->text().isEmpty()) mengen_umrechnen();
+    trechenbereiche& b = rechenbereiche();
+    verlauf_merken(b.gasbedingungen->temperaturfeld());
+    if (!b.gasbedingungen->temperaturfeld()->text().isEmpty()) mengen_umrechnen();
 }
 
 void THauptfenster::druck_geaendert() {
-    verlauf_merken(gasbedingungen_->druckfeld());
-    if (!gasbedingungen_->druckfeld()->text().isEmpty()) mengen_umrechnen();
+    trechenbereiche& b = rechenbereiche();
+    verlauf_merken(b.gasbedingungen->druckfeld());
+    if (!b.gasbedingungen->druckfeld()->text().isEmpty()) mengen_umrechnen();
 }
 
 tmolmassenangabe THauptfenster::molmassenangabe() const {
@@ -476,9 +492,12 @@ tmolmassenangabe THauptfenster::molmassenangabe() const {
 
 teingabeverlauf* THauptfenster::verlauf_von(const QLineEdit* feld) {
     if (feld == formel_feld_) return &formel_verlauf_;
-    if (feld == menge_feld_) return &menge_verlauf_;
-    if (feld == gasbedingungen_->temperaturfeld()) return &temperatur_verlauf_;
-    if (feld == gasbedingungen_->druckfeld()) return &druck_verlauf_;
+    // The other fields with a history are in the bottom panels, if these are made.
+    if (!rechenbereiche_) return nullptr;
+    const trechenbereiche& b = *rechenbereiche_;
+    if (feld == b.menge_feld) return &menge_verlauf_;
+    if (feld == b.gasbedingungen->temperaturfeld()) return &temperatur_verlauf_;
+    if (feld == b.gasbedingungen->druckfeld()) return &druck_verlauf_;
     return nullptr;
 }
 
@@ -507,13 +526,14 @@ void THauptfenster::formel_kopieren() {
 }
 
 teingabefeld* THauptfenster::zahlenfeld(tempfaenger empfaenger) const {
+    const trechenbereiche& b = rechenbereiche();
     switch (empfaenger) {
     case tempfaenger::menge:
-        return menge_feld_;
+        return b.menge_feld;
     case tempfaenger::temperatur:
-        return gasbedingungen_->temperaturfeld();
+        return b.gasbedingungen->temperaturfeld();
     case tempfaenger::druck:
-        return gasbedingungen_->druckfeld();
+        return b.gasbedingungen->druckfeld();
     }
     return nullptr;
 }
@@ -590,8 +610,6 @@ void THauptfenster::erstes_zeigen() {
         k->setFont(f);
         k->setCursor(Qt::PointingHandCursor);
     }
-    for (int i = 0; i < gasbedingungen_->auswahl()->anzahl(); ++i)
-        gasbedingungen_->auswahl()->knopf(i)->setCursor(Qt::PointingHandCursor);
     QFont f = umrechnung_haken_->font();
     f.setBold(true);
     f.setPointSize(10);
@@ -615,22 +633,27 @@ void THauptfenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrun
         pal.setColor(QPalette::WindowText, t);
         setPalette(pal);
         // The radio buttons at start and on every change; the groups' captions and the check box
-        // on a change (the check box also at start).
-        for (auto* gruppe : {modus_gruppe_, gasbedingungen_->auswahl()}) {
-            for (int i = 0; i < gruppe->anzahl(); ++i) {
-                QPalette p = gruppe->knopf(i)->palette();
-                p.setColor(QPalette::WindowText, t);
-                gruppe->knopf(i)->setPalette(p);
-            }
-            if (!start) {
-                QPalette p = gruppe->palette();
-                p.setColor(QPalette::WindowText, t);
-                gruppe->setPalette(p);
-            }
-        }
+        // on a change (the check box also at start). Panels made later take the colour then.
+        textfarbe_ = t;
+        textfarbe_geaendert_ = textfarbe_geaendert_ || !start;
+        gruppe_faerben(modus_gruppe_, t, !start);
+        if (rechenbereiche_) gruppe_faerben(rechenbereiche_->gasbedingungen->auswahl(), t, !start);
         QPalette p = umrechnung_haken_->palette();
         p.setColor(QPalette::WindowText, t);
         umrechnung_haken_->setPalette(p);
+    }
+}
+
+void THauptfenster::gruppe_faerben(tradiogruppe* gruppe, const QColor& text, bool beschriftung) {
+    for (int i = 0; i < gruppe->anzahl(); ++i) {
+        QPalette p = gruppe->knopf(i)->palette();
+        p.setColor(QPalette::WindowText, text);
+        gruppe->knopf(i)->setPalette(p);
+    }
+    if (beschriftung) {
+        QPalette p = gruppe->palette();
+        p.setColor(QPalette::WindowText, text);
+        gruppe->setPalette(p);
     }
 }
 

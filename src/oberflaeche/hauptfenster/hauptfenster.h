@@ -134,7 +134,9 @@ public:
     // The calculation mode chosen in the mode group.
     trechenmodus modus() const { return static_cast<trechenmodus>(modus_gruppe_->index()); }
     // The gas conditions of the conversion panel.
-    const tgasbedingungen_gruppe& gasbedingungen() const { return *gasbedingungen_; }
+    const tgasbedingungen_gruppe& gasbedingungen() const { return *rechenbereiche().gasbedingungen; }
+    // Makes the factor and conversion panels now; otherwise their first use does.
+    void rechenbereiche_anlegen() const { rechenbereiche(); }
     // Error code of the last equation check (the equation overview's handler of unhandled errors
     // sets it to 200 as well).
     std::int32_t fehlercode() const { return fehlercode_; }
@@ -162,13 +164,20 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    struct trechenbereiche;
+
     // Construction of the controls (hauptfenster_aufbau.cpp).
     void aufbauen();
     void werkzeugleiste_aufbauen();
     void eingabebereich_aufbauen();
-    void faktorbereich_aufbauen();
-    void umrechnungsbereich_aufbauen();
     void handler_verbinden();
+    // The bottom panels, hidden, with their handlers.
+    void rechenbereiche_aufbauen();
+    void faktorbereich_aufbauen(trechenbereiche& b);
+    void umrechnungsbereich_aufbauen(trechenbereiche& b);
+    void rechenbereiche_verbinden();
+    // The text colour of a radio group's buttons, and of its caption when `beschriftung`.
+    static void gruppe_faerben(tradiogruppe* gruppe, const QColor& text, bool beschriftung);
     // Places the areas from top to bottom by their visibility.
     void anordnen();
 
@@ -284,26 +293,37 @@ private:
     QLineEdit* ablagefeld_;
     std::unique_ptr<tzahlenablage> zahlenablage_;
 
-    // Factor panel.
-    tpanel* faktorbereich_;
-    QLabel *verhaeltnis_beschriftung_, *verhaeltnis_doppelpunkt_, *verhaeltnis_gleichheitszeichen_;
-    QComboBox *gefunden_wahl_, *gesucht_wahl_, *molmasse_gefunden_wahl_, *molmasse_gesucht_wahl_,
-        *verhaeltnis_gefunden_wahl_, *verhaeltnis_gesucht_wahl_;
-    teingabefeld* verhaeltnis_feld_;
-    tpanel* faktor_anzeige_;
-    QPushButton *faktor_kopieren_knopf_, *alle_faktoren_knopf_;
-    // Hidden lists beside the compound lists: each compound's coefficient and side.
-    QListWidget *koeffizienten_liste_, *seiten_liste_;
+    // The factor and conversion panels, made at their first use: the molar-mass mode of the start
+    // shows neither.
+    struct trechenbereiche {
+        // Factor panel.
+        tpanel* faktorbereich;
+        QLabel *verhaeltnis_beschriftung, *verhaeltnis_doppelpunkt, *verhaeltnis_gleichheitszeichen;
+        QComboBox *gefunden_wahl, *gesucht_wahl, *molmasse_gefunden_wahl, *molmasse_gesucht_wahl,
+            *verhaeltnis_gefunden_wahl, *verhaeltnis_gesucht_wahl;
+        teingabefeld* verhaeltnis_feld;
+        tpanel* faktor_anzeige;
+        QPushButton *faktor_kopieren_knopf, *alle_faktoren_knopf;
+        // Hidden lists beside the compound lists: each compound's coefficient and side.
+        QListWidget *koeffizienten_liste, *seiten_liste;
 
-    // Conversion panel.
-    tpanel* umrechnungsbereich_;
-    tpanel *gefunden_anzeige_, *gesucht_anzeige_, *mol_gefunden_anzeige_, *mol_gesucht_anzeige_,
-        *menge_gesucht_anzeige_;
-    teingabefeld* menge_feld_;
-    QComboBox *einheit_gefunden_wahl_, *einheit_gesucht_wahl_;
-    QPushButton *menge_einfuegen_knopf_, *menge_gesucht_kopieren_knopf_, *menge_tastatur_knopf_,
-        *alle_ergebnisse_knopf_;
-    std::unique_ptr<tgasbedingungen_gruppe> gasbedingungen_;
+        // Conversion panel.
+        tpanel* umrechnungsbereich;
+        tpanel *gefunden_anzeige, *gesucht_anzeige, *mol_gefunden_anzeige, *mol_gesucht_anzeige,
+            *menge_gesucht_anzeige;
+        teingabefeld* menge_feld;
+        QComboBox *einheit_gefunden_wahl, *einheit_gesucht_wahl;
+        QPushButton *menge_einfuegen_knopf, *menge_gesucht_kopieren_knopf, *menge_tastatur_knopf,
+            *alle_ergebnisse_knopf;
+        std::unique_ptr<tgasbedingungen_gruppe> gasbedingungen;
+    };
+    // The panels, made now if they were not yet (also by a function that only reads them).
+    trechenbereiche& rechenbereiche() const;
+    mutable std::unique_ptr<trechenbereiche> rechenbereiche_;
+    // The text colour of the last colour change and whether it came after the start: the panels
+    // made later take it on.
+    QColor textfarbe_;
+    bool textfarbe_geaendert_ = false;
 };
 
 } // namespace molvena

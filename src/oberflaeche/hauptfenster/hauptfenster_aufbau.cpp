@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "kern/umrechnung.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
@@ -88,13 +89,30 @@ void THauptfenster::aufbauen() {
 
     werkzeugleiste_aufbauen();
     eingabebereich_aufbauen();
-    faktorbereich_aufbauen();
-    umrechnungsbereich_aufbauen();
-
-    for (QWidget* w : {static_cast<QWidget*>(faktorbereich_), static_cast<QWidget*>(umrechnungsbereich_)})
-        w->installEventFilter(this);
     setFixedSize(fensterbreite, designhoehe);
     anordnen();
+}
+
+THauptfenster::trechenbereiche& THauptfenster::rechenbereiche() const {
+    if (!rechenbereiche_) const_cast<THauptfenster*>(this)->rechenbereiche_aufbauen();
+    return *rechenbereiche_;
+}
+
+void THauptfenster::rechenbereiche_aufbauen() {
+    auto b = std::make_unique<trechenbereiche>();
+    faktorbereich_aufbauen(*b);
+    umrechnungsbereich_aufbauen(*b);
+    for (QWidget* w :
+         {static_cast<QWidget*>(b->faktorbereich), static_cast<QWidget*>(b->umrechnungsbereich)}) {
+        w->hide();
+        w->installEventFilter(this);
+    }
+    tradiogruppe* gasgruppe = b->gasbedingungen->auswahl();
+    for (int i = 0; i < gasgruppe->anzahl(); ++i)
+        gasgruppe->knopf(i)->setCursor(Qt::PointingHandCursor);
+    if (textfarbe_.isValid()) gruppe_faerben(gasgruppe, textfarbe_, textfarbe_geaendert_);
+    rechenbereiche_ = std::move(b);
+    rechenbereiche_verbinden();
 }
 
 void THauptfenster::werkzeugleiste_aufbauen() {
@@ -276,36 +294,36 @@ void THauptfenster::eingabebereich_aufbauen() {
     zahlenablage_ = std::make_unique<tzahlenablage>(ablagefeld_);
 }
 
-void THauptfenster::faktorbereich_aufbauen() {
-    faktorbereich_ = new tpanel(this, tpanel::trand::erhaben);
-    faktorbereich_->setObjectName(QStringLiteral("faktor_panel"));
-    auto* f = faktorbereich_;
+void THauptfenster::faktorbereich_aufbauen(trechenbereiche& b) {
+    b.faktorbereich = new tpanel(this, tpanel::trand::erhaben);
+    b.faktorbereich->setObjectName(QStringLiteral("faktor_panel"));
+    auto* f = b.faktorbereich;
 
     auto* formel_spalte = beschriftung(f, "Label3", QStringLiteral("Formel"), QRect(150, 6, 270, 20));
     auto* molmasse_spalte = beschriftung(f, "Label4", QStringLiteral("molare Masse"), QRect(430, 6, 135, 20));
-    verhaeltnis_beschriftung_ =
+    b.verhaeltnis_beschriftung =
         beschriftung(f, "Label5", QStringLiteral("Verhältnis"), QRect(578, 6, 90, 20));
     auto* verbindung1 = beschriftung(f, "Label1", QStringLiteral("Verbindung 1"), QRect(16, 28, 126, 18));
     beschriftung(f, "Label18", QStringLiteral("(gefunden)"), QRect(16, 45, 126, 16));
     auto* verbindung2 = beschriftung(f, "Label2", QStringLiteral("Verbindung 2"), QRect(16, 78, 126, 18));
     beschriftung(f, "Label19", QStringLiteral("(gesucht)"), QRect(16, 95, 126, 16));
-    for (auto* l : {verbindung1, verbindung2, formel_spalte, molmasse_spalte, verhaeltnis_beschriftung_})
+    for (auto* l : {verbindung1, verbindung2, formel_spalte, molmasse_spalte, b.verhaeltnis_beschriftung})
         l->setFont(fett(l->font()));
 
-    gefunden_wahl_ = liste(f, "ComboBox3", QRect(150, 30, 270, 28), false);
-    gesucht_wahl_ = liste(f, "ComboBox4", QRect(150, 80, 270, 28), false);
-    molmasse_gefunden_wahl_ = new tlistenfeld(f);
-    molmasse_gesucht_wahl_ = new tlistenfeld(f);
-    molmasse_gefunden_wahl_->setObjectName(QStringLiteral("ComboBox9"));
-    molmasse_gesucht_wahl_->setObjectName(QStringLiteral("ComboBox10"));
-    molmasse_gefunden_wahl_->setGeometry(430, 30, 135, 28);
-    molmasse_gesucht_wahl_->setGeometry(430, 80, 135, 28);
-    verhaeltnis_gefunden_wahl_ = liste(f, "ComboBox1", QRect(578, 30, 70, 28), true);
-    verhaeltnis_gesucht_wahl_ = liste(f, "ComboBox2", QRect(578, 80, 70, 28), true);
-    for (auto* c : {gefunden_wahl_, gesucht_wahl_})
+    b.gefunden_wahl = liste(f, "ComboBox3", QRect(150, 30, 270, 28), false);
+    b.gesucht_wahl = liste(f, "ComboBox4", QRect(150, 80, 270, 28), false);
+    b.molmasse_gefunden_wahl = new tlistenfeld(f);
+    b.molmasse_gesucht_wahl = new tlistenfeld(f);
+    b.molmasse_gefunden_wahl->setObjectName(QStringLiteral("ComboBox9"));
+    b.molmasse_gesucht_wahl->setObjectName(QStringLiteral("ComboBox10"));
+    b.molmasse_gefunden_wahl->setGeometry(430, 30, 135, 28);
+    b.molmasse_gesucht_wahl->setGeometry(430, 80, 135, 28);
+    b.verhaeltnis_gefunden_wahl = liste(f, "ComboBox1", QRect(578, 30, 70, 28), true);
+    b.verhaeltnis_gesucht_wahl = liste(f, "ComboBox2", QRect(578, 80, 70, 28), true);
+    for (auto* c : {b.gefunden_wahl, b.gesucht_wahl})
         c->setCursor(Qt::PointingHandCursor);
     // Molar masses: an edit field with an attached list, no drop-down button.
-    for (auto* c : {molmasse_gefunden_wahl_, molmasse_gesucht_wahl_}) {
+    for (auto* c : {b.molmasse_gefunden_wahl, b.molmasse_gesucht_wahl}) {
         QPalette pal = c->palette();
         pal.setColor(QPalette::Base, QColor(64, 128, 128));
         pal.setColor(QPalette::Text, Qt::white);
@@ -315,79 +333,85 @@ void THauptfenster::faktorbereich_aufbauen() {
         c->lineEdit()->setPalette(pal);
         c->lineEdit()->setAlignment(Qt::AlignCenter);
     }
-    for (auto* c : {verhaeltnis_gefunden_wahl_, verhaeltnis_gesucht_wahl_}) {
+    // The amounts of the ratio: 1 to 100, right-aligned in 3 characters.
+    QStringList verhaeltnisse;
+    for (int i = 1; i <= 100; ++i)
+        verhaeltnisse << QStringLiteral("%1").arg(i, 3);
+    for (auto* c : {b.verhaeltnis_gefunden_wahl, b.verhaeltnis_gesucht_wahl}) {
         c->setFont(fett(c->font()));
+        const QSignalBlocker sperre(c);
+        c->addItems(verhaeltnisse);
         listentext_setzen(c, QStringLiteral("1"));
     }
-    verhaeltnis_doppelpunkt_ =
+    b.verhaeltnis_doppelpunkt =
         beschriftung(f, "Label6", QStringLiteral(":"), QRect(578, 58, 70, 22), Qt::AlignCenter);
-    verhaeltnis_gleichheitszeichen_ =
+    b.verhaeltnis_gleichheitszeichen =
         beschriftung(f, "Label7", QStringLiteral("="), QRect(656, 55, 18, 28), Qt::AlignCenter);
-    for (auto* l : {verhaeltnis_doppelpunkt_, verhaeltnis_gleichheitszeichen_})
+    for (auto* l : {b.verhaeltnis_doppelpunkt, b.verhaeltnis_gleichheitszeichen})
         l->setFont(fett(l->font(), 12));
-    verhaeltnis_feld_ = feld(f, "Edit2", QRect(678, 55, 104, 28));
-    verhaeltnis_feld_->setFont(fett(verhaeltnis_feld_->font()));
-    verhaeltnis_feld_->setAlignment(Qt::AlignRight);
-    verhaeltnis_feld_->setText(QStringLiteral("1"));
+    b.verhaeltnis_feld = feld(f, "Edit2", QRect(678, 55, 104, 28));
+    b.verhaeltnis_feld->setFont(fett(b.verhaeltnis_feld->font()));
+    b.verhaeltnis_feld->setAlignment(Qt::AlignRight);
+    b.verhaeltnis_feld->setText(QStringLiteral("1"));
     auto* faktor_beschriftung =
         beschriftung(f, "Label8", QStringLiteral("stöchiometrischer Faktor"), QRect(800, 30, 180, 22));
     faktor_beschriftung->setFont(fett(faktor_beschriftung->font()));
-    faktor_anzeige_ = ergebnispanel(f, "Panel7", QRect(800, 55, 144, 28));
-    faktor_kopieren_knopf_ =
+    b.faktor_anzeige = ergebnispanel(f, "Panel7", QRect(800, 55, 144, 28));
+    b.faktor_kopieren_knopf =
         bildknopf(f, "BitBtn6", symbol_kopieren(), hinweis_kopieren, QRect(948, 55, 28, 28));
-    alle_faktoren_knopf_ = knopf(f, "Button142", QStringLiteral("alle Faktoren"), QRect(800, 92, 144, 28));
-    alle_faktoren_knopf_->hide();
-    koeffizienten_liste_ = new QListWidget(f);
-    koeffizienten_liste_->setObjectName(QStringLiteral("ListBox1"));
-    koeffizienten_liste_->hide();
-    seiten_liste_ = new QListWidget(f);
-    seiten_liste_->setObjectName(QStringLiteral("ListBox2"));
-    seiten_liste_->hide();
+    b.alle_faktoren_knopf = knopf(f, "Button142", QStringLiteral("alle Faktoren"), QRect(800, 92, 144, 28));
+    b.alle_faktoren_knopf->hide();
+    b.koeffizienten_liste = new QListWidget(f);
+    b.koeffizienten_liste->setObjectName(QStringLiteral("ListBox1"));
+    b.koeffizienten_liste->hide();
+    b.seiten_liste = new QListWidget(f);
+    b.seiten_liste->setObjectName(QStringLiteral("ListBox2"));
+    b.seiten_liste->hide();
 }
 
-void THauptfenster::umrechnungsbereich_aufbauen() {
-    umrechnungsbereich_ = new tpanel(this, tpanel::trand::erhaben);
-    umrechnungsbereich_->setObjectName(QStringLiteral("umrechnungspanel"));
-    hilfestichwort_setzen(umrechnungsbereich_, QStringLiteral("Gewichts- und Volumenberechnungen"));
-    auto* u = umrechnungsbereich_;
+void THauptfenster::umrechnungsbereich_aufbauen(trechenbereiche& b) {
+    b.umrechnungsbereich = new tpanel(this, tpanel::trand::erhaben);
+    b.umrechnungsbereich->setObjectName(QStringLiteral("umrechnungspanel"));
+    hilfestichwort_setzen(b.umrechnungsbereich, QStringLiteral("Gewichts- und Volumenberechnungen"));
+    auto* u = b.umrechnungsbereich;
     const auto rechts = Qt::AlignRight | Qt::AlignVCenter;
 
     // Compounds.
     beschriftung(u, "Label11", QStringLiteral("gefundene Verbindung:"), QRect(8, 10, 152, 26), rechts);
-    gefunden_anzeige_ = anzeigepanel(u, "Panel3", QRect(164, 10, 290, 26), Qt::AlignLeft | Qt::AlignVCenter);
+    b.gefunden_anzeige = anzeigepanel(u, "Panel3", QRect(164, 10, 290, 26), Qt::AlignLeft | Qt::AlignVCenter);
     beschriftung(u, "Label12", QStringLiteral("gesuchte Verbindung:"), QRect(478, 10, 152, 26), rechts);
-    gesucht_anzeige_ = anzeigepanel(u, "Panel4", QRect(634, 10, 290, 26), Qt::AlignLeft | Qt::AlignVCenter);
-    for (auto* p : {gefunden_anzeige_, gesucht_anzeige_})
+    b.gesucht_anzeige = anzeigepanel(u, "Panel4", QRect(634, 10, 290, 26), Qt::AlignLeft | Qt::AlignVCenter);
+    for (auto* p : {b.gefunden_anzeige, b.gesucht_anzeige})
         p->setFont(fett(p->font()));
 
     // Amounts.
     beschriftung(u, "Label13", QStringLiteral("Menge:"), QRect(8, 46, 52, 28), rechts);
-    menge_feld_ = feld(u, "Edit3", QRect(64, 46, 82, 28));
-    menge_feld_->setText(QStringLiteral("1"));
-    menge_tastatur_knopf_ = bildknopf(u, "BitBtn16", symbol_tastatur(), QString(), QRect(150, 46, 28, 28));
-    menge_einfuegen_knopf_ =
+    b.menge_feld = feld(u, "Edit3", QRect(64, 46, 82, 28));
+    b.menge_feld->setText(QStringLiteral("1"));
+    b.menge_tastatur_knopf = bildknopf(u, "BitBtn16", symbol_tastatur(), QString(), QRect(150, 46, 28, 28));
+    b.menge_einfuegen_knopf =
         bildknopf(u, "BitBtn5", symbol_einfuegen(), hinweis_einfuegen, QRect(180, 46, 28, 28));
-    einheit_gefunden_wahl_ = liste(u, "ComboBox5", QRect(212, 46, 84, 28), false);
+    b.einheit_gefunden_wahl = liste(u, "ComboBox5", QRect(212, 46, 84, 28), false);
     beschriftung(u, "Label14", QStringLiteral("\u2192"), QRect(298, 46, 18, 28), Qt::AlignCenter);
-    mol_gefunden_anzeige_ = anzeigepanel(u, "Panel6", QRect(318, 46, 104, 28), rechts);
+    b.mol_gefunden_anzeige = anzeigepanel(u, "Panel6", QRect(318, 46, 104, 28), rechts);
     beschriftung(u, "Label15", QStringLiteral("mol"), QRect(426, 46, 40, 28));
     beschriftung(u, "Label20", QStringLiteral("Menge:"), QRect(478, 46, 52, 28), rechts);
-    mol_gesucht_anzeige_ = anzeigepanel(u, "Panel10", QRect(534, 46, 100, 28), rechts);
+    b.mol_gesucht_anzeige = anzeigepanel(u, "Panel10", QRect(534, 46, 100, 28), rechts);
     beschriftung(u, "Label21", QStringLiteral("mol \u2192"), QRect(638, 46, 46, 28));
-    menge_gesucht_anzeige_ = ergebnispanel(u, "Panel9", QRect(686, 46, 120, 28));
-    menge_gesucht_anzeige_->setAlignment(rechts);
-    menge_gesucht_kopieren_knopf_ =
+    b.menge_gesucht_anzeige = ergebnispanel(u, "Panel9", QRect(686, 46, 120, 28));
+    b.menge_gesucht_anzeige->setAlignment(rechts);
+    b.menge_gesucht_kopieren_knopf =
         bildknopf(u, "BitBtn15", symbol_kopieren(), hinweis_kopieren, QRect(810, 46, 28, 28));
-    einheit_gesucht_wahl_ = liste(u, "ComboBox6", QRect(842, 46, 84, 28), false);
-    for (auto* c : {einheit_gefunden_wahl_, einheit_gesucht_wahl_}) {
+    b.einheit_gesucht_wahl = liste(u, "ComboBox6", QRect(842, 46, 84, 28), false);
+    for (auto* c : {b.einheit_gefunden_wahl, b.einheit_gesucht_wahl}) {
         c->addItems(qtexte(mengeneinheiten));
         c->setCursor(Qt::PointingHandCursor);
     }
-    auswahl_setzen(einheit_gefunden_wahl_, 0);
-    auswahl_setzen(einheit_gesucht_wahl_, -1);
+    auswahl_setzen(b.einheit_gefunden_wahl, 0);
+    auswahl_setzen(b.einheit_gesucht_wahl, -1);
 
     // Conditions of gases.
-    gasbedingungen_ = std::make_unique<tgasbedingungen_gruppe>(
+    b.gasbedingungen = std::make_unique<tgasbedingungen_gruppe>(
         u,
         tgasbedingungen_gruppe::tanordnung{
             .auswahl = QRect(8, 80, 310, 56),
@@ -398,33 +422,40 @@ void THauptfenster::umrechnungsbereich_aufbauen() {
             .feldausrichtung = Qt::AlignRight,
             .bildgroesse = QSize(20, 20)},
         *zahlenablage_);
-    menge_feld_->setAlignment(Qt::AlignRight);
-    alle_ergebnisse_knopf_ =
+    b.menge_feld->setAlignment(Qt::AlignRight);
+    b.alle_ergebnisse_knopf =
         knopf(u, "Button143", QStringLiteral("alle Ergebnisse"), QRect(842, 102, 160, 28));
-    alle_ergebnisse_knopf_->hide();
+    b.alle_ergebnisse_knopf->hide();
 }
 
 void THauptfenster::anordnen() {
     const int breite = width();
     int unten = height();
-    if (umrechnungsbereich_->isVisibleTo(this)) {
-        umrechnungsbereich_->setGeometry(0, unten - umrechnungspanelhoehe, breite, umrechnungspanelhoehe);
-        unten -= umrechnungspanelhoehe;
-    }
-    if (faktorbereich_->isVisibleTo(this)) {
-        faktorbereich_->setGeometry(0, unten - faktorpanelhoehe, breite, faktorpanelhoehe);
-        unten -= faktorpanelhoehe;
+    if (rechenbereiche_) {
+        const trechenbereiche& b = *rechenbereiche_;
+        if (b.umrechnungsbereich->isVisibleTo(this)) {
+            b.umrechnungsbereich->setGeometry(0, unten - umrechnungspanelhoehe, breite,
+                                              umrechnungspanelhoehe);
+            unten -= umrechnungspanelhoehe;
+        }
+        if (b.faktorbereich->isVisibleTo(this)) {
+            b.faktorbereich->setGeometry(0, unten - faktorpanelhoehe, breite, faktorpanelhoehe);
+            unten -= faktorpanelhoehe;
+        }
     }
     werkzeugleiste_->setGeometry(0, 0, breite, werkzeugleistenhoehe);
     eingabebereich_->setGeometry(0, werkzeugleistenhoehe, breite, std::max(0, unten - werkzeugleistenhoehe));
 }
 
 bool THauptfenster::eventFilter(QObject* objekt, QEvent* e) {
-    if ((objekt == faktorbereich_ || objekt == umrechnungsbereich_) &&
+    // Only the bottom panels and the sought unit's selector have this filter.
+    if (!rechenbereiche_) return QWidget::eventFilter(objekt, e);
+    const trechenbereiche& b = *rechenbereiche_;
+    if ((objekt == b.faktorbereich || objekt == b.umrechnungsbereich) &&
         (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
         anordnen();
     // Leaving the sought unit's selector converts as its change does.
-    if (objekt == einheit_gesucht_wahl_ && e->type() == QEvent::FocusOut)
+    if (objekt == b.einheit_gesucht_wahl && e->type() == QEvent::FocusOut)
         ereignis([this] { einheit_gesucht_gewaehlt(); });
     return QWidget::eventFilter(objekt, e);
 }

@@ -10,6 +10,7 @@
 namespace molvena {
 
 tergebnisdaten THauptfenster::ergebnisdaten() const {
+    const trechenbereiche& b = rechenbereiche();
     tergebnisdaten d;
     d.modus = modus();
     if (const QRadioButton* k = modus_gruppe_->knopf(static_cast<int>(d.modus))) d.modustext = k->text();
@@ -18,26 +19,26 @@ tergebnisdaten THauptfenster::ergebnisdaten() const {
     d.eingabe = berechnete_eingabe_;
     d.fehlercode = fehlercode_;
     d.molmasse = molmasse_anzeige_->text();
-    d.verbindung1 = gefunden_wahl_->currentText();
-    d.verbindung2 = gesucht_wahl_->currentText();
-    d.molmasse1 = molmasse_gefunden_wahl_->currentText();
-    d.molmasse2 = molmasse_gesucht_wahl_->currentText();
-    d.anzahl1 = verhaeltnis_gefunden_wahl_->currentText();
-    d.anzahl2 = verhaeltnis_gesucht_wahl_->currentText();
-    d.faktor = faktor_anzeige_->text();
-    d.gefunden = gefunden_anzeige_->text();
-    d.gesucht = gesucht_anzeige_->text();
-    d.menge = menge_feld_->text();
-    d.einheit1 = einheit_gefunden_wahl_->currentText();
-    d.einheit1_index = einheit_gefunden_wahl_->currentIndex();
-    d.gesuchte_menge = menge_gesucht_anzeige_->text();
-    d.einheit2 = einheit_gesucht_wahl_->currentText();
-    d.einheit2_index = einheit_gesucht_wahl_->currentIndex();
-    d.benutzerdefiniert = gasbedingungen_->benutzerdefiniert();
-    d.temperatur = gasbedingungen_->temperaturfeld()->text();
-    d.temperatureinheit = gasbedingungen_->temperatureinheit_text();
-    d.druck = gasbedingungen_->druckfeld()->text();
-    d.druckeinheit = gasbedingungen_->druckeinheit_text();
+    d.verbindung1 = b.gefunden_wahl->currentText();
+    d.verbindung2 = b.gesucht_wahl->currentText();
+    d.molmasse1 = b.molmasse_gefunden_wahl->currentText();
+    d.molmasse2 = b.molmasse_gesucht_wahl->currentText();
+    d.anzahl1 = b.verhaeltnis_gefunden_wahl->currentText();
+    d.anzahl2 = b.verhaeltnis_gesucht_wahl->currentText();
+    d.faktor = b.faktor_anzeige->text();
+    d.gefunden = b.gefunden_anzeige->text();
+    d.gesucht = b.gesucht_anzeige->text();
+    d.menge = b.menge_feld->text();
+    d.einheit1 = b.einheit_gefunden_wahl->currentText();
+    d.einheit1_index = b.einheit_gefunden_wahl->currentIndex();
+    d.gesuchte_menge = b.menge_gesucht_anzeige->text();
+    d.einheit2 = b.einheit_gesucht_wahl->currentText();
+    d.einheit2_index = b.einheit_gesucht_wahl->currentIndex();
+    d.benutzerdefiniert = b.gasbedingungen->benutzerdefiniert();
+    d.temperatur = b.gasbedingungen->temperaturfeld()->text();
+    d.temperatureinheit = b.gasbedingungen->temperatureinheit_text();
+    d.druck = b.gasbedingungen->druckfeld()->text();
+    d.druckeinheit = b.gasbedingungen->druckeinheit_text();
     d.trenner = trenner();
     return d;
 }

@@ -80,29 +80,31 @@ TGleichungsuebersicht* THauptfenster::uebersicht() {
 // --- Factor --------------------------------------------------------------------------------
 
 void THauptfenster::faktor_berechnen() {
-    if (const auto f = molvena::faktor_berechnen(utf8(molmasse_gefunden_wahl_->currentText()),
-                                                 utf8(molmasse_gesucht_wahl_->currentText()),
-                                                 utf8(verhaeltnis_feld_->text()), trenner()))
-        faktor_anzeige_->setText(qtext(*f));
+    trechenbereiche& b = rechenbereiche();
+    if (const auto f = molvena::faktor_berechnen(utf8(b.molmasse_gefunden_wahl->currentText()),
+                                                 utf8(b.molmasse_gesucht_wahl->currentText()),
+                                                 utf8(b.verhaeltnis_feld->text()), trenner()))
+        b.faktor_anzeige->setText(qtext(*f));
     else if (elektron_gewaehlt())
-        faktor_anzeige_->clear(); // no factor to or from the electron
-    gefunden_anzeige_->setText(gefunden_wahl_->currentText());
-    gesucht_anzeige_->setText(gesucht_wahl_->currentText());
+        b.faktor_anzeige->clear(); // no factor to or from the electron
+    b.gefunden_anzeige->setText(b.gefunden_wahl->currentText());
+    b.gesucht_anzeige->setText(b.gesucht_wahl->currentText());
     // A new factor or ratio never stands beside a conversion made with the old one. The
     // evaluation of an equation converts once at its end instead.
     if (umrechnung_haken_->isChecked() && !auswertung_laeuft_) mengen_umrechnen();
 }
 
 void THauptfenster::verhaeltnis_aendern(int geaendert) {
-    QComboBox* box = geaendert == 1 ? verhaeltnis_gefunden_wahl_ : verhaeltnis_gesucht_wahl_;
+    trechenbereiche& b = rechenbereiche();
+    QComboBox* box = geaendert == 1 ? b.verhaeltnis_gefunden_wahl : b.verhaeltnis_gesucht_wahl;
     const tverhaeltnis v =
-        verhaeltnis_bilden(utf8(verhaeltnis_gefunden_wahl_->currentText()),
-                           utf8(verhaeltnis_gesucht_wahl_->currentText()), geaendert, trenner());
+        verhaeltnis_bilden(utf8(b.verhaeltnis_gefunden_wahl->currentText()),
+                           utf8(b.verhaeltnis_gesucht_wahl->currentText()), geaendert, trenner());
     if (v.zahlenfehler) {
         fehlermeldung(qtext(meldung_nur_zahlen));
         listentext_setzen(box, QStringLiteral("1"));
     } else if (v.verhaeltnistext) {
-        text_setzen(verhaeltnis_feld_, qtext(*v.verhaeltnistext));
+        text_setzen(b.verhaeltnis_feld, qtext(*v.verhaeltnistext));
     }
     faktor_berechnen();
 }
@@ -117,14 +119,15 @@ void THauptfenster::verhaeltnis_gesucht_gewaehlt() {
 
 void THauptfenster::verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, QComboBox* menge,
                                        int geaendert) {
+    trechenbereiche& b = rechenbereiche();
     const int i = formel->currentIndex();
     auswahl_setzen(molmasse, i);
     // Another compound converts in grams: the units go back first, so that the factor's
     // conversion already uses them.
     if (umrechnung_haken_->isChecked() && umrechnung_moeglich()) einheiten_zuruecksetzen();
     if (modus() == trechenmodus::gleichung) {
-        if (i >= 0 && i < koeffizienten_liste_->count())
-            listentext_setzen(menge, koeffizienten_liste_->item(i)->text());
+        if (i >= 0 && i < b.koeffizienten_liste->count())
+            listentext_setzen(menge, b.koeffizienten_liste->item(i)->text());
         verhaeltnis_aendern(geaendert);
     } else {
         faktor_berechnen();
@@ -132,28 +135,31 @@ void THauptfenster::verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, Q
 }
 
 void THauptfenster::gefunden_gewaehlt() {
-    verbindung_waehlen(gefunden_wahl_, molmasse_gefunden_wahl_, verhaeltnis_gefunden_wahl_, 1);
+    trechenbereiche& b = rechenbereiche();
+    verbindung_waehlen(b.gefunden_wahl, b.molmasse_gefunden_wahl, b.verhaeltnis_gefunden_wahl, 1);
 }
 
 void THauptfenster::gesucht_gewaehlt() {
-    verbindung_waehlen(gesucht_wahl_, molmasse_gesucht_wahl_, verhaeltnis_gesucht_wahl_, 2);
+    trechenbereiche& b = rechenbereiche();
+    verbindung_waehlen(b.gesucht_wahl, b.molmasse_gesucht_wahl, b.verhaeltnis_gesucht_wahl, 2);
 }
 
 // --- Equation ------------------------------------------------------------------------------
 
 void THauptfenster::gleichung_auswerten(const QString& text) {
+    trechenbereiche& b = rechenbereiche();
     const tgleichungsoptionen optionen{trenner(), regionaler_trenner()};
     // The factor changes several times on the way; the caller converts once at the end.
     const QScopedValueRollback<bool> laeuft(auswertung_laeuft_, true);
 
     // Reset of the lists and the overview; "alle Ergebnisse" shows again once the new compounds
     // are converted.
-    for (auto* c : {gefunden_wahl_, gesucht_wahl_, molmasse_gefunden_wahl_, molmasse_gesucht_wahl_})
+    for (auto* c : {b.gefunden_wahl, b.gesucht_wahl, b.molmasse_gefunden_wahl, b.molmasse_gesucht_wahl})
         liste_fuellen(c, {});
-    alle_ergebnisse_knopf_->hide();
-    koeffizienten_liste_->clear();
-    seiten_liste_->clear();
-    seiten_liste_->addItem(QStringLiteral("+"));
+    b.alle_ergebnisse_knopf->hide();
+    b.koeffizienten_liste->clear();
+    b.seiten_liste->clear();
+    b.seiten_liste->addItem(QStringLiteral("+"));
     fehlercode_ = 0;
     TGleichungsuebersicht* u = uebersicht();
     if (u) u->zuruecksetzen();
@@ -172,12 +178,12 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
         seiten.push_back(v.seite);
     }
     if (!e.verbindungen.empty()) {
-        liste_fuellen(gefunden_wahl_, formeln);
-        liste_fuellen(gesucht_wahl_, formeln);
-        liste_fuellen(molmasse_gefunden_wahl_, molmassen);
-        liste_fuellen(molmasse_gesucht_wahl_, molmassen);
-        liste_fuellen(koeffizienten_liste_, koeffizienten);
-        liste_fuellen(seiten_liste_, seiten);
+        liste_fuellen(b.gefunden_wahl, formeln);
+        liste_fuellen(b.gesucht_wahl, formeln);
+        liste_fuellen(b.molmasse_gefunden_wahl, molmassen);
+        liste_fuellen(b.molmasse_gesucht_wahl, molmassen);
+        liste_fuellen(b.koeffizienten_liste, koeffizienten);
+        liste_fuellen(b.seiten_liste, seiten);
     }
     // Error boxes of the reading (sign check, unknown symbols, unreadable coefficient), in order.
     for (const tmeldung& m : e.meldungen)
@@ -186,17 +192,17 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
 
     // Found and sought compound, their amounts and the ratio (the factor comes at the end).
     if (e.verhaeltnis_gefunden) {
-        auswahl_setzen(gefunden_wahl_, 0);
-        auswahl_setzen(molmasse_gefunden_wahl_, 0);
-        auswahl_setzen(gesucht_wahl_, 1);
-        auswahl_setzen(molmasse_gesucht_wahl_, 1);
-        listentext_setzen(verhaeltnis_gefunden_wahl_, qtext(*e.verhaeltnis_gefunden));
+        auswahl_setzen(b.gefunden_wahl, 0);
+        auswahl_setzen(b.molmasse_gefunden_wahl, 0);
+        auswahl_setzen(b.gesucht_wahl, 1);
+        auswahl_setzen(b.molmasse_gesucht_wahl, 1);
+        listentext_setzen(b.verhaeltnis_gefunden_wahl, qtext(*e.verhaeltnis_gefunden));
         if (e.verhaeltnis_gesucht)
-            listentext_setzen(verhaeltnis_gesucht_wahl_, qtext(*e.verhaeltnis_gesucht));
-        if (e.verhaeltnistext) verhaeltnis_feld_->setText(qtext(*e.verhaeltnistext));
+            listentext_setzen(b.verhaeltnis_gesucht_wahl, qtext(*e.verhaeltnis_gesucht));
+        if (e.verhaeltnistext) b.verhaeltnis_feld->setText(qtext(*e.verhaeltnistext));
         if (e.stand == tauswertungsstand::vollstaendig || !e.summen1.empty()) {
-            gefunden_anzeige_->setText(gefunden_wahl_->currentText());
-            gesucht_anzeige_->setText(gesucht_wahl_->currentText());
+            b.gefunden_anzeige->setText(b.gefunden_wahl->currentText());
+            b.gesucht_anzeige->setText(b.gesucht_wahl->currentText());
         }
     }
     // A failure after the check (the factor tables of the typed coefficients) comes after its box.
@@ -217,17 +223,18 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
     if (abgebrochen) throw rechenfehler(e.abbruch);
 
     faktorenuebersicht_.faktorenuebersicht_fuellen(
-        eintraege(gefunden_wahl_), eintraege(molmasse_gefunden_wahl_), eintraege(koeffizienten_liste_),
+        eintraege(b.gefunden_wahl), eintraege(b.molmasse_gefunden_wahl), eintraege(b.koeffizienten_liste),
         utf8(formel_feld_->text()), trenner());
-    alle_faktoren_knopf_->show();
+    b.alle_faktoren_knopf->show();
     faktor_berechnen();
 }
 
 void THauptfenster::korrektur_uebernehmen(const tgleichungsauswertung& e) {
-    liste_fuellen(koeffizienten_liste_, e.berechnete_koeffizienten);
+    trechenbereiche& b = rechenbereiche();
+    liste_fuellen(b.koeffizienten_liste, e.berechnete_koeffizienten);
     if (e.berechnete_koeffizienten.size() >= 2) {
-        listentext_setzen(verhaeltnis_gefunden_wahl_, qtext(e.berechnete_koeffizienten[0]));
-        listentext_setzen(verhaeltnis_gesucht_wahl_, qtext(e.berechnete_koeffizienten[1]));
+        listentext_setzen(b.verhaeltnis_gefunden_wahl, qtext(e.berechnete_koeffizienten[0]));
+        listentext_setzen(b.verhaeltnis_gesucht_wahl, qtext(e.berechnete_koeffizienten[1]));
     }
     verhaeltnis_gefunden_gewaehlt();
     text_setzen(formel_feld_, qtext(e.korrigierte_gleichung.value_or(std::string())));
@@ -236,31 +243,34 @@ void THauptfenster::korrektur_uebernehmen(const tgleichungsauswertung& e) {
 // --- Conversion ----------------------------------------------------------------------------
 
 void THauptfenster::einheiten_zuruecksetzen() {
-    auswahl_setzen(einheit_gefunden_wahl_, einheit_g);
-    auswahl_setzen(einheit_gesucht_wahl_, einheit_g);
+    trechenbereiche& b = rechenbereiche();
+    auswahl_setzen(b.einheit_gefunden_wahl, einheit_g);
+    auswahl_setzen(b.einheit_gesucht_wahl, einheit_g);
     einheitenfaktor_gefunden_ = 1.0;
     einheitenfaktor_gesucht_ = 1.0;
-    gasbedingungen_->auswahl()->setVisible(false);
+    b.gasbedingungen->auswahl()->setVisible(false);
 }
 
 void THauptfenster::gasgruppe_zeigen() {
-    gasbedingungen_->auswahl()->setVisible(ist_gaseinheit(einheit_gefunden_wahl_->currentIndex()) ||
-                                           ist_gaseinheit(einheit_gesucht_wahl_->currentIndex()));
+    trechenbereiche& b = rechenbereiche();
+    b.gasbedingungen->auswahl()->setVisible(ist_gaseinheit(b.einheit_gefunden_wahl->currentIndex()) ||
+                                            ist_gaseinheit(b.einheit_gesucht_wahl->currentIndex()));
 }
 
 void THauptfenster::mengen_umrechnen() {
+    trechenbereiche& b = rechenbereiche();
     if (!umrechnung_moeglich()) return;
     tumrechnung_eingabe e;
-    e.formel1 = utf8(gefunden_wahl_->currentText());
-    e.formel2 = utf8(gesucht_wahl_->currentText());
-    e.molmasse1 = utf8(molmasse_gefunden_wahl_->currentText());
-    e.molmasse2 = utf8(molmasse_gesucht_wahl_->currentText());
-    e.verhaeltnis = utf8(verhaeltnis_feld_->text());
-    e.faktor = utf8(faktor_anzeige_->text());
-    e.menge = utf8(menge_feld_->text());
-    e.einheit1 = einheit_gefunden_wahl_->currentIndex();
-    e.einheit2 = einheit_gesucht_wahl_->currentIndex();
-    e.bedingungen = gasbedingungen_->bedingungen();
+    e.formel1 = utf8(b.gefunden_wahl->currentText());
+    e.formel2 = utf8(b.gesucht_wahl->currentText());
+    e.molmasse1 = utf8(b.molmasse_gefunden_wahl->currentText());
+    e.molmasse2 = utf8(b.molmasse_gesucht_wahl->currentText());
+    e.verhaeltnis = utf8(b.verhaeltnis_feld->text());
+    e.faktor = utf8(b.faktor_anzeige->text());
+    e.menge = utf8(b.menge_feld->text());
+    e.einheit1 = b.einheit_gefunden_wahl->currentIndex();
+    e.einheit2 = b.einheit_gesucht_wahl->currentIndex();
+    e.bedingungen = b.gasbedingungen->bedingungen();
     e.trenner = trenner();
 
     tumrechnung_ausgabe a;
@@ -272,58 +282,63 @@ void THauptfenster::mengen_umrechnen() {
     }
     umrechnung_anzeigen(a);
     if (a.vollstaendig && modus() == trechenmodus::gleichung && mengenuebersicht_moeglich())
-        alle_ergebnisse_knopf_->show();
+        b.alle_ergebnisse_knopf->show();
 }
 
 bool THauptfenster::elektron_gewaehlt() const {
-    return ist_elektron(utf8(gefunden_wahl_->currentText())) ||
-           ist_elektron(utf8(gesucht_wahl_->currentText()));
+    const trechenbereiche& b = rechenbereiche();
+    return ist_elektron(utf8(b.gefunden_wahl->currentText())) ||
+           ist_elektron(utf8(b.gesucht_wahl->currentText()));
 }
 
 bool THauptfenster::umrechnung_moeglich() const {
-    return (!molmasse_gefunden_wahl_->currentText().isEmpty() &&
-            !molmasse_gesucht_wahl_->currentText().isEmpty()) ||
+    const trechenbereiche& b = rechenbereiche();
+    return (!b.molmasse_gefunden_wahl->currentText().isEmpty() &&
+            !b.molmasse_gesucht_wahl->currentText().isEmpty()) ||
            elektron_gewaehlt();
 }
 
 bool THauptfenster::mengenuebersicht_moeglich() const {
+    const trechenbereiche& b = rechenbereiche();
     // The quantities overview reads the factor overview's tables by the positions of the found
     // and the sought compound: the tables must belong to the compound lists.
-    const int gefunden = gefunden_wahl_->currentIndex(), gesucht = gesucht_wahl_->currentIndex();
-    return gefunden >= 0 && gesucht >= 0 && faktorenuebersicht_.formeln() == eintraege(gefunden_wahl_) &&
-           eintraege(gesucht_wahl_) == eintraege(gefunden_wahl_);
+    const int gefunden = b.gefunden_wahl->currentIndex(), gesucht = b.gesucht_wahl->currentIndex();
+    return gefunden >= 0 && gesucht >= 0 && faktorenuebersicht_.formeln() == eintraege(b.gefunden_wahl) &&
+           eintraege(b.gesucht_wahl) == eintraege(b.gefunden_wahl);
 }
 
 tmengenvorgabe THauptfenster::mengenvorgabe() const {
+    const trechenbereiche& b = rechenbereiche();
     tmengenvorgabe v;
     v.gleichung = formel_feld_->text();
-    v.gefundene_formel = gefunden_wahl_->currentText();
-    v.gefunden_index = gefunden_wahl_->currentIndex();
-    v.gesucht_index = gesucht_wahl_->currentIndex();
-    v.menge = menge_feld_->text();
-    v.einheit_gefunden = einheit_gefunden_wahl_->currentIndex();
-    v.einheit_gesucht = einheit_gesucht_wahl_->currentIndex();
-    v.bedingungen = gasbedingungen_->bedingungen();
+    v.gefundene_formel = b.gefunden_wahl->currentText();
+    v.gefunden_index = b.gefunden_wahl->currentIndex();
+    v.gesucht_index = b.gesucht_wahl->currentIndex();
+    v.menge = b.menge_feld->text();
+    v.einheit_gefunden = b.einheit_gefunden_wahl->currentIndex();
+    v.einheit_gesucht = b.einheit_gesucht_wahl->currentIndex();
+    v.bedingungen = b.gasbedingungen->bedingungen();
     return v;
 }
 
 void THauptfenster::umrechnung_anzeigen(const tumrechnung_ausgabe& a) {
+    trechenbereiche& b = rechenbereiche();
     for (tumrechnungsfeld feld : a.reihenfolge) {
         switch (feld) {
         case tumrechnungsfeld::gefundene_formel:
-            gefunden_anzeige_->setText(qtext(*a.gefundene_formel));
+            b.gefunden_anzeige->setText(qtext(*a.gefundene_formel));
             break;
         case tumrechnungsfeld::gesuchte_formel:
-            gesucht_anzeige_->setText(qtext(*a.gesuchte_formel));
+            b.gesucht_anzeige->setText(qtext(*a.gesuchte_formel));
             break;
         case tumrechnungsfeld::mol_gefunden:
-            mol_gefunden_anzeige_->setText(qtext(*a.mol_gefunden));
+            b.mol_gefunden_anzeige->setText(qtext(*a.mol_gefunden));
             break;
         case tumrechnungsfeld::menge_gesucht:
-            menge_gesucht_anzeige_->setText(qtext(*a.menge_gesucht));
+            b.menge_gesucht_anzeige->setText(qtext(*a.menge_gesucht));
             break;
         case tumrechnungsfeld::mol_gesucht:
-            mol_gesucht_anzeige_->setText(qtext(*a.mol_gesucht));
+            b.mol_gesucht_anzeige->setText(qtext(*a.mol_gesucht));
             break;
         }
     }
@@ -331,13 +346,13 @@ void THauptfenster::umrechnung_anzeigen(const tumrechnung_ausgabe& a) {
 
 void THauptfenster::einheit_gefunden_gewaehlt() {
     gasgruppe_zeigen();
-    einheitenfaktor_gefunden_ = einheitenfaktor(einheit_gefunden_wahl_->currentIndex());
+    einheitenfaktor_gefunden_ = einheitenfaktor(rechenbereiche().einheit_gefunden_wahl->currentIndex());
     mengen_umrechnen();
 }
 
 void THauptfenster::einheit_gesucht_gewaehlt() {
     gasgruppe_zeigen();
-    einheitenfaktor_gesucht_ = einheitenfaktor(einheit_gesucht_wahl_->currentIndex());
+    einheitenfaktor_gesucht_ = einheitenfaktor(rechenbereiche().einheit_gesucht_wahl->currentIndex());
     mengen_umrechnen();
 }
 

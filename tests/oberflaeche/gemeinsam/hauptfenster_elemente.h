@@ -14,13 +14,19 @@
 #include <QWidget>
 
 #include "finden.h"
+#include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/steuerelemente.h"
 
 namespace molvena::test {
 
-struct thauptfenster_elemente {
-    explicit thauptfenster_elemente(const QWidget& f)
-        : werkzeugleiste(finden<QToolBar>(f, QStringLiteral("ToolBar1"))),
+// The window's bottom panels are made at their first use; the tests reach them made.
+struct tmit_rechenbereichen {
+    explicit tmit_rechenbereichen(const THauptfenster& f) { f.rechenbereiche_anlegen(); }
+};
+
+struct thauptfenster_elemente : private tmit_rechenbereichen {
+    explicit thauptfenster_elemente(const THauptfenster& f)
+        : tmit_rechenbereichen(f), werkzeugleiste(finden<QToolBar>(f, QStringLiteral("ToolBar1"))),
           ende_knopf(finden<QToolButton>(f, QStringLiteral("ToolButton1"))),
           drucken_knopf(finden<QToolButton>(f, QStringLiteral("ToolButton6"))),
           elemente_knopf(finden<QToolButton>(f, QStringLiteral("ToolButton2"))),

@@ -34,8 +34,9 @@ class test_ausdrucke : public QObject {
 
     tdrucker_doppel& drucker() { return dienste_->drucker; }
 
-    // Controls of the main window.
+    // Controls of the main window, its bottom panels made.
     template <typename T> T* im_hauptfenster(const char* name) const {
+        h_->rechenbereiche_anlegen();
         return test::finden<T>(*h_, QString::fromLatin1(name));
     }
     teingabefeld* formel_feld() const { return im_hauptfenster<teingabefeld>("Edit1"); }

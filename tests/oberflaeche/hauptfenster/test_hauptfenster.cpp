@@ -245,6 +245,37 @@ private slots:
         QCOMPARE(f.verlauf(h_->menge_feld)->anzahl(), 0);
     }
 
+    // The bottom panels are made when a mode first needs them: a molar mass computed after the
+    // start makes none. Made after a change of the text colour, the gas group takes that colour
+    // as if it had been there.
+    void rechenbereiche_bei_bedarf() {
+        f_ = std::make_unique<THauptfenster>(daten);
+        THauptfenster& f = *f_;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::keyClicks(suche<teingabefeld>(f, QStringLiteral("Edit1")), QStringLiteral("H2O"));
+        QTest::mouseClick(knopf(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QVERIFY(!suche<tpanel>(f, QStringLiteral("Panel2"))->text().isEmpty());
+        QVERIFY(!f.findChild<QWidget*>(QStringLiteral("faktor_panel")));
+        QVERIFY(!f.findChild<QWidget*>(QStringLiteral("umrechnungspanel")));
+
+        einstellungen().textfarbe = farbe_rgb(0, 0, 255);
+        farben_verteilen(tfarbanlass::textfarbe);
+        auto* modi = suche<tradiogruppe>(f, QStringLiteral("RadioGroup1"));
+        QTest::mouseClick(modi->knopf(1), Qt::LeftButton, {}, QPoint(6, modi->knopf(1)->height() / 2));
+        QCOMPARE(f.height(), 724 - 143);
+        QVERIFY(suche(f, QStringLiteral("faktor_panel"))->isVisible());
+        QCOMPARE(suche(f, QStringLiteral("faktor_panel"))->geometry(), QRect(0, 44 + 402, 1019, 135));
+        QVERIFY(!suche(f, QStringLiteral("umrechnungspanel"))->isVisible());
+        QCOMPARE(suche<QComboBox>(f, QStringLiteral("ComboBox1"))->count(), 100);
+        const auto* gas = suche<tradiogruppe>(f, QStringLiteral("RadioGroup2"));
+        QCOMPARE(gas->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        for (int i = 0; i < gas->anzahl(); ++i) {
+            QCOMPARE(gas->knopf(i)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+            QCOMPARE(gas->knopf(i)->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+
     // A file shorter than one record, its restore declined: the error box, and the window in its
     // designed state.
     void laden_fehlgeschlagen() {
