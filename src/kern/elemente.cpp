@@ -293,8 +293,10 @@ std::string elementtabelle_fehler(const telementtabelle& tabelle) {
 
 namespace {
 
-// Reads the table of an element file into `bytes`; why it cannot serve, empty when it serves.
-std::string elementdatei_lesen(const std::filesystem::path& datei, std::vector<std::uint8_t>& bytes) {
+// Reads the table of an element file into `bytes`; why it cannot serve, empty when it serves (and
+// then `tabelle`, when given, holds the table read).
+std::string elementdatei_lesen(const std::filesystem::path& datei, std::vector<std::uint8_t>& bytes,
+                               telementtabelle* tabelle = nullptr) {
     try {
         bytes = datei_anfang_lesen(datei, tabellengroesse);
     } catch (const dateifehler& f) {
@@ -304,14 +306,17 @@ std::string elementdatei_lesen(const std::filesystem::path& datei, std::vector<s
     if (bytes.size() < tabellengroesse)
         return "Die Datei ist zu kurz (" + std::to_string(bytes.size()) + " statt " +
                std::to_string(tabellengroesse) + " Bytes)";
-    return elementtabelle_fehler(tabelle_aus_bytes(bytes));
+    telementtabelle gelesen = tabelle_aus_bytes(bytes);
+    std::string grund = elementtabelle_fehler(gelesen);
+    if (grund.empty() && tabelle) *tabelle = std::move(gelesen);
+    return grund;
 }
 
 } // namespace
 
-std::string elementdatei_fehler(const std::filesystem::path& datei) {
+std::string elementdatei_fehler(const std::filesystem::path& datei, telementtabelle* tabelle) {
     std::vector<std::uint8_t> bytes;
-    return elementdatei_lesen(datei, bytes);
+    return elementdatei_lesen(datei, bytes, tabelle);
 }
 
 void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle) {

@@ -80,8 +80,9 @@ std::vector<int> oxidationszahlen_lesen(std::string_view liste);
 // faulty. Empty when every entry serves.
 std::string elementtabelle_fehler(const telementtabelle& tabelle);
 // Why the element file cannot serve: missing or unreadable (the platform's German text), shorter
-// than a table, or faulty entries as elementtabelle_fehler says. Empty when it serves.
-std::string elementdatei_fehler(const std::filesystem::path& datei);
+// than a table, or faulty entries as elementtabelle_fehler says. Empty when it serves; `tabelle`,
+// when given, then holds the table read, so that the file is read once for the check and the load.
+std::string elementdatei_fehler(const std::filesystem::path& datei, telementtabelle* tabelle = nullptr);
 
 // Reads the first 40800 bytes of the file into the table. The table is replaced only after a
 // complete read; a missing, unreadable or short file raises dateifehler with the German text.

@@ -105,15 +105,10 @@ int rechner_ausfuehren(const std::vector<std::string>& eingabe, std::istream& ei
     if (daten.empty())
         daten = lesedatei(datenorte_bestimmen(programmordner(), benutzerdatenordner_aus_umgebung()),
                           "elemente.dat");
-    // A missing, short or implausible file is refused before any input is read.
-    if (const std::string grund = elementdatei_fehler(daten); !grund.empty()) {
+    // A missing, short or implausible file is refused before any input is read; one that serves
+    // is loaded by the same reading.
+    if (const std::string grund = elementdatei_fehler(daten, &tabelle); !grund.empty()) {
         fehler << "molvena-rechner: Elementdatei " << daten.string() << ": " << grund << '\n';
-        return ende_aufruf;
-    }
-    try {
-        elementtabelle_laden(daten, tabelle);
-    } catch (const dateifehler& f) {
-        fehler << "molvena-rechner: Elementdatei " << daten.string() << ": " << f.what() << '\n';
         return ende_aufruf;
     }
     tkontext kontext{tabelle, json, ein, aus, fehler};

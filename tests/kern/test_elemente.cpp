@@ -317,15 +317,22 @@ TEST_F(Datenordner, ListeWiederherstellen) {
     }
 }
 
-// The check of an element file: the shipped file serves, every damage is named.
+// The check of an element file: the shipped file serves, and the table it read is the one a load
+// gives; every damage is named and leaves a given table as it was.
 TEST_F(Datenordner, ElementdateiPruefen) {
     const fs::path datei = ordner / "elemente.dat";
     fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.dat", datei);
-    EXPECT_EQ(elementdatei_fehler(datei), "");
+    telementtabelle geprueft, geladen;
+    EXPECT_EQ(elementdatei_fehler(datei, &geprueft), "");
+    elementtabelle_laden(datei, geladen);
+    EXPECT_EQ(geprueft.als_bytes(), geladen.als_bytes());
+    EXPECT_EQ(geprueft.element_suchen("Na"), 11);
+    geprueft.eintrag(1).elementname = "unverändert";
     for (const auto& schaden : testhilfe::elementdatei_schaeden()) {
         fs::copy_file(fs::path(MOLVENA_DATEN) / "elemente.dat", datei, fs::copy_options::overwrite_existing);
         schaden.anrichten(datei);
-        const std::string fehler = elementdatei_fehler(datei);
+        const std::string fehler = elementdatei_fehler(datei, &geprueft);
+        EXPECT_EQ(geprueft.eintrag(1).elementname, "unverändert") << schaden.name;
         if (schaden.name == "Zufallsbytes") {
             EXPECT_EQ(fehler.substr(0, schaden.fehler.size()), schaden.fehler);
             EXPECT_NE(fehler.find(" weitere fehlerhafte Einträge)"), std::string::npos) << fehler;

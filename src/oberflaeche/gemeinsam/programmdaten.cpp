@@ -73,11 +73,11 @@ void einstellungen_beim_start_laden(const std::filesystem::path& arbeitsordner,
     einstellungen() = gelesen(arbeitsordner / "molvena.conf").value_or(standardeinstellungen());
 }
 
-void elementdatei_beim_start_pruefen(const tdatenorte& orte) {
+bool elementdatei_beim_start_pruefen(const tdatenorte& orte) {
     namespace fs = std::filesystem;
     const fs::path datei = orte.arbeitsordner / "elemente.dat";
-    const std::string grund = elementdatei_fehler(datei);
-    if (grund.empty()) return;
+    const std::string grund = elementdatei_fehler(datei, &elementtabelle());
+    if (grund.empty()) return true;
     std::error_code f;
     const fs::path aufbewahrung =
         fs::exists(fs::symlink_status(datei, f)) ? aufbewahrungsname(datei) : fs::path();
@@ -87,18 +87,19 @@ void elementdatei_beim_start_pruefen(const tdatenorte& orte) {
     if (!aufbewahrung.empty())
         frage += QStringLiteral(" Die fehlerhafte Datei bleibt als ") +
                  QFile::decodeName(aufbewahrung.filename().c_str()) + QStringLiteral(" daneben erhalten.");
-    if (!frage_ja(frage, tmeldungsart::warnung)) return;
+    if (!frage_ja(frage, tmeldungsart::warnung)) return false;
 
     std::vector<fs::path> quellen{orte.vorgabeordner / "elemente.sav"};
     if (orte.vorgabeordner != orte.arbeitsordner) quellen.push_back(orte.vorgabeordner / "elemente.dat");
     const std::vector<tkopierfehler> fehler = elementdatei_wiederherstellen(datei, quellen, aufbewahrung);
-    if (fehler.empty()) return;
+    if (fehler.empty()) return false;
     QString text =
         QStringLiteral("Die mitgelieferte Liste der Elemente konnte nicht wiederhergestellt werden.");
     for (const tkopierfehler& k : fehler)
         text += QStringLiteral("\n\nDatei: ") + QFile::decodeName(k.datei.c_str()) +
                 QStringLiteral("\nGrund: ") + QString::fromUtf8(k.grund);
     fehlermeldung(text);
+    return false;
 }
 
 QString dateifehler_text(const QString& was, const std::filesystem::path& datei, const std::string& grund) {

@@ -39,8 +39,9 @@ void einstellungen_beim_start_laden(const std::filesystem::path& arbeitsordner,
 // serve (elementdatei_fehler) is named with its fault in a question that offers to restore the
 // shipped list. Yes keeps a damaged file beside it (elemente.dat.defekt), restores the file from the
 // restore copy elemente.sav or, failing that, from the shipped elemente.dat, and reports what
-// failed; No leaves everything as it is. Raises nothing.
-void elementdatei_beim_start_pruefen(const tdatenorte& orte);
+// failed; No leaves everything as it is. Raises nothing. True when the file served its check: the
+// element table is loaded from that reading then.
+bool elementdatei_beim_start_pruefen(const tdatenorte& orte);
 
 // The German error text of a file that could not be read or written: what failed, the file
 // and the reason.

@@ -76,10 +76,13 @@ THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
     // 4. Histories (they start empty) and the input line.
     text_setzen(formel_feld_, QString());
     // 5. The element table; a file that cannot serve is offered for restore first, a failed load is
-    // shown and skips the mode set-up.
-    elementdatei_beim_start_pruefen(orte);
+    // shown and skips the mode set-up. A file that served the check is loaded by it.
+    const bool geprueft_geladen = elementdatei_beim_start_pruefen(orte);
     try {
-        daten_laden();
+        if (geprueft_geladen)
+            daten_anzeigen();
+        else
+            daten_laden();
         daten_geladen_ = true;
     } catch (const dateifehler& f) {
         fehlermeldung(QString::fromUtf8(f.what()));
@@ -203,6 +206,10 @@ void THauptfenster::rechenbereiche_verbinden() {
 
 void THauptfenster::daten_laden() {
     elementtabelle_laden(datenordner_ / "elemente.dat", elementtabelle());
+    daten_anzeigen();
+}
+
+void THauptfenster::daten_anzeigen() {
     if (!oxiliste_fuellen(elementtabelle()))
         fehlermeldung(QStringLiteral("Fehlerhafte Daten bei den Oxidationszahlen!"));
     for (int n = 1; n <= 118; ++n) {
