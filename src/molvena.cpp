@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,20 @@ public:
     }
 };
 
+// The windows' icon, set once the main window has painted for the first time: drawing it is the
+// program's first use of the painter, and a window with an icon draws it before it is mapped.
+class tprogrammsymbol_nach_erstem_bild : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) {
+            objekt->removeEventFilter(this);
+            QTimer::singleShot(0, [] { QApplication::setWindowIcon(molvena::programmsymbol()); });
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
 // The data places of this program: "Data" beside it while writable, else the per-user data
 // folder with the shipped files of the installation; a new per-user folder gets the shipped
 // working files. A folder that cannot be set up is reported; the shipped data serves then.
@@ -98,7 +113,6 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(vorher);
     QApplication::setApplicationName(QStringLiteral("Molvena"));
     QGuiApplication::setDesktopFileName(QStringLiteral("de.molvena.Molvena"));
-    QApplication::setWindowIcon(molvena::programmsymbol());
     // Style, window font and Qt's German texts (without the translation file Qt's texts stay English).
     molvena::anwendung_einrichten();
 
@@ -113,6 +127,8 @@ int main(int argc, char* argv[]) {
     molvena::tprogrammfenster fenster(datenorte_einrichten());
     tprogrammende ende;
     fenster.hauptfenster.installEventFilter(&ende);
+    tprogrammsymbol_nach_erstem_bild symbol;
+    fenster.hauptfenster.installEventFilter(&symbol);
     fenster.hauptfenster.show();
     const int ergebnis = app.exec();
     molvena::drucker_setzen(nullptr);

@@ -81,7 +81,6 @@ const QString hinweis_kopieren = QStringLiteral("Daten in die Zwischenablage kop
 void THauptfenster::aufbauen() {
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("Molvena - Version " MOLVENA_VERSION));
-    setWindowIcon(programmsymbol());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fensterschrift(12));
