@@ -8,6 +8,7 @@
 //   gewaehlt W   writes "W ja" or "W nein": whether that button is checked
 //   farbe W      writes "W #rrggbb": the widget's background colour
 //   eigenschaft W NAME   writes "W NAME value": a Qt property of W as text
+//   symbol W     writes "W symbol ja" or "W symbol nein": whether W has a window icon
 //   tippe W TEXT types the text into W, key by key
 //   bild W DATEI saves a picture of W (a PNG file)
 //   warte MS     waits
@@ -103,6 +104,8 @@ private:
             schreiben(ziel + (knopf && knopf->isChecked() ? " ja" : " nein"));
         } else if (befehl == "farbe") {
             schreiben(ziel + ' ' + w->palette().color(w->backgroundRole()).name());
+        } else if (befehl == "symbol") {
+            schreiben(ziel + (w->windowIcon().isNull() ? " symbol nein" : " symbol ja"));
         } else if (befehl == "eigenschaft") {
             schreiben(ziel + ' ' + rest + ' ' + w->property(rest.toUtf8().constData()).toString());
         } else if (befehl == "tippe") {
