@@ -17,6 +17,7 @@
 #include "plattform/drucken.h"
 #include "plattform/gestaltung.h"
 #include "plattform/hilfeanzeige.h"
+#include "plattform/pfeilschrift.h"
 
 namespace {
 
@@ -73,15 +74,20 @@ public:
     }
 };
 
-// The windows' icon, set once the main window has painted for the first time: drawing it is the
-// program's first use of the painter, and a window with an icon draws it before it is mapped.
-class tprogrammsymbol_nach_erstem_bild : public QObject {
+// What the main window's first picture does not need, done once it has painted: the arrow face
+// (building it loads the text faces at a large size), shown by no control of the start, and the
+// windows' icon (drawing it is the program's first use of the painter, and a window with an icon
+// draws it before it is mapped).
+class tnach_erstem_bild : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         if (ereignis->type() == QEvent::Paint) {
             objekt->removeEventFilter(this);
-            QTimer::singleShot(0, [] { QApplication::setWindowIcon(molvena::programmsymbol()); });
+            QTimer::singleShot(0, [] {
+                molvena::pfeilschrift();
+                QApplication::setWindowIcon(molvena::programmsymbol());
+            });
         }
         return QObject::eventFilter(objekt, ereignis);
     }
@@ -127,8 +133,8 @@ int main(int argc, char* argv[]) {
     molvena::tprogrammfenster fenster(datenorte_einrichten());
     tprogrammende ende;
     fenster.hauptfenster.installEventFilter(&ende);
-    tprogrammsymbol_nach_erstem_bild symbol;
-    fenster.hauptfenster.installEventFilter(&symbol);
+    tnach_erstem_bild nach_erstem_bild;
+    fenster.hauptfenster.installEventFilter(&nach_erstem_bild);
     fenster.hauptfenster.show();
     const int ergebnis = app.exec();
     molvena::drucker_setzen(nullptr);

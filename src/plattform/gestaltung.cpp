@@ -127,8 +127,7 @@ QFont textschrift(int pixel, bool fett) {
 
 QFont fensterschrift(int pixel, bool fett) {
     QFont schrift = textschrift(pixel, fett);
-    if (const QString pfeil = pfeilschrift(); !pfeil.isEmpty())
-        schrift.setFamilies(QStringList(pfeil) + schrift.families());
+    schrift.setFamilies(QStringList(pfeilschriftname()) + schrift.families());
     return schrift;
 }
 

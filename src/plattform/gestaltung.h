@@ -17,7 +17,8 @@ namespace molvena {
 
 // The sans-serif face of the windows and printouts: the installed "Liberation Sans" first, then
 // the families the windows were designed with, then the system's sans-serif face; the reaction
-// arrow comes from the program's arrow face (plattform/pfeilschrift.h), named before them.
+// arrow comes from the program's arrow face (plattform/pfeilschrift.h), named before them, once
+// that is registered.
 QFont fensterschrift(int pixel, bool fett = false);
 // The same faces without the arrow face.
 QFont textschrift(int pixel, bool fett = false);

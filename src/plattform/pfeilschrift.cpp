@@ -326,6 +326,10 @@ QByteArray pfeilschrift_daten(const QRawFont& textschrift) {
     return datei(std::move(tabellen));
 }
 
+QString pfeilschriftname() {
+    return familienname;
+}
+
 QString pfeilschrift() {
     // Registered once; without an application object there is no font database yet.
     static bool versucht = false;

@@ -16,6 +16,10 @@ namespace molvena {
 // (after the application object exists); empty when it could not be registered, and the faces
 // after it draw the arrow then.
 QString pfeilschrift();
+// The family name the windows' fonts give first, registered or not: until pfeilschrift() has
+// registered the face, the faces after it draw the arrow. Text laid out anew after the
+// registration takes the arrow from the face.
+QString pfeilschriftname();
 
 // The font file of the arrow face, with the line metrics (ascent, descent, line gap, average
 // width, underline) of `textschrift`, so that a line looks the same whichever face comes first;

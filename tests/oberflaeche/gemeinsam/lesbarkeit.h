@@ -23,12 +23,15 @@
 #include <QToolButton>
 
 #include "plattform/gestaltung.h"
+#include "plattform/pfeilschrift.h"
 
 namespace molvena::test {
 
-// The program's style, window font and Qt's German texts; the text of what is wrong, or empty.
+// The program's style, window font, arrow face and Qt's German texts; the text of what is wrong, or
+// empty.
 inline QString programm_einrichten() {
     if (!anwendung_einrichten()) return QStringLiteral("Qt-Übersetzungen (qtbase_de.qm) nicht gefunden");
+    pfeilschrift(); // as the program has it after the main window's first picture
     const QString erwartet = qEnvironmentVariable("MOLVENA_TESTSCHRIFT");
     const QString wirksam = QFontInfo(textschrift(12)).family();
     if (!erwartet.isEmpty() && wirksam != erwartet)

@@ -80,10 +80,20 @@ class test_pfeilschrift : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program registers the arrow face after the main window's first picture. A window font
+    // made and used before draws the arrow with the text face, and with the arrow face once it is
+    // registered.
     void initTestCase() {
+        QVERIFY(anwendung_einrichten());
+        const QFont schrift = fensterschrift(12);
+        const QString gleichung = QStringLiteral("H2 → H2");
+        const QString textgesicht = QRawFont::fromFont(textschrift(12)).familyName();
+        QCOMPARE(gesichter(schrift, gleichung).value(3), textgesicht);
+
         const QString fehler = test::programm_einrichten();
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         QCOMPARE(pfeilschrift(), QStringLiteral("Molvena Pfeil"));
+        QCOMPARE(gesichter(schrift, gleichung).value(3), pfeilschrift());
     }
 
     // In the windows' fonts, regular and bold: the arrow comes from the arrow face, centred on the
