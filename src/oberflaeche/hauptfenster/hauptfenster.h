@@ -106,8 +106,6 @@ public:
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
-    // The element table as loaded: its oxidation list and the element buttons' captions.
-    void daten_anzeigen();
     // The molar mass of a formula; engine messages appear as error boxes.
     // The molar mass of a formula with its charge; a formula error is shown as an error box.
     tmolmasse formel_berechnen(const QString& formel);
@@ -184,6 +182,8 @@ private:
     void anordnen();
 
     // Behaviour (hauptfenster.cpp).
+    // The element table as loaded: its oxidation list and the element buttons' captions.
+    void daten_anzeigen();
     void molmassenmodus_einrichten();
     void erstes_zeigen();
     void groesse_aendern(int um);
