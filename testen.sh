@@ -68,8 +68,11 @@ for ziel in build/fuzz/bin/fuzz_*; do
   echo "-- $name"
   # Reports without allocation stacks and a small quarantine: a fifth more inputs a second. A
   # finding's input, run again alone, gives the full report.
+  # Plain input scheduling (-entropic=0): over a campaign's corpus the default scheduling spends most
+  # of a short run re-weighting its rare features (the equation target ran a quarter of its inputs a
+  # second). Campaigns keep the default, which pays off over hours.
   ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16 \
-    "$ziel" "${laenge[@]}" -max_total_time=20 -timeout=60 -rss_limit_mb=2048 -print_final_stats=0 \
-      -dict=fuzz/woerter.dict "build/fuzz/neu/$name" "$korpus" 2>&1 | tail -n 2
+    "$ziel" "${laenge[@]}" -entropic=0 -max_total_time=20 -timeout=60 -rss_limit_mb=2048 \
+      -print_final_stats=0 -dict=fuzz/woerter.dict "build/fuzz/neu/$name" "$korpus" 2>&1 | tail -n 2
 done
 echo "Alle Tests bestanden."
