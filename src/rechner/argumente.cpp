@@ -96,6 +96,25 @@ std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& 
     return std::nullopt;
 }
 
+std::optional<std::string>
+mengenargumente_lesen(const std::vector<std::string>& argumente, tmengenoptionen& optionen,
+                      const std::function<std::optional<std::string>(std::size_t& i)>& weiteres) {
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        std::optional<std::string> fehler;
+        if (argumente[i] == "--einheit") {
+            teinheitvorgabe v;
+            fehler = einheit_option_lesen(argumente, i, v);
+            optionen.einheiten.push_back(std::move(v));
+        } else if (argumente[i] == "--bedingungen") {
+            fehler = bedingungen_option_lesen(argumente, i, optionen.bedingungen);
+        } else {
+            fehler = weiteres(i);
+        }
+        if (fehler) return fehler;
+    }
+    return std::nullopt;
+}
+
 std::string bedingungen_text(const tgasbedingungen& b) {
     if (!b.benutzerdefiniert) return "Normalbedingungen";
     return b.temperatur + ' ' +

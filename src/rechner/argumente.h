@@ -2,6 +2,7 @@
 // Reading the arguments of the calculator's commands: units, numbers, gas conditions, ratios.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,19 @@ struct teinheitvorgabe {
 // or cannot be read.
 std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
                                                 teinheitvorgabe& vorgabe);
+
+// The options of the commands that compute amounts of an equation's compounds.
+struct tmengenoptionen {
+    std::vector<teinheitvorgabe> einheiten; // "--einheit VERBINDUNG=EINHEIT", in order
+    tgasbedingungen bedingungen;            // "--bedingungen T T-EINHEIT P P-EINHEIT"
+};
+
+// Reads the arguments of such a command: --einheit and --bedingungen into `optionen`, every other
+// argument through `weiteres(i)`, which may move i to the last value it reads and returns the
+// message of an argument it cannot read. The message of the first argument that cannot be read.
+std::optional<std::string>
+mengenargumente_lesen(const std::vector<std::string>& argumente, tmengenoptionen& optionen,
+                      const std::function<std::optional<std::string>(std::size_t& i)>& weiteres);
 
 // The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa"; in JSON null or an
 // object of the four fields.

@@ -19,10 +19,7 @@ namespace {
 constexpr ttrenner trenner = 0;
 
 // What applies to every line: further units and the gas conditions.
-struct toptionen {
-    std::vector<teinheitvorgabe> einheiten;
-    tgasbedingungen bedingungen;
-};
+using toptionen = tmengenoptionen;
 
 struct tergebnis {
     std::string eingabe;
@@ -161,18 +158,11 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     };
     toptionen o;
     std::vector<std::string> positionen;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
-        if (a == "--einheit") {
-            teinheitvorgabe v;
-            if (auto f = einheit_option_lesen(argumente, i, v)) return aufruffehler(*f);
-            o.einheiten.push_back(std::move(v));
-        } else if (a == "--bedingungen") {
-            if (auto f = bedingungen_option_lesen(argumente, i, o.bedingungen)) return aufruffehler(*f);
-        } else {
-            positionen.push_back(a);
-        }
-    }
+    const auto position = [&](std::size_t& i) -> std::optional<std::string> {
+        positionen.push_back(argumente[i]);
+        return std::nullopt;
+    };
+    if (auto f = mengenargumente_lesen(argumente, o, position)) return aufruffehler(*f);
 
     bool erste = true;
     const auto ausgeben = [&](const tergebnis& r) {

@@ -29,11 +29,10 @@ struct tangabe {
     int einheit = einheit_g;
 };
 
-// What applies to every input: units, the yield and the gas conditions.
-struct toptionen {
-    std::vector<teinheitvorgabe> einheiten; // rows without an amount
+// What applies to every input: the units of the rows without an amount, the gas conditions and the
+// yield.
+struct toptionen : tmengenoptionen {
     std::optional<tangabe> ausbeute;
-    tgasbedingungen bedingungen;
 };
 
 struct tergebnis {
@@ -209,26 +208,20 @@ int umsatz(tkontext& k, const std::vector<std::string>& argumente) {
     };
     toptionen o;
     std::vector<std::string> positionen;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& a = argumente[i];
-        if (a == "--einheit") {
-            teinheitvorgabe v;
-            if (auto f = einheit_option_lesen(argumente, i, v)) return aufruffehler(*f);
-            o.einheiten.push_back(std::move(v));
-        } else if (a == "--ausbeute") {
-            if (i + 3 >= argumente.size())
-                return aufruffehler("--ausbeute braucht VERBINDUNG MENGE EINHEIT.");
-            std::vector<tangabe> ausbeute;
-            if (auto f = angaben_lesen({argumente[i + 1], argumente[i + 2], argumente[i + 3]}, 0, ausbeute))
-                return aufruffehler("--ausbeute: " + *f);
-            o.ausbeute = ausbeute.front();
-            i += 3;
-        } else if (a == "--bedingungen") {
-            if (auto f = bedingungen_option_lesen(argumente, i, o.bedingungen)) return aufruffehler(*f);
-        } else {
-            positionen.push_back(a);
+    const auto ausbeute_oder_position = [&](std::size_t& i) -> std::optional<std::string> {
+        if (argumente[i] != "--ausbeute") {
+            positionen.push_back(argumente[i]);
+            return std::nullopt;
         }
-    }
+        if (i + 3 >= argumente.size()) return "--ausbeute braucht VERBINDUNG MENGE EINHEIT.";
+        std::vector<tangabe> ausbeute;
+        if (auto f = angaben_lesen({argumente[i + 1], argumente[i + 2], argumente[i + 3]}, 0, ausbeute))
+            return "--ausbeute: " + *f;
+        o.ausbeute = ausbeute.front();
+        i += 3;
+        return std::nullopt;
+    };
+    if (auto f = mengenargumente_lesen(argumente, o, ausbeute_oder_position)) return aufruffehler(*f);
 
     bool erste = true;
     const auto ausgeben = [&](const tergebnis& r) {
