@@ -104,7 +104,7 @@ mengenargumente_lesen(const std::vector<std::string>& argumente, tmengenoptionen
         if (argumente[i] == "--einheit") {
             teinheitvorgabe v;
             fehler = einheit_option_lesen(argumente, i, v);
-            optionen.einheiten.push_back(std::move(v));
+            if (!fehler) optionen.einheiten.push_back(std::move(v));
         } else if (argumente[i] == "--bedingungen") {
             fehler = bedingungen_option_lesen(argumente, i, optionen.bedingungen);
         } else {

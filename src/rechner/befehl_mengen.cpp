@@ -18,9 +18,6 @@ namespace {
 
 constexpr ttrenner trenner = 0;
 
-// What applies to every line: further units and the gas conditions.
-using toptionen = tmengenoptionen;
-
 struct tergebnis {
     std::string eingabe;
     std::optional<tausgleich> ausgleich;
@@ -35,7 +32,7 @@ bool gas(std::string_view einheit) {
 }
 
 void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gleichung,
-             const std::string& menge, int einheit, const toptionen& o) {
+             const std::string& menge, int einheit, const tmengenoptionen& o) {
     r.einheit = mengeneinheiten[static_cast<std::size_t>(einheit)];
     r.ausgleich = ausgleichen(tabelle, gleichung);
     tausgleich& a = *r.ausgleich;
@@ -85,7 +82,7 @@ bool gasbeteiligt(const tmengenrechnung& z) {
                        [](const tmengenzeile& m) { return gas(m.einheit); });
 }
 
-void als_text(std::ostream& aus, const tergebnis& r, const toptionen& o) {
+void als_text(std::ostream& aus, const tergebnis& r, const tmengenoptionen& o) {
     if (r.ausgleich)
         kopf_schreiben(aus, *r.ausgleich);
     else
@@ -112,7 +109,7 @@ void als_text(std::ostream& aus, const tergebnis& r, const toptionen& o) {
         zeile_schreiben(aus, zellen(m), breiten, "lrlrrl", "  ");
 }
 
-void als_json(tjsonzeile& j, std::ostream& aus, const tergebnis& r, const toptionen& o) {
+void als_json(tjsonzeile& j, std::ostream& aus, const tergebnis& r, const tmengenoptionen& o) {
     j.objekt();
     if (r.ausgleich) {
         kopf_schreiben(j, r.eingabe, *r.ausgleich);
@@ -156,7 +153,7 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
         k.fehler << "molvena-rechner mengen: " << text << '\n';
         return ende_aufruf;
     };
-    toptionen o;
+    tmengenoptionen o;
     std::vector<std::string> positionen;
     const auto position = [&](std::size_t& i) -> std::optional<std::string> {
         positionen.push_back(argumente[i]);
