@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "kern/darstellung.h"
 #include "kern/dateien.h"
 #include "kern/fehler.h"
 #include "kern/zahlen.h"

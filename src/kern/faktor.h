@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stoichiometric factor, the ratio of the two amounts and the table of all factors.
+// The stoichiometric factor, the ratio of the two amounts and the tables of all factors.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "kern/zahlen.h"
+#include "kern/verbindung.h"
 
 namespace molvena {
 
@@ -18,89 +19,82 @@ inline constexpr std::string_view meldung_nur_zahlen = "Bitte nur Zahlen eingebe
 // A failing division (M1 = 0 with M2 ≠ 0, r = 0) raises rechenfehler.
 double faktor(double m1, double m2, double r);
 
-// The factor display from the panel's texts (molar mass of compound 1 and 2, ratio field): the
-// factor with 4 decimals as `zahl_anzeigen` writes it, or nullopt when a molar-mass text is empty
-// (the display is then left alone). Unreadable texts count as 0. Raises rechenfehler as `faktor`.
-std::optional<std::string> faktor_berechnen(std::string_view molmasse1, std::string_view molmasse2,
-                                            std::string_view verhaeltnis, ttrenner trenner);
+// The factor of the panel from its molar masses and its ratio, each as the panel shows it; nullopt
+// when a molar mass is missing (the display is then left alone). Raises rechenfehler as `faktor`.
+std::optional<double> faktor_berechnen(std::optional<double> molmasse1, std::optional<double> molmasse2,
+                                       double verhaeltnis);
 
-// What the change of one amount box does before the factor is recomputed.
+// What the change of one ratio term does before the factor is recomputed.
 struct tverhaeltnis {
-    // The changed box was unreadable: show meldung_nur_zahlen (error box, OK) and set that box to "1".
+    // The changed term was no number: show meldung_nur_zahlen (error box, OK) and set that term to "1".
     bool zahlenfehler = false;
-    // The new text of the ratio field; nullopt leaves it unchanged.
-    std::optional<std::string> verhaeltnistext;
+    // The new ratio, as the ratio field shows it (5 decimals); nullopt leaves the field unchanged.
+    std::optional<double> verhaeltnis;
 };
 
-// The ratio rule of the two amount boxes: `geaendert` is 1 for the first box, 2 for the second.
-// The ratio is always amount 1 ÷ amount 2, with 5 decimals. A zero amount 2 raises rechenfehler.
-// The caller runs faktor_berechnen afterwards (after setting the ratio field).
-tverhaeltnis verhaeltnis_bilden(std::string_view menge1, std::string_view menge2, int geaendert,
-                                ttrenner trenner);
+// The ratio rule of the two terms (each a number, or nullopt where its text is none): `geaendert`
+// is 1 for the first term, 2 for the second. The ratio is always term 1 ÷ term 2. A zero term 2
+// raises rechenfehler. The caller runs faktor_berechnen afterwards (after setting the ratio field).
+tverhaeltnis verhaeltnis_bilden(std::optional<double> menge1, std::optional<double> menge2, int geaendert);
 
-inline constexpr std::string_view faktortabelle_ecke = "gefunden \u2193 gesucht \u2192 ";
+// One row of the compounds table of the factor overview. A row that the filling did not reach is
+// empty; the row where it stopped has no coefficient.
+struct tfaktorverbindung {
+    std::string formel;
+    std::optional<double> molmasse;     // as the table shows it (4 decimals); nullopt: none (the electron)
+    std::optional<std::int32_t> anzahl; // the coefficient
+
+    bool operator==(const tfaktorverbindung&) const = default;
+};
 
 // The factor table of the overview: (n + 1) x (n + 1) cells, the corner, the formulas as header row
 // and header column, and the factor from found compound r - 1 to sought compound c - 1 in cell
-// (r, c). It holds what grows with n only; a factor cell is computed when it is asked for.
+// (r, c). It holds what grows with n only; a factor is computed when it is asked for.
 class tfaktortabelle {
 public:
     // Rows and columns, header included (at least 1).
-    std::size_t groesse() const { return formeln_.size() + 1; }
-    // Cell (r, c) as faktor_zelle_berechnen gives it for the compounds the table was filled with
-    // (empty while its cells are emptied); the header cells hold the corner and the formulas.
-    std::string zelle(std::size_t r, std::size_t c) const;
-    // Row r, cell by cell from column 0.
-    void zeile(std::size_t r, std::vector<std::string>& zellen) const;
-    // The factor of cell (r, c), both from 1, as a number; nullopt where the cell is empty.
+    std::size_t groesse() const { return verbindungen_.size() + 1; }
+    // The compounds of the header row and column.
+    const std::vector<tfaktorverbindung>& verbindungen() const { return verbindungen_; }
+    // Whether the corner shows its caption: from the first filling on.
+    bool beschriftet() const { return beschriftet_; }
+    // The factor of cell (r, c), both from 1; nullopt where the cell is empty: while the cells are
+    // emptied, where a division gives none (M_r = 0 with M_c ≠ 0, a coefficient 0) and where a row has
+    // no molar mass.
     std::optional<double> faktor(std::size_t r, std::size_t c) const;
-    // The number the text of cell (r, c) shows (the factor with 4 decimals), as reading it gives.
+    // The factor as the cell shows it (4 decimals).
     std::optional<double> gezeigter_faktor(std::size_t r, std::size_t c) const;
-    // The characters of the longest factor text of column c (from 1) without its blanks, found from
-    // the largest factor of either sign instead of writing every cell.
-    std::size_t laengster_faktor(std::size_t c) const;
-    // Every cell; for small tables.
-    std::vector<std::vector<std::string>> texte() const;
 
-    // The corner set, the factor cells emptied; size and formulas stay.
+    // The corner captioned, the factor cells emptied; size and formulas stay.
     void zellen_leeren();
-    // The compounds (formula, coefficient, molar mass each) whose factors the cells show, written
-    // with `trenner`; sizes that differ count the missing ones as 0.
-    void fuellen(std::vector<std::string> formeln, std::vector<double> anzahl, std::vector<double> masse,
-                 ttrenner trenner);
+    // The compounds whose factors the cells show.
+    void fuellen(std::vector<tfaktorverbindung> verbindungen);
 
 private:
-    std::string ecke_;
-    std::vector<std::string> formeln_;
-    // Coefficient and molar mass of every compound, as its row of the compounds table reads.
-    std::vector<double> anzahl_, masse_;
-    bool geleert_ = false; // the factor cells are empty
-    ttrenner trenner_ = 0;
+    std::vector<tfaktorverbindung> verbindungen_;
+    bool beschriftet_ = false;
+    bool geleert_ = false;
 };
 
-// The two tables of the factor overview, header row and column included.
+// The two tables of the factor overview.
 struct tfaktorenuebersicht {
-    std::string ueberschrift; // "Reaktionsgleichung: " and the input line
-    // Row 0 "Verbindung", "Molmasse", "Anzahl"; row i: formula, molar-mass text, coefficient.
-    std::vector<std::vector<std::string>> verbindungstabelle;
+    // The input line the tables were filled for; nullopt before the first filling.
+    std::optional<std::string> gleichung;
+    // The compounds table below its header row.
+    std::vector<tfaktorverbindung> verbindungen;
     tfaktortabelle faktortabelle;
 };
 
-// Factor of cell (r, c), both from 1, from rows r and c of the compounds table: coefficient cells
-// read as whole numbers, molar-mass cells with zahl_lesen; (M_c ÷ M_r) ÷ (a_r ÷ a_c), 0 when
-// M_c = 0, 4 decimals. A factor that a division cannot give (M_r = 0 with M_c ≠ 0, a coefficient 0)
-// leaves the cell empty.
-std::string faktor_zelle_berechnen(const tfaktorenuebersicht& uebersicht, std::size_t r, std::size_t c,
-                                   ttrenner trenner);
+// The factor of cell (r, c) from the rows of the compounds table (both from 1): (M_c ÷ M_r) ÷
+// (a_r ÷ a_c), 0 when M_c = 0; nullopt where a division gives none or a row lacks a value.
+std::optional<double> zellenfaktor(const tfaktorverbindung& zeile, const tfaktorverbindung& spalte);
 
-// Fills both tables for the compounds of an equation (formulas, molar-mass texts and coefficients
-// in compound order) and the input line as it stands; the factor cells are written with `trenner`
-// whenever they are asked for. Writes into `uebersicht` as it goes; a coefficient beyond 32 bits
-// raises rechenfehler and leaves the rest unfilled: the compounds table holds the rows before it,
-// the factor table keeps its size and headers with its cells emptied.
-void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<std::string>& formeln,
-                                const std::vector<std::string>& molmasse_texte,
-                                const std::vector<std::string>& koeffizienten, std::string_view eingabezeile,
-                                ttrenner trenner);
+// Fills both tables for the compounds of an equation (their formulas and molar masses) with the given
+// coefficients and the input line as it stands. Writes into `uebersicht` as it goes: a coefficient
+// beyond 32 bits raises rechenfehler and leaves the rest unfilled: the compounds table holds the rows
+// before it, the factor table keeps its size and headers with its cells emptied.
+void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
+                                const std::vector<tkoeffizient>& koeffizienten,
+                                std::string_view eingabezeile);
 
 } // namespace molvena

@@ -24,11 +24,6 @@ bool pfeil_bei(std::string_view text, std::size_t i) {
     return text.substr(i, pfeil.size()) == pfeil;
 }
 
-std::string rechtsbuendig(std::string text, std::size_t breite) {
-    if (text.size() < breite) text.insert(0, breite - text.size(), ' ');
-    return text;
-}
-
 // Trailing blanks go; a blank between a digit and anything but "=", "→", "+" or a blank becomes "*".
 std::string text_bereinigen(std::string_view eingabe) {
     std::string text(eingabe);
@@ -105,16 +100,21 @@ void koeffizient_abtrennen(std::string text, tverbindung& v) {
     while (lauf < text.size() && ist_ziffer(text[lauf]))
         ++lauf;
     if (lauf > 0 && lauf < text.size() && text[lauf] == '*') {
-        v.koeffizient = text.substr(0, lauf);
+        v.koeffizient = koeffizient_aus_ziffern(std::string_view(text).substr(0, lauf));
         v.formel = text.substr(lauf + 1);
     } else {
-        v.koeffizient = "1";
+        v.koeffizient = tkoeffizient{};
         v.formel = std::move(text);
     }
 }
 
+std::int32_t vorzeichen(tseite seite, std::int32_t wert) {
+    return seite == tseite::rechts ? -wert : wert;
+}
+
 void matrixspalte_fuellen(tgleichungsauswertung& e, const telementauswahl_liste& auswahl, std::size_t k) {
     const std::size_t spalten = e.verbindungen.size();
+    const tseite seite = e.verbindungen[k].seite;
     for (std::int32_t n = 0; n < auswahl.anzahl; ++n) {
         const telementauswahl& element = auswahl.eintrag[static_cast<std::size_t>(n)];
         std::size_t zeile = 0;
@@ -122,15 +122,10 @@ void matrixspalte_fuellen(tgleichungsauswertung& e, const telementauswahl_liste&
             ++zeile;
         if (zeile == e.gleichungselemente.size()) {
             e.gleichungselemente.push_back(element.symbol);
-            e.matrix1.emplace_back(spalten);
+            e.matrix1.emplace_back(spalten, 0);
         }
-        e.matrix1[zeile][k] = std::to_string(element.anzahl);
+        e.matrix1[zeile][k] = vorzeichen(seite, element.anzahl);
     }
-    for (auto& zeile : e.matrix1)
-        if (zeile[k].empty()) zeile[k] = "0";
-    if (e.verbindungen[k].seite == "-")
-        for (auto& zeile : e.matrix1)
-            if (zeile[k] != "0") zeile[k].insert(0, 1, '-');
 }
 
 // Charge is conserved like an element: one more row after the elements, only when a compound
@@ -141,59 +136,98 @@ void ladungszeile_anfuegen(tgleichungsauswertung& e) {
         geladen = geladen || v.ladung != 0;
     if (!geladen) return;
     e.gleichungselemente.emplace_back(ladung_zeilenname);
-    std::vector<std::string>& zeile = e.matrix1.emplace_back();
+    std::vector<std::int32_t>& zeile = e.matrix1.emplace_back();
     for (const tverbindung& v : e.verbindungen)
-        zeile.push_back(std::to_string(v.seite == "-" ? -v.ladung : v.ladung));
+        zeile.push_back(vorzeichen(v.seite, v.ladung));
 }
 
-std::string als_text(std::int32_t wert) {
-    return std::to_string(wert);
+// A value of the solver as a whole number, as it shows with 15 significant digits: nullopt when it
+// shows decimals or needs an exponent (from 1e15 on), and for NaN and infinities. The solver's
+// rounding can leave a value a few units in the 19th digit off a whole number; at 15 digits it is
+// whole again.
+std::optional<std::int64_t> ganzzahl_bei_15_stellen(long double wert) {
+    if (!std::isfinite(wert) || wert < 0) return std::nullopt;
+    if (wert == std::trunc(wert) && wert < 1e15L) return static_cast<std::int64_t>(wert);
+    // The decimal digits of the value rounded to 15 significant ones, and the exponent of the first.
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.14Le", wert);
+    const std::string_view text(puffer);
+    const std::size_t e = text.find('e');
+    std::string ziffern;
+    for (char z : text.substr(0, e))
+        if (ist_ziffer(z)) ziffern += z;
+    while (ziffern.size() > 1 && ziffern.back() == '0')
+        ziffern.pop_back();
+    const int exponent = std::atoi(puffer + e + 1);
+    if (exponent >= 15 || exponent < 0 || ziffern.size() > static_cast<std::size_t>(exponent) + 1)
+        return std::nullopt;
+    std::int64_t ganz = 0;
+    for (char z : ziffern)
+        ganz = ganz * 10 + (z - '0');
+    for (std::size_t i = ziffern.size(); i < static_cast<std::size_t>(exponent) + 1; ++i)
+        ganz *= 10;
+    return ganz;
 }
 
-// Matrix 3, its sums, the corrected equation, the comparison and the completeness check.
-void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::string>& koeffizienten) {
-    std::int32_t code = 0;
+// Matrix 3, its sums, the corrected equation, the comparison and the completeness check. A
+// coefficient beyond 32 bits or an overflow of Matrix 3 raises rechenfehler before the matrix and
+// its sums are replaced.
+void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::optional<std::int64_t>>& werte) {
     const std::size_t spalten = e.verbindungen.size();
-    std::vector<std::int32_t> k(spalten);
-    for (std::size_t j = 0; j < spalten; ++j)
-        k[j] = ganzzahl_lesen(koeffizienten[j]);
-    e.matrix3.assign(e.matrix1.size(), std::vector<std::string>(spalten));
-    e.summen3.assign(e.matrix1.size(), std::string());
+    std::vector<std::optional<std::int32_t>> koeffizienten(spalten);
+    std::vector<std::int32_t> k(spalten, 0); // a missing coefficient counts as 0
+    for (std::size_t j = 0; j < spalten; ++j) {
+        if (!werte[j]) continue;
+        if (*werte[j] > INT32_MAX) throw rechenfehler("Integerüberlauf");
+        koeffizienten[j] = k[j] = static_cast<std::int32_t>(*werte[j]);
+    }
+    tganzzahlmatrix matrix3(e.matrix1.size(), std::vector<std::int32_t>(spalten));
     for (std::size_t j = 0; j < spalten; ++j)
         for (std::size_t r = 0; r < e.matrix1.size(); ++r)
-            e.matrix3[r][j] = als_text(multipliziert32(ganzzahl_lesen(e.matrix1[r][j]), k[j]));
-    for (std::size_t r = 0; r < e.matrix3.size(); ++r) {
+            matrix3[r][j] = multipliziert32(e.matrix1[r][j], k[j]);
+    std::vector<std::int32_t> summen3(matrix3.size());
+    tpruefung pruefung;
+    for (std::size_t r = 0; r < matrix3.size(); ++r) {
         std::int32_t summe = 0;
-        for (const std::string& zelle : e.matrix3[r])
-            summe = addiert32(summe, ganzzahl_lesen(zelle));
-        e.summen3[r] = rechtsbuendig(als_text(summe), 5);
-        if (summe != 0) code = addiert32(1000, static_cast<std::int32_t>(r));
+        for (std::int32_t zelle : matrix3[r])
+            summe = addiert32(summe, zelle);
+        summen3[r] = summe;
+        if (summe != 0) pruefung = {tpruefergebnis::summe_ungleich_null, static_cast<std::int32_t>(r)};
     }
+    e.matrix3 = std::move(matrix3);
+    e.summen3 = std::move(summen3);
     e.korrigierte_gleichung = gleichung_zusammensetzen(e.verbindungen, koeffizienten);
-    e.berechnete_koeffizienten = koeffizienten;
-    if (code == 0)
+    if (pruefung.ergebnis == tpruefergebnis::fehlerfrei)
         for (std::size_t j = 0; j < spalten; ++j)
-            if (koeffizienten[j] != e.verbindungen[j].koeffizient) code = 10;
-    for (const std::string& t : koeffizienten)
-        if (t.empty() || t == "0") code = 200;
-    e.fehlercode = code;
+            if (!koeffizient_wie_berechnet(e.verbindungen[j].koeffizient, koeffizienten[j]))
+                pruefung = {tpruefergebnis::abweichend};
+    for (const std::optional<std::int32_t>& koeffizient : koeffizienten)
+        if (!koeffizient || *koeffizient == 0) pruefung = {tpruefergebnis::berechnungsfehler};
+    e.berechnete_koeffizienten = std::move(koeffizienten);
+    e.pruefung = pruefung;
 }
 
-std::vector<std::string> formeln_von(const std::vector<tverbindung>& verbindungen) {
-    std::vector<std::string> liste;
-    for (const tverbindung& v : verbindungen)
-        liste.push_back(v.formel);
-    return liste;
-}
-
-std::vector<std::string> molmassen_von(const std::vector<tverbindung>& verbindungen) {
-    std::vector<std::string> liste;
-    for (const tverbindung& v : verbindungen)
-        liste.push_back(v.molmasse_text);
-    return liste;
+// After the question: a coefficient the solver did not give.
+tkoeffizient koeffizient_von(const std::optional<std::int32_t>& berechnet) {
+    if (berechnet) return koeffizient_aus_wert(*berechnet);
+    return {"", 0, std::nullopt};
 }
 
 } // namespace
+
+std::int32_t fehlercode(const tpruefung& p) {
+    switch (p.ergebnis) {
+    case tpruefergebnis::fehlerfrei:
+        return 0;
+    case tpruefergebnis::abweichend:
+        return 10;
+    case tpruefergebnis::berechnungsfehler:
+        return 200;
+    case tpruefergebnis::summe_ungleich_null:
+        return addiert32(1000, p.zeile);
+    }
+    return 0;
+}
 
 std::string_view fehlercode_text(std::int32_t fehlercode) {
     switch (fehlercode) {
@@ -210,66 +244,19 @@ std::string_view fehlercode_text(std::int32_t fehlercode) {
     }
 }
 
-std::string zahl_allgemein(long double wert, char dezimaltrenner) {
-    if (std::isnan(wert)) return "NAN";
-    if (std::isinf(wert)) return wert < 0 ? "-INF" : "INF";
-    if (wert == std::trunc(wert) && std::fabs(wert) < 1e15L)
-        return std::to_string(static_cast<long long>(wert) == 0 ? 0LL : static_cast<long long>(wert));
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.14Le", wert);
-    std::string_view roh(puffer);
-    std::string text;
-    if (roh.front() == '-') {
-        text += '-';
-        roh.remove_prefix(1);
-    }
-    const std::size_t e = roh.find('e');
-    std::string ziffern;
-    for (char z : roh.substr(0, e))
-        if (ist_ziffer(z)) ziffern += z;
-    const int exponent = std::atoi(std::string(roh.substr(e + 1)).c_str());
-    while (ziffern.size() > 1 && ziffern.back() == '0')
-        ziffern.pop_back();
-    if (exponent >= 15 || exponent < -5) {
-        text += ziffern[0];
-        if (ziffern.size() > 1) {
-            text += dezimaltrenner;
-            text.append(ziffern, 1);
-        }
-        text += 'E';
-        text += std::to_string(exponent);
-    } else if (exponent >= 0) {
-        const std::size_t ganz = static_cast<std::size_t>(exponent) + 1;
-        if (ziffern.size() <= ganz) {
-            text += ziffern;
-            text.append(ganz - ziffern.size(), '0');
-        } else {
-            text.append(ziffern, 0, ganz);
-            text += dezimaltrenner;
-            text.append(ziffern, ganz);
-        }
-    } else {
-        text += '0';
-        text += dezimaltrenner;
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += ziffern;
-    }
-    return text;
-}
-
-std::optional<std::vector<bool>> produktseiten(std::string_view eingabe) {
+std::optional<std::vector<tseite>> seiten_lesen(std::string_view eingabe) {
     const auto teile = text_zerlegen(text_bereinigen(eingabe));
     if (!teile) return std::nullopt;
-    std::vector<bool> rechts;
+    std::vector<tseite> seiten;
     for (const tteiltext& t : *teile)
-        rechts.push_back(t.rechts);
-    return rechts;
+        seiten.push_back(t.rechts ? tseite::rechts : tseite::links);
+    return seiten;
 }
 
 std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindungen,
-                                     const std::vector<std::string>& koeffizienten) {
+                                     const std::vector<std::optional<std::int32_t>>& koeffizienten) {
     std::size_t erste_rechts = 0;
-    while (erste_rechts < verbindungen.size() && verbindungen[erste_rechts].seite != "-")
+    while (erste_rechts < verbindungen.size() && verbindungen[erste_rechts].seite != tseite::rechts)
         ++erste_rechts;
     std::string text;
     for (std::size_t i = 0; i < verbindungen.size(); ++i) {
@@ -282,9 +269,11 @@ std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindunge
                 text += " + ";
             }
         }
-        const std::string& k = i < koeffizienten.size() ? koeffizienten[i] : std::string();
-        if (k != "1") {
-            text += k;
+        const std::optional<std::int32_t> k = i < koeffizienten.size() ? koeffizienten[i] : std::nullopt;
+        if (!k) {
+            text += '*';
+        } else if (*k != 1) {
+            text += std::to_string(*k);
             text += '*';
         }
         text += verbindungen[i].formel;
@@ -292,18 +281,18 @@ std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindunge
     return text;
 }
 
-void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& optionen) {
+void gleichung_ausgleichen(tgleichungsauswertung& e) {
     const std::size_t spalten = e.verbindungen.size();
     std::size_t zeilen = e.matrix2.size();
     if (zeilen == spalten && zeilen > 0) --zeilen;
-    TMatrix system(zeilen, TVector(spalten));
+    tmatrix system(zeilen, tvektor(spalten));
     for (std::size_t r = 0; r < zeilen; ++r)
         for (std::size_t j = 0; j < spalten; ++j)
-            system[r][j] = ganzzahl_lesen(e.matrix2[r][j]);
+            system[r][j] = e.matrix2[r][j];
 
     // Solve with the last coefficient fixed at 1, then multiply up to whole numbers. A failure of
     // the solver, of the fraction walk or of the 32-bit product leaves an empty solution.
-    TVector loesung;
+    tvektor loesung;
     std::int32_t gesamt = 1;
     try {
         loesung = gleichungssystem_loesen(system);
@@ -311,9 +300,9 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
         for (;;) {
             std::int32_t m = 1;
             for (long double x : loesung) {
-                TFraction bruch = Dec2Frac(static_cast<double>(x), 0.0001, schritte);
-                if (bruch.Denominator != 1) {
-                    m = bruch.Denominator;
+                const tbruch bruch = bruch_naehern(static_cast<double>(x), 0.0001, schritte);
+                if (bruch.nenner != 1) {
+                    m = bruch.nenner;
                     break;
                 }
             }
@@ -329,16 +318,20 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
         gesamt = 1;
     }
 
-    std::vector<std::string> koeffizienten(spalten);
-    for (std::size_t i = 0; i < loesung.size() && i < spalten; ++i)
-        koeffizienten[i] = zahl_allgemein(loesung[i], optionen.dezimaltrenner);
-    if (loesung.size() < spalten) koeffizienten[loesung.size()] = std::to_string(gesamt);
-    // With atom counts near the 32-bit limit the solver's rounding can pass the fraction walk: a
-    // coefficient that is not whole ("1,00000000000018") counts as no solution, as a failed walk does.
-    const auto ganz = [](const std::string& t) { return std::all_of(t.begin(), t.end(), ist_ziffer); };
-    if (!std::all_of(koeffizienten.begin(), koeffizienten.end(), ganz)) {
-        koeffizienten.assign(spalten, std::string());
-        koeffizienten.front() = "1";
+    // Every compound before the last takes its solution value, the last one `gesamt`; after a
+    // failure only the first compound has one (1). A value that is not whole at 15 digits (with atom
+    // counts near the 32-bit limit the solver's rounding can pass the fraction walk) counts as no
+    // solution, as a failed walk does.
+    std::vector<std::optional<std::int64_t>> koeffizienten(spalten);
+    bool ganz = true;
+    for (std::size_t i = 0; i < loesung.size() && i < spalten; ++i) {
+        koeffizienten[i] = ganzzahl_bei_15_stellen(loesung[i]);
+        ganz = ganz && koeffizienten[i].has_value();
+    }
+    if (loesung.size() < spalten) koeffizienten[loesung.size()] = gesamt;
+    if (!ganz) {
+        koeffizienten.assign(spalten, std::nullopt);
+        koeffizienten.front() = 1;
     }
 
     e.exakt_ausgeglichen = false;
@@ -348,15 +341,13 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
     } catch (const rechenfehler&) {
         fehler = std::current_exception();
     }
-    if (fehler || e.fehlercode == 200 || e.fehlercode >= 1000) {
+    const tpruefergebnis ergebnis = e.pruefung.ergebnis;
+    if (fehler || ergebnis == tpruefergebnis::berechnungsfehler ||
+        ergebnis == tpruefergebnis::summe_ungleich_null) {
         // The exact balance over all element rows, where the solver's path gave none.
-        std::vector<std::vector<std::int32_t>> werte(e.matrix1.size(), std::vector<std::int32_t>(spalten));
-        for (std::size_t r = 0; r < e.matrix1.size(); ++r)
+        if (auto exakt = ausgleich_exakt(e.matrix1, spalten)) {
             for (std::size_t j = 0; j < spalten; ++j)
-                werte[r][j] = ganzzahl_lesen(e.matrix1[r][j]);
-        if (auto exakt = ausgleich_exakt(werte, spalten)) {
-            for (std::size_t j = 0; j < spalten; ++j)
-                koeffizienten[j] = std::to_string((*exakt)[j]);
+                koeffizienten[j] = (*exakt)[j];
             e.exakt_ausgeglichen = true;
             koeffizienten_pruefen(e, koeffizienten);
             return;
@@ -365,8 +356,7 @@ void gleichung_ausgleichen(tgleichungsauswertung& e, const tgleichungsoptionen& 
     if (fehler) std::rethrow_exception(fehler);
 }
 
-tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::string_view eingabe,
-                                          const tgleichungsoptionen& optionen) {
+tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::string_view eingabe) {
     tgleichungsauswertung e;
     e.ausgangsgleichung = hat_hoch_oder_tief(eingabe) ? text_bereinigen(hochtief_normalisieren(eingabe))
                                                       : text_bereinigen(eingabe);
@@ -382,10 +372,9 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
     e.verbindungen.resize(teile->size());
     for (std::size_t i = 0; i < teile->size(); ++i) {
         tverbindung& v = e.verbindungen[i];
-        v.seite = (*teile)[i].rechts ? "-" : "+";
+        v.seite = (*teile)[i].rechts ? tseite::rechts : tseite::links;
         koeffizient_abtrennen(std::move((*teile)[i].text), v);
         if (v.formel.find('^') != std::string::npos) v.formel = formel_normalisieren(v.formel);
-        e.eingabe_koeffizienten.push_back(v.koeffizient);
     }
 
     thread_local telementauswahl_liste auswahl; // 150 entries: built once per thread
@@ -393,11 +382,9 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         tverbindung& v = e.verbindungen[i];
         tmolmasse m = molmasse_berechnen(tabelle, v.formel, auswahl);
         if (!m.fehler.empty()) e.meldungen.push_back({tmeldungstyp::fehler, std::move(m.fehler)});
-        v.molmasse = m.molmasse;
-        // The electron has no molar mass: its text stays empty, and so do its factors.
-        if (!m.elektron) v.molmasse_text = zahl_formatieren(m.molmasse, 4, 10, 1);
+        // The electron has no molar mass, and so no factors.
+        if (!m.elektron) v.molmasse = m.molmasse;
         v.ladung = m.ladung;
-        v.elektron = m.elektron;
         matrixspalte_fuellen(e, auswahl, i);
     }
     ladungszeile_anfuegen(e);
@@ -406,43 +393,40 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         // The first two compounds are the found and the sought one of the factor panel.
         e.verhaeltnis_gefunden = e.verbindungen[0].koeffizient;
         e.verhaeltnis_gesucht = e.verbindungen[1].koeffizient;
-        tverhaeltnis verhaeltnis =
-            verhaeltnis_bilden(*e.verhaeltnis_gefunden, *e.verhaeltnis_gesucht, 1, optionen.trenner_anzeige);
+        const tverhaeltnis verhaeltnis =
+            verhaeltnis_bilden(e.verhaeltnis_gefunden->zahl, e.verhaeltnis_gesucht->zahl, 1);
         if (verhaeltnis.zahlenfehler) {
             e.meldungen.push_back({tmeldungstyp::fehler, std::string(meldung_nur_zahlen)});
-            e.verhaeltnis_gefunden = "1";
+            e.verhaeltnis_gefunden = tkoeffizient{};
         }
-        e.verhaeltnistext = std::move(verhaeltnis.verhaeltnistext);
+        e.verhaeltnis = verhaeltnis.verhaeltnis;
 
-        for (auto& zeile : e.matrix1)
-            for (auto& zelle : zeile)
-                if (zelle.empty()) zelle = "0";
         for (const auto& zeile : e.matrix1) {
             std::int32_t summe = 0;
-            for (const std::string& zelle : zeile)
-                summe = addiert32(summe, ganzzahl_lesen(zelle));
-            e.summen1.push_back(rechtsbuendig(als_text(summe), 5));
+            for (std::int32_t zelle : zeile)
+                summe = addiert32(summe, zelle);
+            e.summen1.push_back(summe);
         }
         e.matrix2 = e.matrix1;
-        for (auto& zeile : e.matrix2) {
-            std::string& letzte = zeile.back();
-            letzte = rechtsbuendig(als_text(-ganzzahl_lesen(letzte)), 5);
-        }
+        for (auto& zeile : e.matrix2)
+            zeile.back() = -zeile.back();
 
-        gleichung_ausgleichen(e, optionen);
+        gleichung_ausgleichen(e);
 
-        const bool frage = e.fehlercode >= 1 && e.fehlercode <= 100;
+        const std::int32_t code = e.fehlercode();
+        const bool frage = code >= 1 && code <= 100;
         if (frage)
             e.meldungen.push_back({tmeldungstyp::frage, std::string(meldung_korrektur_frage),
                                    tfolge::korrektur_uebernehmen, tfolge::nichts});
-        else if (e.fehlercode >= 101 && e.fehlercode <= 9999)
+        else if (code >= 101 && code <= 9999)
             e.meldungen.push_back({tmeldungstyp::frage_ok, std::string(meldung_keine_korrektur)});
 
         e.faktorenuebersicht.emplace();
         try {
-            faktorenuebersicht_fuellen(*e.faktorenuebersicht, formeln_von(e.verbindungen),
-                                       molmassen_von(e.verbindungen), e.eingabe_koeffizienten,
-                                       e.ausgangsgleichung, optionen.trenner_anzeige);
+            std::vector<tkoeffizient> getippt;
+            for (const tverbindung& v : e.verbindungen)
+                getippt.push_back(v.koeffizient);
+            faktorenuebersicht_fuellen(*e.faktorenuebersicht, e.verbindungen, getippt, e.ausgangsgleichung);
         } catch (const programmfehler& f) {
             // After the question this table belongs to the answer No; Yes fills its own.
             if (!frage) throw;
@@ -452,26 +436,26 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
     } catch (const programmfehler& f) {
         e.stand = tauswertungsstand::abgebrochen;
         e.abbruch = f.what();
-        e.fehlercode = 200;
+        e.pruefung = {tpruefergebnis::berechnungsfehler};
     }
     return e;
 }
 
-tkorrektur korrektur_uebernehmen(const tgleichungsauswertung& auswertung,
-                                 const tgleichungsoptionen& optionen) {
+tkorrektur korrektur_uebernehmen(const tgleichungsauswertung& auswertung) {
     tkorrektur k;
-    k.koeffizienten = auswertung.berechnete_koeffizienten;
+    for (const std::optional<std::int32_t>& berechnet : auswertung.berechnete_koeffizienten)
+        k.koeffizienten.push_back(koeffizient_von(berechnet));
     if (k.koeffizienten.size() >= 2) {
         k.verhaeltnis_gefunden = k.koeffizienten[0];
         k.verhaeltnis_gesucht = k.koeffizienten[1];
+    } else {
+        k.verhaeltnis_gefunden = k.verhaeltnis_gesucht = koeffizient_von(std::nullopt);
     }
     try {
-        k.verhaeltnis =
-            verhaeltnis_bilden(k.verhaeltnis_gefunden, k.verhaeltnis_gesucht, 1, optionen.trenner_anzeige);
+        k.verhaeltnis = verhaeltnis_bilden(k.verhaeltnis_gefunden.zahl, k.verhaeltnis_gesucht.zahl, 1);
         k.eingabezeile = auswertung.korrigierte_gleichung.value_or(std::string());
-        faktorenuebersicht_fuellen(k.faktorenuebersicht, formeln_von(auswertung.verbindungen),
-                                   molmassen_von(auswertung.verbindungen), k.koeffizienten, k.eingabezeile,
-                                   optionen.trenner_anzeige);
+        faktorenuebersicht_fuellen(k.faktorenuebersicht, auswertung.verbindungen, k.koeffizienten,
+                                   k.eingabezeile);
     } catch (const programmfehler& f) {
         k.abbruch = f.what();
     }

@@ -17,9 +17,9 @@ long double geprueft(long double wert) {
 
 } // namespace
 
-void matrix_eliminieren(TMatrix& a) {
+void matrix_eliminieren(tmatrix& a) {
     const std::size_t n = a.size();
-    for (const TVector& zeile : a)
+    for (const tvektor& zeile : a)
         if (zeile.size() < n || zeile.size() != a[0].size()) throw matrixfehler();
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t zeile = k;
@@ -34,10 +34,10 @@ void matrix_eliminieren(TMatrix& a) {
         // NaN fails here as well: the comparison below would let it pass.
         if (!(groesste >= pivot_min) || !std::isfinite(groesste)) throw matrixfehler();
         if (zeile != k) std::swap(a[zeile], a[k]);
-        const TVector& pivotzeile = a[k];
+        const tvektor& pivotzeile = a[k];
         const long double pivot = pivotzeile[k];
         for (std::size_t i = k + 1; i < n; ++i) {
-            TVector& ziel = a[i];
+            tvektor& ziel = a[i];
             const long double f = geprueft(ziel[k] / pivot);
             for (std::size_t j = k + 1; j < ziel.size(); ++j)
                 ziel[j] = geprueft(ziel[j] - f * pivotzeile[j]);
@@ -45,14 +45,14 @@ void matrix_eliminieren(TMatrix& a) {
     }
 }
 
-TVector gleichungssystem_loesen(TMatrix& a) {
+tvektor gleichungssystem_loesen(tmatrix& a) {
     const std::size_t n = a.size();
-    for (const TVector& zeile : a)
+    for (const tvektor& zeile : a)
         if (zeile.size() != n + 1) throw matrixfehler();
     matrix_eliminieren(a);
-    TVector x(n, 0.0L);
+    tvektor x(n, 0.0L);
     for (std::size_t i = n; i-- > 0;) {
-        const TVector& zeile = a[i];
+        const tvektor& zeile = a[i];
         const long double diagonale = zeile[i];
         if (diagonale == 0.0L) throw matrixfehler();
         long double s = 0.0L;
@@ -63,49 +63,29 @@ TVector gleichungssystem_loesen(TMatrix& a) {
     return x;
 }
 
-TFraction Dec2Frac(double Decimal, double Accuracy, std::int64_t& schritte) {
-    if (!std::isfinite(Decimal) || !(Accuracy >= 0.0)) throw rechenfehler("Ungültige Gleitkommaoperation");
-    TFraction bruch;
-    const std::int32_t schritt = Decimal < 0 ? -1 : 1;
-    const long double ziel = Decimal;
+tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {
+    if (!std::isfinite(wert) || !(genauigkeit >= 0.0)) throw rechenfehler("Ungültige Gleitkommaoperation");
+    tbruch bruch;
+    const std::int32_t schritt = wert < 0 ? -1 : 1;
+    const long double ziel = wert;
     const long double betrag_ziel = std::fabs(ziel);
-    const long double genauigkeit = Accuracy;
+    const long double grenze = genauigkeit;
     double v = 0.0;
     // Differences and quotients in extended precision, the running value kept as a double.
-    while (std::fabs(static_cast<long double>(v) - ziel) > genauigkeit) {
+    while (std::fabs(static_cast<long double>(v) - ziel) > grenze) {
         if (--schritte < 0) throw rechenfehler("Bruchsuche ohne Ergebnis");
         if (std::fabs(static_cast<long double>(v)) > betrag_ziel)
-            ++bruch.Denominator;
+            ++bruch.nenner;
         else
-            bruch.Numerator += schritt;
-        v = static_cast<double>(static_cast<long double>(bruch.Numerator) / bruch.Denominator);
+            bruch.zaehler += schritt;
+        v = static_cast<double>(static_cast<long double>(bruch.zaehler) / bruch.nenner);
     }
     return bruch;
 }
 
-TFraction Dec2Frac(double Decimal, double Accuracy) {
+tbruch bruch_naehern(double wert, double genauigkeit) {
     std::int64_t schritte = bruchschritte_max;
-    return Dec2Frac(Decimal, Accuracy, schritte);
-}
-
-} // namespace molvena
-
-namespace molvena {
-
-std::int32_t ganzzahl_lesen(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    bool negativ = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativ = text[i++] == '-';
-    std::int64_t wert = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        wert = wert * 10 + (text[i] - '0');
-        if (wert > std::int64_t{INT32_MAX} + 1) throw rechenfehler("Integerüberlauf");
-    }
-    if (negativ) wert = -wert;
-    if (wert > INT32_MAX || wert < INT32_MIN) throw rechenfehler("Integerüberlauf");
-    return static_cast<std::int32_t>(wert);
+    return bruch_naehern(wert, genauigkeit, schritte);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "kern/fehler.h"
@@ -12,9 +11,9 @@
 namespace molvena {
 
 // 80-bit extended precision on x86-64.
-using TVector = std::vector<long double>;
+using tvektor = std::vector<long double>;
 // Rows are whole objects: swapping two rows exchanges the row vectors.
-using TMatrix = std::vector<TVector>;
+using tmatrix = std::vector<tvektor>;
 
 // Failure of the solver: wrong shape, pivot below 1e-9, arithmetic error in back substitution.
 class matrixfehler : public rechenfehler {
@@ -23,29 +22,25 @@ public:
 };
 
 // Upper triangular form in place, partial pivoting (among equal magnitudes the upper row wins).
-void matrix_eliminieren(TMatrix& a);
+void matrix_eliminieren(tmatrix& a);
 
 // Solves the augmented n x (n + 1) system in place; returns the n solutions.
-TVector gleichungssystem_loesen(TMatrix& a);
+tvektor gleichungssystem_loesen(tmatrix& a);
 
-struct TFraction {
-    std::int32_t Numerator = 0;
-    std::int32_t Denominator = 1; // always at least 1
+struct tbruch {
+    std::int32_t zaehler = 0;
+    std::int32_t nenner = 1; // always at least 1
 };
 
 // Steps the fraction walk may take before it gives up; bounds the time of every evaluation.
 inline constexpr std::int64_t bruchschritte_max = 20000;
 
-// The walk towards `Decimal` in steps of one until the fraction lies within `Accuracy`.
-// A value that is not finite, or a walk longer than the remaining `schritte` budget (which is
-// decremented), raises rechenfehler.
-TFraction Dec2Frac(double Decimal, double Accuracy, std::int64_t& schritte);
-TFraction Dec2Frac(double Decimal, double Accuracy);
-
-// Whole-number reading of matrix cells and coefficient texts: leading blanks, an optional sign and
-// a run of digits; reading stops at the first other character; an empty text reads as 0. A value
-// beyond 32 bits raises rechenfehler.
-std::int32_t ganzzahl_lesen(std::string_view text);
+// The walk towards `wert` in steps of one until the fraction lies within `genauigkeit`: the
+// numerator moves while the fraction is not beyond the value, else the denominator. A value that is
+// not finite, or a walk longer than the remaining `schritte` budget (which is decremented), raises
+// rechenfehler.
+tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte);
+tbruch bruch_naehern(double wert, double genauigkeit);
 
 // The element balance over the rationals, exactly: when the null space of the element x compound
 // matrix is one-dimensional and spanned by a vector of positive entries, that vector in smallest

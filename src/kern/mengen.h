@@ -3,19 +3,18 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "kern/einheiten.h"
 #include "kern/faktor.h"
-#include "kern/umrechnung.h"
 #include "kern/zahlen.h"
 
 namespace molvena {
 
-// Texts of the unit column of the quantities table.
+// Text of the unit column beside the molar masses of the quantities table.
 inline constexpr std::string_view molmasse_einheit_text = "  g/mol";
 
 // The header row of the quantities table, in the window and in the calculator's output. These are
@@ -23,58 +22,55 @@ inline constexpr std::string_view molmasse_einheit_text = "  g/mol";
 inline constexpr std::array<std::string_view, 6> mengentabelle_kopfzeile = {
     "Verbindung", "molare Masse", "Einheit", "Fakor", "Menge", "Einheit"};
 
-// One compound row of the quantities table (columns 0, 1, 3, 4, 5; column 2 always holds "  g/mol").
+// An amount cell of the quantities table: what the user typed into it (shown as typed), or a
+// computed amount (shown with 5 decimals), or nothing.
+struct tmengenfeld {
+    std::optional<tzahleingabe> getippt;
+    std::optional<double> berechnet; // as shown; nullopt with no text: an empty cell
+
+    static tmengenfeld eingabe(std::string text) { return {zahleingabe(std::move(text)), std::nullopt}; }
+    static tmengenfeld ergebnis(std::optional<double> wert) { return {std::nullopt, wert}; }
+    // The number the cell stands for: a typed text as every field reads it (0 when it is none), else
+    // the computed amount; 0 for an empty cell.
+    double wert() const { return getippt ? getippt->zahl.value_or(0.0) : berechnet.value_or(0.0); }
+
+    bool operator==(const tmengenfeld&) const = default;
+};
+
+// One compound row of the quantities table.
 struct tmengenzeile {
-    std::string formel;   // column 0 "Verbindung"
-    std::string molmasse; // column 1 "molare Masse"
-    std::string faktor;   // column 3, factor from the given compound to this one
-    std::string menge;    // column 4 "Menge"
-    std::string einheit;  // column 5, one of the nine amount unit texts
+    std::string formel;
+    std::optional<double> molmasse; // as the factor overview shows it; nullopt: none (the electron)
+    std::optional<double> faktor;   // from the given compound to this one, as shown; nullopt: empty
+    tmengenfeld menge;
+    tmengeneinheit einheit = tmengeneinheit::gramm;
 };
 
-// What the quantities overview reads of the factor overview, compound i being row i + 1 of its
-// compounds table: the whole-number coefficients and the factor texts, one row of them at a time.
-struct tfaktorquelle {
-    std::vector<std::int32_t> koeffizienten;
-    // The factor text from found compound `von` to sought compound `nach` (both from 0, below the
-    // number of coefficients).
-    std::function<std::string(std::size_t von, std::size_t nach)> faktor;
-};
-
-// The factor source from the factor overview's tables: coefficient cells read as whole numbers, the
-// factor cells below the header row and right of the header column (empty beyond the factor
-// table). It holds a copy of the tables' rows, not of their cells. Raises rechenfehler for a
-// coefficient beyond 32 bits.
-tfaktorquelle faktorquelle_bilden(const tfaktorenuebersicht& uebersicht);
-
-// The window's state that mengentabelle_berechnen reads and rewrites.
+// The quantities table and its given compound.
 struct tmengenrechnung {
-    std::vector<tmengenzeile> zeilen;     // grid rows 1 to N
-    int gefunden = 1;                     // grid row of the given compound, 1 to N
-    double einheitenfaktor_gegeben = 0.0; // unit factor of the given row (kept when its unit text is unknown)
-    double einheitenfaktor_zeile = 0.0;   // unit factor of the row computed last
-    std::string gegebene_formel;          // formula of the given compound
-    std::string gegebene_menge;           // the given amount
-    std::string gegebene_einheit;         // its unit without "Gas"
+    std::vector<tmengenzeile> zeilen;               // grid rows 1 to N
+    int gefunden = 1;                               // grid row of the given compound, 1 to N
+    std::string gegebene_formel;                    // formula of the given compound
+    std::optional<double> gegebene_menge;           // the given amount as shown (5 decimals), once computed
+    std::optional<tmengeneinheit> gegebene_einheit; // its unit, once computed
 };
 
-// Recomputes the factors and the amounts from the given row. A row without a molar-mass text (the
-// electron) gets an empty amount, and a given row without one leaves every other row empty. Everything is
-// written into `zustand` as it is computed; a division by zero stops the pass with rechenfehler at the
-// failing row, so the window copies `zustand` back into its controls and lets the error go on: rows before
-// keep their new amounts, later ones their old ones. Raises std::out_of_range when `gefunden` or the factor
-// source does not fit the rows.
-void mengentabelle_berechnen(tmengenrechnung& zustand, const tfaktorquelle& quelle,
-                             const tgasbedingungen& bedingungen, ttrenner trenner);
+// Recomputes the factors and the amounts from the given row with the factor overview's tables (the
+// coefficients of its compounds table, the factors of its factor table). A row without a molar mass
+// (the electron) gets an empty amount, and a given row without one leaves every other row empty.
+// Everything is written into `zustand` as it is computed; a division by zero stops the pass with
+// rechenfehler at the failing row: rows before keep their new amounts, later ones their old ones.
+// Raises std::out_of_range when `gefunden` or the tables do not fit the rows.
+void mengentabelle_berechnen(tmengenrechnung& zustand, const tfaktorenuebersicht& faktoren,
+                             const tgasbedingungen& bedingungen);
 
-// Filling on opening (before mengentabelle_berechnen): every row "1", "  g/mol" and "g"; the found row gets
-// the found unit and the found amount with 5 decimals, then the sought row the sought unit; formulas,
-// molar-mass texts and the factors from the found compound. `gefunden_index` and `gesucht_index`
-// are positions in the compound list (0-based); `gefunden` becomes gefunden_index + 1.
-void mengentabelle_fuellen(tmengenrechnung& zustand, const std::vector<std::string>& formeln,
-                           const std::vector<std::string>& molmassen, const tfaktorquelle& quelle,
-                           int gefunden_index, int gesucht_index, std::string_view gefunden_einheit,
-                           std::string_view gesucht_einheit, std::string_view gefunden_menge,
-                           ttrenner trenner);
+// Filling on opening (before mengentabelle_berechnen): one row per compound of the tables, every
+// amount "1" and every unit "g"; the found row gets the found unit and the found amount with 5
+// decimals, then the sought row the sought unit; formulas, molar masses and the factors from the
+// found compound. `gefunden_index` and `gesucht_index` are positions in the compound list (0-based);
+// `gefunden` becomes gefunden_index + 1.
+void mengentabelle_fuellen(tmengenrechnung& zustand, const tfaktorenuebersicht& faktoren, int gefunden_index,
+                           int gesucht_index, tmengeneinheit gefunden_einheit, tmengeneinheit gesucht_einheit,
+                           double gefunden_menge);
 
 } // namespace molvena

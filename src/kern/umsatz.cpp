@@ -5,9 +5,9 @@
 #include <cmath>
 #include <map>
 
+#include "kern/darstellung.h"
 #include "kern/fehler.h"
 #include "kern/formel.h"
-#include "kern/matrix.h"
 
 namespace molvena {
 
@@ -17,19 +17,15 @@ namespace {
 // grams and 1 mol O2 from grams differ in the last bits only.
 constexpr double gleichstand = 1e-9;
 
-std::string menge_text(double wert, ttrenner trenner) {
-    return std::string(beschnitten(zahl_anzeigen(wert, 5, trenner)));
-}
-
 std::string zitiert(std::string_view formel) {
     return "\"" + std::string(formel) + "\"";
 }
 
 // The amount typed for `formel`, or the message why it cannot be used.
-std::optional<double> menge_pruefen(const std::string& menge, std::string_view formel, std::string& fehler) {
-    const std::optional<double> wert = zahl_pruefen(menge);
+std::optional<double> menge_pruefen(const tzahleingabe& menge, std::string_view formel, std::string& fehler) {
+    const std::optional<double> wert = menge.zahl;
     if (!wert || !std::isfinite(*wert)) {
-        fehler = "Die Menge " + zitiert(beschnitten(menge)) + " von " + zitiert(formel) +
+        fehler = "Die Menge " + zitiert(beschnitten(menge.text)) + " von " + zitiert(formel) +
                  " ist keine gültige Zahl.";
         return std::nullopt;
     }
@@ -40,8 +36,8 @@ std::optional<double> menge_pruefen(const std::string& menge, std::string_view f
     return wert;
 }
 
-bool ohne_molmasse(double molmasse) {
-    return !(molmasse > 0);
+bool ohne_molmasse(const std::optional<double>& molmasse) {
+    return !molmasse || !(*molmasse > 0);
 }
 
 std::string meldung_ohne_molmasse(std::string_view formel) {
@@ -52,40 +48,24 @@ std::string meldung_ohne_molmasse(std::string_view formel) {
 
 } // namespace
 
-double in_mol(double menge, int einheit, double molmasse, const tgasbedingungen& bedingungen) {
-    const double basis = endlich(menge * einheitenfaktor(einheit));
-    if (!ist_gaseinheit(einheit)) return geteilt(basis, molmasse);
-    const double normal =
-        bedingungen.benutzerdefiniert ? endlich(basis * bedingungsfaktor(bedingungen)) : basis;
-    return geteilt(normal, molvolumen);
-}
-
-double aus_mol(double mol, int einheit, double molmasse, const tgasbedingungen& bedingungen) {
-    if (!ist_gaseinheit(einheit)) return geteilt(endlich(mol * molmasse), einheitenfaktor(einheit));
-    double normal = endlich(mol * molvolumen);
-    if (bedingungen.benutzerdefiniert) normal = geteilt(normal, bedingungsfaktor(bedingungen));
-    return geteilt(normal, einheitenfaktor(einheit));
-}
-
 std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebersicht& tabellen,
-                                                             const std::vector<bool>& produkt) {
-    const auto& zeilen = tabellen.verbindungstabelle;
-    if (zeilen.empty() || zeilen.size() - 1 != produkt.size()) return std::nullopt;
+                                                             const std::vector<tseite>& seiten) {
+    const auto& zeilen = tabellen.verbindungen;
+    if (zeilen.size() != seiten.size()) return std::nullopt;
     std::vector<tumsatzstoff> stoffe;
-    for (std::size_t i = 1; i < zeilen.size(); ++i) {
-        if (zeilen[i].size() < 3) return std::nullopt;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
         tumsatzstoff s;
-        s.formel = zeilen[i][0];
-        s.molmasse = zeilen[i][1];
-        s.koeffizient = ganzzahl_lesen(zeilen[i][2]);
-        s.produkt = produkt[i - 1];
+        s.formel = zeilen[i].formel;
+        s.molmasse = zeilen[i].molmasse;
+        s.koeffizient = zeilen[i].anzahl.value_or(0);
+        s.seite = seiten[i];
         stoffe.push_back(std::move(s));
     }
     return stoffe;
 }
 
 bool menge_angebbar(const tumsatzstoff& stoff) {
-    return !stoff.produkt && !ohne_molmasse(zahl_lesen(stoff.molmasse));
+    return !stoff.produkt() && !ohne_molmasse(stoff.molmasse);
 }
 
 bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsatzstoff>& stoffe) {
@@ -101,7 +81,7 @@ bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsa
     for (const tumsatzstoff& s : stoffe) {
         const tmolmasse m = molmasse_berechnen(tabelle, s.formel, auswahl);
         if (!m.fehler.empty()) return false;
-        const std::int64_t faktor = s.produkt ? -std::int64_t{s.koeffizient} : std::int64_t{s.koeffizient};
+        const std::int64_t faktor = s.produkt() ? -std::int64_t{s.koeffizient} : std::int64_t{s.koeffizient};
         for (std::int32_t i = 0; i < auswahl.anzahl; ++i)
             addieren(atome[auswahl.eintrag[static_cast<std::size_t>(i)].symbol], faktor,
                      auswahl.eintrag[static_cast<std::size_t>(i)].anzahl);
@@ -111,65 +91,53 @@ bool stoffe_ausgeglichen(const telementtabelle& tabelle, const std::vector<tumsa
            std::all_of(atome.begin(), atome.end(), [](const auto& element) { return element.second == 0; });
 }
 
-std::vector<std::string> umsatz_zellen(const tumsatzzeile& z) {
-    std::string hinweis;
-    if (z.begrenzend)
-        hinweis = text_begrenzend;
-    else if (!z.produkt && !z.verbraucht.empty())
-        hinweis =
-            z.menge.empty() ? std::string(text_ueberschuss) + " (Bedarf)" : std::string(text_ueberschuss);
-    return {z.formel,      z.koeffizient, z.molmasse,           z.menge,
-            z.einheit,     z.mol,         z.mol_je_koeffizient, z.verbraucht,
-            z.ueberschuss, z.theoretisch, std::move(hinweis)};
+std::string umsatz_hinweis(const tumsatzzeile& z) {
+    if (z.begrenzend) return std::string(text_begrenzend);
+    if (z.produkt() || !z.verbraucht) return {};
+    return z.menge ? std::string(text_ueberschuss) : std::string(text_ueberschuss) + " (Bedarf)";
 }
 
 tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
     tumsatzergebnis r;
-    const ttrenner t = e.trenner;
     const std::size_t n = e.stoffe.size();
-    std::vector<double> molmassen(n), mol(n, 0.0);
+    std::vector<double> mol(n, 0.0);
     std::vector<bool> gegeben(n, false);
+    // Gas volumes are converted at the conditions, which are read where a gas volume needs them.
+    const auto faktor_fuer = [&e](tmengeneinheit einheit) {
+        return ist_gas(einheit) ? normalfaktor(e.bedingungen) : 1.0;
+    };
+    const auto molmasse = [&e](std::size_t i) { return e.stoffe[i].molmasse.value_or(0.0); };
 
     // The rows as given, and every given amount read.
     for (std::size_t i = 0; i < n; ++i) {
         const tumsatzstoff& s = e.stoffe[i];
         tumsatzzeile z;
         z.formel = s.formel;
-        z.koeffizient = std::to_string(s.koeffizient);
-        z.molmasse = beschnitten(s.molmasse);
-        z.produkt = s.produkt;
-        z.einheit = s.einheit >= 0 && static_cast<std::size_t>(s.einheit) < mengeneinheiten.size()
-                        ? std::string(mengeneinheiten[static_cast<std::size_t>(s.einheit)])
-                        : std::string();
+        z.koeffizient = s.koeffizient;
+        z.molmasse = s.molmasse;
+        z.seite = s.seite;
+        z.einheit = s.einheit;
         r.zeilen.push_back(std::move(z));
-        molmassen[i] = zahl_lesen(s.molmasse);
     }
-    const tgasbedingungen& b = e.bedingungen;
-    if (b.temperatureinheit < 0 ||
-        static_cast<std::size_t>(b.temperatureinheit) >= temperatureinheiten.size() || b.druckeinheit < 0 ||
-        static_cast<std::size_t>(b.druckeinheit) >= druckeinheiten.size())
-        r.fehler = "Unbekannte Einheit der Gasbedingungen.";
     for (std::size_t i = 0; i < n && r.fehler.empty(); ++i) {
         const tumsatzstoff& s = e.stoffe[i];
-        if (r.zeilen[i].einheit.empty()) {
-            r.fehler = "Unbekannte Einheit für " + zitiert(s.formel) + ".";
-        } else if (s.koeffizient <= 0) {
+        if (s.koeffizient <= 0) {
             r.fehler = "Die Gleichung ist nicht ausgeglichen: " + zitiert(s.formel) +
                        " hat keinen positiven Koeffizienten.";
-        } else if (beschnitten(s.menge).empty()) {
+        } else if (beschnitten(s.menge.text).empty()) {
             continue;
-        } else if (s.produkt) {
+        } else if (s.produkt()) {
             r.fehler =
                 zitiert(s.formel) + " ist ein Produkt: Mengen lassen sich nur für Ausgangsstoffe angeben.";
         } else if (const auto wert = menge_pruefen(s.menge, s.formel, r.fehler)) {
-            if (ohne_molmasse(molmassen[i])) {
+            if (ohne_molmasse(s.molmasse)) {
                 r.fehler = meldung_ohne_molmasse(s.formel);
                 break;
             }
             gegeben[i] = true;
-            r.zeilen[i].menge = menge_text(*wert, t);
+            r.zeilen[i].menge = *wert;
             try {
-                mol[i] = in_mol(*wert, s.einheit, molmassen[i], e.bedingungen);
+                mol[i] = stoffmenge(*wert, s.einheit, molmasse(i), faktor_fuer(s.einheit));
             } catch (const rechenfehler& f) {
                 r.fehler = "Mit diesen Angaben lässt sich nicht rechnen: " + std::string(f.what()) + ".";
             }
@@ -188,8 +156,8 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
         for (std::size_t i = 0; i < n; ++i) {
             if (!gegeben[i]) continue;
             const double je = geteilt(mol[i], static_cast<double>(e.stoffe[i].koeffizient));
-            r.zeilen[i].mol = menge_text(mol[i], t);
-            r.zeilen[i].mol_je_koeffizient = menge_text(je, t);
+            r.zeilen[i].mol = mol[i];
+            r.zeilen[i].mol_je_koeffizient = je;
             if (erster || je < umsatz) umsatz = je;
             erster = false;
         }
@@ -199,15 +167,15 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
             const double noetig = endlich(umsatz * static_cast<double>(s.koeffizient));
             // A compound without a molar mass (the electron) has neither mass nor gas volume: its
             // figure is its amount in mol.
-            const bool mit_einheit = !ohne_molmasse(molmassen[i]);
-            if (!mit_einheit) z.mol = menge_text(noetig, t);
-            const auto in_einheit = [&](double m) {
-                return mit_einheit ? menge_text(aus_mol(m, s.einheit, molmassen[i], e.bedingungen), t)
-                                   : std::string();
+            const bool mit_einheit = !ohne_molmasse(s.molmasse);
+            if (!mit_einheit) z.mol = noetig;
+            const auto in_einheit = [&](double m) -> std::optional<double> {
+                if (!mit_einheit) return std::nullopt;
+                return menge_aus_stoffmenge(m, s.einheit, molmasse(i), faktor_fuer(s.einheit));
             };
-            if (s.produkt) {
+            if (s.produkt()) {
                 z.theoretisch = in_einheit(noetig);
-                z.theoretisch_mol = menge_text(noetig, t);
+                z.theoretisch_mol = noetig;
                 continue;
             }
             z.verbraucht = in_einheit(noetig);
@@ -223,26 +191,25 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
         return r;
     }
 
-    if (!e.ausbeute_stoff || beschnitten(e.ausbeute_menge).empty()) return r;
+    if (!e.ausbeute_stoff || beschnitten(e.ausbeute_menge.text).empty()) return r;
     const std::size_t p = *e.ausbeute_stoff;
-    if (p >= n || !e.stoffe[p].produkt) {
+    if (p >= n || !e.stoffe[p].produkt()) {
         r.ausbeute_fehler = "Die Ausbeute lässt sich nur für ein Produkt angeben.";
         return r;
     }
     const tumsatzstoff& produkt = e.stoffe[p];
     const auto erhalten = menge_pruefen(e.ausbeute_menge, produkt.formel, r.ausbeute_fehler);
     if (!erhalten) return r;
-    if (ohne_molmasse(molmassen[p])) {
+    if (ohne_molmasse(produkt.molmasse)) {
         r.ausbeute_fehler = meldung_ohne_molmasse(produkt.formel);
         return r;
     }
     try {
         const double soll = endlich(umsatz * static_cast<double>(produkt.koeffizient));
-        const double prozent =
-            endlich(geteilt(in_mol(*erhalten, produkt.einheit, molmassen[p], e.bedingungen), soll) * 100.0);
-        r.ausbeute = beschnitten(zahl_anzeigen(prozent, 2, t));
-        if (prozent > 100.0 && r.ausbeute != beschnitten(zahl_anzeigen(100.0, 2, t)))
-            r.ausbeute_hinweis = hinweis_ueber_100;
+        const double ist = stoffmenge(*erhalten, produkt.einheit, molmasse(p), faktor_fuer(produkt.einheit));
+        const double prozent = endlich(geteilt(ist, soll) * 100.0);
+        r.ausbeute = prozent;
+        r.ueber_100 = prozent > 100.0 && gezeigt(prozent, format_ausbeute) != 100.0;
     } catch (const rechenfehler& f) {
         r.ausbeute_fehler = "Mit diesen Angaben lässt sich nicht rechnen: " + std::string(f.what()) + ".";
     }

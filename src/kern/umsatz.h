@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "kern/einheiten.h"
 #include "kern/elemente.h"
 #include "kern/faktor.h"
-#include "kern/umrechnung.h"
 #include "kern/zahlen.h"
 
 namespace molvena {
@@ -26,56 +26,58 @@ inline constexpr std::string_view text_ueberschuss = "Überschuss";
 struct tumsatzstoff {
     std::string formel;
     std::int32_t koeffizient = 1;
-    std::string molmasse;    // the molar-mass text of the factor overview (point or comma)
-    bool produkt = false;    // right of the arrow
-    std::string menge;       // the given amount as typed; empty: none (products never have one)
-    int einheit = einheit_g; // index among mengeneinheiten; every figure of the row is in it
+    std::optional<double> molmasse; // as the factor overview shows it; nullopt: none (the electron)
+    tseite seite = tseite::links;
+    tzahleingabe menge; // the given amount as typed; a blank text: none (products never have one)
+    tmengeneinheit einheit = tmengeneinheit::gramm; // every figure of the row is in it
+
+    bool produkt() const { return seite == tseite::rechts; }
 };
 
 struct tumsatzeingabe {
     std::vector<tumsatzstoff> stoffe;
     tgasbedingungen bedingungen;
-    // The yield: the product (index into stoffe) and the amount obtained in its row's unit.
+    // The yield: the product (index into stoffe) and the amount obtained in its row's unit, as typed.
     std::optional<std::size_t> ausbeute_stoff;
-    std::string ausbeute_menge;
-    ttrenner trenner = 0;
+    tzahleingabe ausbeute_menge;
 };
 
-// The figures of one row as shown: numbers with 5 decimals without blanks around; empty where a
-// figure does not apply to the row.
+// The figures of one row; nullopt where a figure does not apply to the row.
 struct tumsatzzeile {
     std::string formel;
-    std::string koeffizient;
-    std::string molmasse; // as the factor overview shows it, trimmed
-    bool produkt = false;
-    std::string einheit; // the unit text of the row
-    std::string menge;   // the given amount (starting materials with an amount)
-    std::string mol;     // the given amount in mol; without a molar mass the need or theoretical amount
-    std::string mol_je_koeffizient;
+    std::int32_t koeffizient = 0;
+    std::optional<double> molmasse;
+    tseite seite = tseite::links;
+    tmengeneinheit einheit = tmengeneinheit::gramm;
+    std::optional<double> menge; // the given amount (starting materials with an amount)
+    std::optional<double> mol; // the given amount in mol; without a molar mass the need or theoretical amount
+    std::optional<double> mol_je_koeffizient;
     bool begrenzend = false;
-    std::string verbraucht;  // starting materials: consumed amount (needed amount when none was given)
-    std::string ueberschuss; // starting materials with an amount: what is left over
-    std::string theoretisch; // products: the theoretical amount
-    std::string theoretisch_mol;
+    std::optional<double>
+        verbraucht; // starting materials: consumed amount (needed amount when none was given)
+    std::optional<double> ueberschuss; // starting materials with an amount: what is left over
+    std::optional<double> theoretisch; // products: the theoretical amount
+    std::optional<double> theoretisch_mol;
+
+    bool produkt() const { return seite == tseite::rechts; }
 };
 
 struct tumsatzergebnis {
     std::vector<tumsatzzeile> zeilen;
     // A German message when the input cannot be computed; the rows then hold what was read.
     std::string fehler;
-    std::string ausbeute;         // yield in percent, 2 decimals; empty without a yield amount
-    std::string ausbeute_hinweis; // the note above 100 %
+    std::optional<double> ausbeute; // yield in percent; nullopt without a yield amount
+    bool ueber_100 = false;         // the yield shows above 100,00 %: hinweis_ueber_100 belongs to it
     // The message of a yield amount that cannot be read (the other figures stay).
     std::string ausbeute_fehler;
     bool gelungen() const { return fehler.empty(); }
 };
 
-// The compounds of the factor overview's compounds table (formula, molar-mass text, coefficient),
-// starting materials and products by `produkt` (as produktseiten gives it), every unit "g" and no
-// amounts; nullopt when the sides do not fit the table. Raises rechenfehler for a coefficient
-// beyond 32 bits.
+// The compounds of the factor overview's compounds table (formula, molar mass, coefficient), with
+// the sides of the equation, every unit "g" and no amounts; nullopt when the sides do not fit the
+// table. Raises rechenfehler for a coefficient beyond 32 bits.
 std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebersicht& tabellen,
-                                                             const std::vector<bool>& produkt);
+                                                             const std::vector<tseite>& seiten);
 
 inline constexpr std::string_view meldung_umsatz_nicht_ausgeglichen =
     "Die Gleichung ist nicht ausgeglichen: Umsatz und Ausbeute lassen sich nur für eine ausgeglichene "
@@ -106,20 +108,13 @@ inline constexpr std::size_t umsatzspalte_menge = 3;
 inline constexpr std::size_t umsatzspalte_einheit = 4;
 inline constexpr std::size_t umsatzspalte_mol = 5;
 
-// The cells of one row under that header: the consumed column holds the needed amount of a
-// starting material without an amount; the note "begrenzend", "Überschuss" or "Überschuss (Bedarf)"
-// (starting materials only).
-std::vector<std::string> umsatz_zellen(const tumsatzzeile& zeile);
+// The note of a row under that header: "begrenzend", "Überschuss" or "Überschuss (Bedarf)" (starting
+// materials only), else empty.
+std::string umsatz_hinweis(const tumsatzzeile& zeile);
 
 // The note shown beside a yield above 100 %.
 inline constexpr std::string_view hinweis_ueber_100 =
     "Die Ausbeute liegt über 100 %: Das Produkt ist wahrscheinlich verunreinigt oder feucht.";
-
-// The amount in mol of `menge` in unit `einheit` of a compound of molar mass `molmasse`; gas
-// volumes at normal conditions, or corrected to them under "benutzerdefiniert".
-double in_mol(double menge, int einheit, double molmasse, const tgasbedingungen& bedingungen);
-// The amount in unit `einheit` of `mol` (the inverse of in_mol).
-double aus_mol(double mol, int einheit, double molmasse, const tgasbedingungen& bedingungen);
 
 // Every figure of the reaction. Never throws for any input: what cannot be computed becomes a
 // German message in `fehler`.

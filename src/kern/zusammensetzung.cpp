@@ -15,13 +15,10 @@ std::optional<double> quotient(double a, double b) {
     return q;
 }
 
-std::string zelle(const std::optional<double>& wert, int dezimalen, int breite, ttrenner trenner) {
-    return wert ? zahl_formatieren(*wert, dezimalen, breite, trenner) : std::string();
-}
 } // namespace
 
 tzusammensetzung zusammensetzung_berechnen(const telementtabelle& tabelle,
-                                           const telementauswahl_liste& auswahl, ttrenner trenner) {
+                                           const telementauswahl_liste& auswahl) {
     tzusammensetzung ergebnis;
     std::vector<double> massen;
     std::int32_t n = std::max<std::int32_t>(0, std::min<std::int32_t>(auswahl.anzahl, auswahl_max));
@@ -37,8 +34,6 @@ tzusammensetzung zusammensetzung_berechnen(const telementtabelle& tabelle,
             zeile.elementname = tabelle.eintrag(nummer).elementname;
             atomgewicht = tabelle.eintrag(nummer).atomgewicht;
         }
-        std::string anzahl = std::to_string(e.anzahl);
-        zeile.anzahl = std::string(anzahl.size() < 10 ? 10 - anzahl.size() : 0, ' ') + anzahl;
         double m = e.anzahl * atomgewicht;
         ergebnis.molmasse += m;
         massen.push_back(m);
@@ -51,9 +46,6 @@ tzusammensetzung zusammensetzung_berechnen(const telementtabelle& tabelle,
         if (anteil && std::isfinite(*anteil * 100.0)) zeile.anteil_prozent = *anteil * 100.0;
         zeile.faktor_verbindung_zu_element = anteil;
         if (anteil) zeile.faktor_element_zu_verbindung = quotient(gesamt, massen[i]);
-        zeile.anteil = zelle(zeile.anteil_prozent, 3, 12, trenner);
-        zeile.element_zu_verbindung = zelle(zeile.faktor_element_zu_verbindung, 5, 20, trenner);
-        zeile.verbindung_zu_element = zelle(zeile.faktor_verbindung_zu_element, 5, 20, trenner);
     }
     return ergebnis;
 }

@@ -9,16 +9,13 @@
 
 #include "kern/elemente.h"
 #include "kern/formel.h"
-#include "kern/zahlen.h"
 
 namespace molvena {
 
-// One row of the composition table. The texts are the cells as shown: the count right-aligned in
-// 10 characters, the share in percent with 3 decimals in 12, both factors with 5 decimals in 20.
-// A factor or share that no finite quotient gives (a count of 0, M = 0) is an empty text, and its
-// number is nullopt.
+// One row of the composition table. A factor or share that no finite quotient gives (a count of 0,
+// M = 0) is nullopt.
 struct tzusammensetzungszeile {
-    std::string symbol, elementname, anzahl, anteil, element_zu_verbindung, verbindung_zu_element;
+    std::string symbol, elementname;
     std::int32_t atome = 0;
     std::optional<double> anteil_prozent;               // m / M x 100
     std::optional<double> faktor_element_zu_verbindung; // M / m
@@ -33,6 +30,6 @@ struct tzusammensetzung {
 // The table for the entries of `auswahl` in list order, names and atomic weights from `tabelle`
 // (a symbol the table does not know counts with weight 0 and an empty name). Never divides by zero.
 tzusammensetzung zusammensetzung_berechnen(const telementtabelle& tabelle,
-                                           const telementauswahl_liste& auswahl, ttrenner trenner);
+                                           const telementauswahl_liste& auswahl);
 
 } // namespace molvena
