@@ -6,7 +6,7 @@
 set -euo pipefail
 programm=(cmake ninja-build g++ rapidjson-dev qt6-base-dev qt6-svg-dev libgl-dev
           fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
-pruefung=(libgtest-dev libbenchmark-dev xvfb xauth jq
+pruefung=(libgtest-dev libbenchmark-dev xvfb xauth jq python3-sympy python3-periodictable
           poppler-utils dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "--programm" ]; then
   shift
