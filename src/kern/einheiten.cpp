@@ -218,6 +218,13 @@ double normalfaktor(const tgasbedingungen& b) {
     return b.benutzerdefiniert ? bedingungsfaktor(b) : 1.0;
 }
 
+tgasfaktoren gasfaktoren(tmengeneinheit gefunden, tmengeneinheit gesucht, const tgasbedingungen& b) {
+    tgasfaktoren f;
+    if (ist_gas(gefunden)) f.gefunden = normalfaktor(b);
+    if (ist_gas(gesucht)) f.gesucht = ist_gas(gefunden) ? f.gefunden : bedingungsfaktor(b);
+    return f;
+}
+
 double stoffmenge(double menge, tmengeneinheit einheit, double molmasse, double normalfaktor) {
     const double basis = endlich(menge * grundfaktor(einheit));
     if (!ist_gas(einheit)) return geteilt(basis, molmasse);

@@ -108,6 +108,17 @@ double bedingungsfaktor(const tgasbedingungen& bedingungen);
 // The factor a conversion applies to gas volumes: A under "benutzerdefiniert", 1 at normal conditions.
 double normalfaktor(const tgasbedingungen& bedingungen);
 
+// The factors with which a conversion from a found amount to a sought one treats gas volumes: a found
+// gas volume enters the amount of substance with normalfaktor; a sought gas volume leaves it with the
+// same factor when the found amount is a gas volume too (the conditions cancel), and with the
+// conditions' factor A when it comes from a mass, also at normal conditions, where the rounded
+// constants make A 0.9999999989. Masses take 1.
+struct tgasfaktoren {
+    double gefunden = 1.0;
+    double gesucht = 1.0;
+};
+tgasfaktoren gasfaktoren(tmengeneinheit gefunden, tmengeneinheit gesucht, const tgasbedingungen& bedingungen);
+
 // The amount of substance in mol of `menge` in `einheit` of a compound of molar mass `molmasse`: a
 // mass over the molar mass, a gas volume times `normalfaktor` over the molar volume. The inverse
 // gives the amount in `einheit` of `mol`. A failing division raises rechenfehler.

@@ -61,9 +61,9 @@ void mengentabelle_berechnen(tmengenrechnung& z, const tfaktorenuebersicht& fakt
             x = geteilt(endlich(endlich(zeile.faktor.value_or(0.0) * r) * grundfaktor(einheit_g)),
                         grundfaktor(zeile.einheit));
         } else {
-            const double a = normalfaktor(bedingungen);
-            const double mol = geteilt(stoffmenge(r, einheit_g, *m_g, a), v);
-            x = menge_aus_stoffmenge(mol, zeile.einheit, *zeile.molmasse, a);
+            const tgasfaktoren gas = gasfaktoren(einheit_g, zeile.einheit, bedingungen);
+            const double mol = stoffmenge(r, einheit_g, *m_g, gas.gefunden);
+            x = geteilt(menge_aus_stoffmenge(mol, zeile.einheit, *zeile.molmasse, gas.gesucht), v);
         }
         // Only the mass case writes the given row itself (its factor is 1 there).
         if (j != g || masse) zeile.menge = tmengenfeld::ergebnis(gezeigt(x, format_menge));

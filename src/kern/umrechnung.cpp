@@ -66,14 +66,16 @@ void mengen_umrechnen(const tumrechnung_eingabe& e, tumrechnung_ausgabe& aus) {
         aus.vollstaendig = true;
         return;
     }
-    const double a = normalfaktor(e.bedingungen);
-    const double n1 = stoffmenge(e.menge, e.einheit1, m1, a);
+    const tgasfaktoren gas = gasfaktoren(e.einheit1, e.einheit2, e.bedingungen);
+    const double n1 = stoffmenge(e.menge, e.einheit1, m1, gas.gefunden);
     aus.mol_gefunden = feld(n1, format_mol_gas);
-    const double s = menge_aus_stoffmenge(geteilt(n1, e.verhaeltnis), e.einheit2, m2, a);
+    // The ratio last, so that a ratio of 0 fails as the division by it.
+    const double s = geteilt(menge_aus_stoffmenge(n1, e.einheit2, m2, gas.gesucht), e.verhaeltnis);
     aus.menge_gesucht = feld(s, format_menge);
     // A found gas volume gives the sought amount of substance by the ratio, a mass from the
     // sought volume.
-    const double n2 = ist_gas(e.einheit1) ? geteilt(n1, e.verhaeltnis) : stoffmenge(s, e.einheit2, m2, a);
+    const double n2 =
+        ist_gas(e.einheit1) ? geteilt(n1, e.verhaeltnis) : stoffmenge(s, e.einheit2, m2, gas.gesucht);
     aus.mol_gesucht = feld(n2, format_mol);
     aus.vollstaendig = true;
 }

@@ -5,37 +5,54 @@
 #include <initializer_list>
 #include <utility>
 
+#include "kern/darstellung.h"
 #include "kern/zahlen.h"
 #include "rechner/rechner.h"
 
 namespace molvena::rechner {
 
 namespace {
-template <std::size_t N>
-int einheit_lesen(const std::array<std::string_view, N>& einheiten,
-                  std::initializer_list<std::pair<std::string_view, int>> kurz, std::string_view text) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (einheiten[i] == text) return static_cast<int>(i);
-    for (const auto& [name, index] : kurz)
-        if (name == text) return index;
-    return -1;
+// The unit whose selector name is the text, else the unit of a short form.
+template <typename E, std::size_t N>
+std::optional<E> einheit_lesen(const std::array<E, N>& einheiten,
+                               std::initializer_list<std::pair<std::string_view, E>> kurz,
+                               std::string_view text) {
+    for (E e : einheiten)
+        if (einheitenname(e) == text) return e;
+    for (const auto& [name, e] : kurz)
+        if (name == text) return e;
+    return std::nullopt;
 }
 } // namespace
 
-int mengeneinheit_lesen(std::string_view text) {
-    return einheit_lesen(
-        mengeneinheiten,
-        {{"ug", 2}, {"L", 5}, {"mL", 6}, {"\u00b5L", 7}, {"uL", 7}, {"m\u00b3", 8}, {"m3", 8}}, text);
-}
-
-int temperatureinheit_lesen(std::string_view text) {
-    return einheit_lesen(temperatureinheiten,
-                         {{"C", 1}, {"\u00b0C", 1}, {"F", 2}, {"\u00b0F", 2}, {"R", 3}, {"\u00b0R", 3}},
+std::optional<tmengeneinheit> mengeneinheit_lesen(std::string_view text) {
+    using enum tmengeneinheit;
+    return einheit_lesen(alle_mengeneinheiten,
+                         {{"ug", mikrogramm},
+                          {"L", liter_gas},
+                          {"mL", milliliter_gas},
+                          {"\u00b5L", mikroliter_gas},
+                          {"uL", mikroliter_gas},
+                          {"m\u00b3", kubikmeter_gas},
+                          {"m3", kubikmeter_gas}},
                          text);
 }
 
-int druckeinheit_lesen(std::string_view text) {
-    return einheit_lesen(druckeinheiten, {{"mmHg", 6}, {"mWS", 7}}, text);
+std::optional<ttemperatureinheit> temperatureinheit_lesen(std::string_view text) {
+    using enum ttemperatureinheit;
+    return einheit_lesen(alle_temperatureinheiten,
+                         {{"C", celsius},
+                          {"\u00b0C", celsius},
+                          {"F", fahrenheit},
+                          {"\u00b0F", fahrenheit},
+                          {"R", rankine},
+                          {"\u00b0R", rankine}},
+                         text);
+}
+
+std::optional<tdruckeinheit> druckeinheit_lesen(std::string_view text) {
+    using enum tdruckeinheit;
+    return einheit_lesen(alle_druckeinheiten, {{"mmHg", millimeter_hg}, {"mWS", meter_ws}}, text);
 }
 
 std::string argumentfehler(std::string_view name, std::string_view wert, std::string_view erwartet) {
@@ -54,23 +71,27 @@ bool ist_zahl(std::string_view text) {
 
 std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::string_view temperatureinheit,
                                              std::string_view druck, std::string_view druckeinheit,
-                                             tgasbedingungen& b) {
-    b.benutzerdefiniert = true;
+                                             tbedingungsangabe& b) {
+    b.werte.benutzerdefiniert = true;
     b.temperatur = temperatur;
     b.druck = druck;
-    b.temperatureinheit = temperatureinheit_lesen(temperatureinheit);
-    b.druckeinheit = druckeinheit_lesen(druckeinheit);
-    if (!ist_zahl(temperatur)) return argumentfehler("T", temperatur, "eine Zahl");
-    if (b.temperatureinheit < 0)
-        return argumentfehler("T-EINHEIT", temperatureinheit, std::string(temperatureinheiten_text));
-    if (!ist_zahl(druck)) return argumentfehler("P", druck, "eine Zahl");
-    if (b.druckeinheit < 0)
-        return argumentfehler("P-EINHEIT", druckeinheit, std::string(druckeinheiten_text));
+    const std::optional<double> t = zahl_pruefen(temperatur);
+    const std::optional<ttemperatureinheit> te = temperatureinheit_lesen(temperatureinheit);
+    const std::optional<double> p = zahl_pruefen(druck);
+    const std::optional<tdruckeinheit> pe = druckeinheit_lesen(druckeinheit);
+    if (!t) return argumentfehler("T", temperatur, "eine Zahl");
+    if (!te) return argumentfehler("T-EINHEIT", temperatureinheit, std::string(temperatureinheiten_text));
+    if (!p) return argumentfehler("P", druck, "eine Zahl");
+    if (!pe) return argumentfehler("P-EINHEIT", druckeinheit, std::string(druckeinheiten_text));
+    b.werte.temperatur = *t;
+    b.werte.temperatureinheit = *te;
+    b.werte.druck = *p;
+    b.werte.druckeinheit = *pe;
     return std::nullopt;
 }
 
 std::optional<std::string> bedingungen_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
-                                                    tgasbedingungen& bedingungen) {
+                                                    tbedingungsangabe& bedingungen) {
     if (i + 4 >= argumente.size()) return "--bedingungen braucht T T-EINHEIT P P-EINHEIT.";
     i += 4;
     return bedingungen_lesen(argumente[i - 3], argumente[i - 2], argumente[i - 1], argumente[i], bedingungen);
@@ -78,7 +99,7 @@ std::optional<std::string> bedingungen_option_lesen(const std::vector<std::strin
 
 std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const std::string& einheit) {
     if (!ist_zahl(menge)) return argumentfehler("MENGE", menge, "eine Zahl");
-    if (mengeneinheit_lesen(einheit) < 0)
+    if (!mengeneinheit_lesen(einheit))
         return argumentfehler("EINHEIT", einheit, std::string(mengeneinheiten_text));
     return std::nullopt;
 }
@@ -89,10 +110,12 @@ std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& 
     const std::string& wert = argumente[++i];
     const std::size_t gleich = wert.find('=');
     if (gleich == std::string::npos) return argumentfehler("--einheit", wert, "VERBINDUNG=EINHEIT");
-    vorgabe = {wert.substr(0, gleich), mengeneinheit_lesen(wert.substr(gleich + 1))};
-    if (vorgabe.einheit < 0)
+    const std::optional<tmengeneinheit> einheit =
+        mengeneinheit_lesen(std::string_view(wert).substr(gleich + 1));
+    if (!einheit)
         return argumentfehler("--einheit", wert,
                               "VERBINDUNG=EINHEIT mit " + std::string(mengeneinheiten_text));
+    vorgabe = {wert.substr(0, gleich), *einheit};
     return std::nullopt;
 }
 
@@ -115,11 +138,10 @@ mengenargumente_lesen(const std::vector<std::string>& argumente, tmengenoptionen
     return std::nullopt;
 }
 
-std::string bedingungen_text(const tgasbedingungen& b) {
-    if (!b.benutzerdefiniert) return "Normalbedingungen";
-    return b.temperatur + ' ' +
-           std::string(temperatureinheiten[static_cast<std::size_t>(b.temperatureinheit)]) + ", " + b.druck +
-           ' ' + std::string(druckeinheiten[static_cast<std::size_t>(b.druckeinheit)]);
+std::string bedingungen_text(const tbedingungsangabe& b) {
+    if (!b.werte.benutzerdefiniert) return "Normalbedingungen";
+    return b.temperatur + ' ' + std::string(einheitenname(b.werte.temperatureinheit)) + ", " + b.druck + ' ' +
+           std::string(einheitenname(b.werte.druckeinheit));
 }
 
 void bedingungen_schreiben(tjsonzeile& j, const tgasbedingungen& b) {
@@ -129,9 +151,9 @@ void bedingungen_schreiben(tjsonzeile& j, const tgasbedingungen& b) {
     }
     j.objekt()
         .feld("temperatur", b.temperatur)
-        .feld("temperatureinheit", temperatureinheiten[static_cast<std::size_t>(b.temperatureinheit)])
+        .feld("temperatureinheit", einheitenname(b.temperatureinheit))
         .feld("druck", b.druck)
-        .feld("druckeinheit", druckeinheiten[static_cast<std::size_t>(b.druckeinheit)])
+        .feld("druckeinheit", einheitenname(b.druckeinheit))
         .objekt_ende();
 }
 

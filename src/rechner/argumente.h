@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "kern/umrechnung.h"
+#include "kern/einheiten.h"
 #include "rechner/json.h"
 
 namespace molvena::rechner {
 
 // A unit as typed: the selector's own text, or a short form without blanks, "Gas" or special
-// signs ("L", "mL", "uL", "m3"; "C", "F", "R"; "mmHg", "mWS"). -1 when unknown.
-int mengeneinheit_lesen(std::string_view text);
-int temperatureinheit_lesen(std::string_view text);
-int druckeinheit_lesen(std::string_view text);
+// signs ("L", "mL", "uL", "m3"; "C", "F", "R"; "mmHg", "mWS"). nullopt when unknown.
+std::optional<tmengeneinheit> mengeneinheit_lesen(std::string_view text);
+std::optional<ttemperatureinheit> temperatureinheit_lesen(std::string_view text);
+std::optional<tdruckeinheit> druckeinheit_lesen(std::string_view text);
 
 // What the unit arguments accept, for messages.
 inline constexpr std::string_view mengeneinheiten_text = "g, mg, \u00b5g, kg, t, L, mL, \u00b5L, m\u00b3";
@@ -30,16 +30,23 @@ std::string argumentfehler(std::string_view name, std::string_view wert, std::st
 // Whether the text is a number as the fields read it (comma or point, optional exponent).
 bool ist_zahl(std::string_view text);
 
+// Gas conditions as given: their values and the temperature and pressure as typed, which the text
+// output repeats.
+struct tbedingungsangabe {
+    tgasbedingungen werte;
+    std::string temperatur, druck;
+};
+
 // Gas conditions from T T-EINHEIT P P-EINHEIT ("benutzerdefiniert"); the message when one of them
 // cannot be read.
 std::optional<std::string> bedingungen_lesen(std::string_view temperatur, std::string_view temperatureinheit,
                                              std::string_view druck, std::string_view druckeinheit,
-                                             tgasbedingungen& bedingungen);
+                                             tbedingungsangabe& bedingungen);
 
 // The option "--bedingungen T T-EINHEIT P P-EINHEIT" at argumente[i]: reads its four values and moves
 // i to the last of them; the message when they are missing or cannot be read.
 std::optional<std::string> bedingungen_option_lesen(const std::vector<std::string>& argumente, std::size_t& i,
-                                                    tgasbedingungen& bedingungen);
+                                                    tbedingungsangabe& bedingungen);
 
 // Checks an amount argument MENGE and its unit EINHEIT; the message when one cannot be read.
 std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const std::string& einheit);
@@ -47,7 +54,7 @@ std::optional<std::string> mengenangabe_pruefen(const std::string& menge, const 
 // A unit chosen for one compound: "--einheit VERBINDUNG=EINHEIT".
 struct teinheitvorgabe {
     std::string verbindung;
-    int einheit = einheit_g;
+    tmengeneinheit einheit = tmengeneinheit::gramm;
 };
 
 // Reads the value of --einheit at argumente[i + 1] (i moves to it); the message when it is missing
@@ -58,7 +65,7 @@ std::optional<std::string> einheit_option_lesen(const std::vector<std::string>& 
 // The options of the commands that compute amounts of an equation's compounds.
 struct tmengenoptionen {
     std::vector<teinheitvorgabe> einheiten; // "--einheit VERBINDUNG=EINHEIT", in order
-    tgasbedingungen bedingungen;            // "--bedingungen T T-EINHEIT P P-EINHEIT"
+    tbedingungsangabe bedingungen;          // "--bedingungen T T-EINHEIT P P-EINHEIT"
 };
 
 // Reads the arguments of such a command: --einheit and --bedingungen into `optionen`, every other
@@ -68,12 +75,12 @@ std::optional<std::string>
 mengenargumente_lesen(const std::vector<std::string>& argumente, tmengenoptionen& optionen,
                       const std::function<std::optional<std::string>(std::size_t& i)>& weiteres);
 
-// The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa"; in JSON null or an
-// object of the four fields.
-std::string bedingungen_text(const tgasbedingungen& bedingungen);
+// The conditions as output: "Normalbedingungen" or "298,15 K, 1013,25 hPa" as typed; in JSON null
+// or an object of temperature and pressure (numbers) and their units.
+std::string bedingungen_text(const tbedingungsangabe& bedingungen);
 void bedingungen_schreiben(tjsonzeile& j, const tgasbedingungen& bedingungen);
 
-// A ratio argument: a plain number, or "A:B" or "A/B" with two numbers (the two amounts).
+// A ratio argument: a plain number, or "A:B" or "A/B" with two numbers (the two amounts), as typed.
 struct tverhaeltnisargument {
     std::optional<std::string> zahl; // the plain number
     std::string menge1, menge2;      // A and B otherwise

@@ -2,6 +2,7 @@
 #include "rechner/ausgleich.h"
 
 #include "kern/eingabe.h"
+#include "kern/ladung.h"
 
 namespace molvena::rechner {
 
@@ -37,6 +38,10 @@ std::string_view stand_name(tauswertungsstand stand) {
     return "";
 }
 
+std::string_view seite_name(tseite seite) {
+    return seite == tseite::rechts ? "rechts" : "links";
+}
+
 std::string einzeilig(std::string text) {
     for (char& z : text)
         if (z == '\n') z = ' ';
@@ -56,7 +61,8 @@ void meldungen_schreiben(tjsonzeile& j, const std::vector<tmeldung>& meldungen) 
 
 bool tausgleich::gelungen() const {
     if (auswertung.stand != tauswertungsstand::vollstaendig || !abbruch.empty()) return false;
-    if (auswertung.fehlercode != 0 && auswertung.fehlercode != 10) return false;
+    const tpruefergebnis ergebnis = auswertung.pruefung.ergebnis;
+    if (ergebnis != tpruefergebnis::fehlerfrei && ergebnis != tpruefergebnis::abweichend) return false;
     for (const tmeldung& m : meldungen)
         if (m.art == tmeldungstyp::fehler) return false;
     return true;
@@ -93,9 +99,9 @@ void kopf_schreiben(std::ostream& aus, const tausgleich& a) {
         aus << "  Meldung: " << einzeilig(m.text) << '\n';
     if (!a.abbruch.empty()) aus << "  Abbruch: " << a.abbruch << '\n';
     if (a.auswertung.stand == tauswertungsstand::abgelehnt) return;
-    aus << "  Fehlercode: " << a.auswertung.fehlercode;
-    if (!fehlercode_text(a.auswertung.fehlercode).empty())
-        aus << " (" << fehlercode_text(a.auswertung.fehlercode) << ')';
+    const std::int32_t code = a.auswertung.fehlercode();
+    aus << "  Fehlercode: " << code;
+    if (!fehlercode_text(code).empty()) aus << " (" << fehlercode_text(code) << ')';
     if (a.korrigiert) aus << ", berechnete Koeffizienten übernommen";
     aus << '\n';
 }
@@ -105,10 +111,35 @@ void kopf_schreiben(tjsonzeile& j, std::string_view eingabe, const tausgleich& a
     if (a.auswertung.stand == tauswertungsstand::abgelehnt)
         j.feld_null("fehlercode");
     else
-        j.feld("fehlercode", a.auswertung.fehlercode);
+        j.feld("fehlercode", a.auswertung.fehlercode());
     j.schluessel("meldungen");
     meldungen_schreiben(j, a.meldungen);
     j.feld("abbruch", a.abbruch.empty() ? std::optional<std::string>() : a.abbruch);
+}
+
+tjsonzeile& faktorenuebersicht_schreiben(tjsonzeile& j, std::ostream& aus, const tfaktorenuebersicht& u) {
+    j.schluessel("verbindungen").liste();
+    for (const tfaktorverbindung& v : u.verbindungen)
+        j.objekt()
+            .feld("formel", v.formel)
+            .feld("molmasse", v.molmasse)
+            .feld("anzahl", v.anzahl)
+            .feld("ladung", formelladung(v.formel))
+            .objekt_ende();
+    j.liste_ende();
+    // The cells beyond the factor table are empty.
+    const tfaktortabelle& tabelle = u.faktortabelle;
+    const std::size_t n = u.verbindungen.size();
+    j.schluessel("faktoren").liste();
+    for (std::size_t r = 1; r <= n; ++r) {
+        j.liste();
+        for (std::size_t c = 1; c <= n; ++c)
+            j.zahl(r < tabelle.groesse() && c < tabelle.groesse() ? tabelle.gezeigter_faktor(r, c)
+                                                                  : std::nullopt);
+        j.liste_ende();
+        j.weiterreichen(aus);
+    }
+    return j.liste_ende();
 }
 
 } // namespace molvena::rechner

@@ -17,6 +17,7 @@ namespace molvena::rechner {
 std::string_view art_name(tmeldungstyp art);
 std::string_view folge_name(tfolge folge);
 std::string_view stand_name(tauswertungsstand stand);
+std::string_view seite_name(tseite seite);
 
 // A message on one line (its line breaks become blanks).
 std::string einzeilig(std::string text);
@@ -45,5 +46,10 @@ void kopf_schreiben(std::ostream& aus, const tausgleich& a);
 // The members "eingabe", "gleichung", "korrigiert", "fehlercode" (null when refused), "meldungen"
 // and "abbruch".
 void kopf_schreiben(tjsonzeile& j, std::string_view eingabe, const tausgleich& a);
+
+// The members "verbindungen" (formula, molar mass and coefficient as the compounds table shows
+// them, and the charge) and "faktoren" (every factor as its cell shows it, row by row from the found
+// compound, null for an empty cell) of a factor overview; long tables leave as they are written.
+tjsonzeile& faktorenuebersicht_schreiben(tjsonzeile& j, std::ostream& aus, const tfaktorenuebersicht& u);
 
 } // namespace molvena::rechner

@@ -2,6 +2,7 @@
 // molvena-rechner faktor F1 F2 [A B]: the stoichiometric factor between two compounds.
 #include <ostream>
 
+#include "kern/darstellung.h"
 #include "kern/faktor.h"
 #include "kern/fehler.h"
 #include "kern/formel.h"
@@ -12,7 +13,11 @@
 namespace molvena::rechner {
 namespace {
 
-constexpr ttrenner trenner = 0;
+// One term of the ratio as typed, and the number it reads as.
+struct tglied {
+    std::string text{"1"};
+    std::optional<double> zahl{1.0};
+};
 
 int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
     if (argumente.size() != 2 && argumente.size() != 4) {
@@ -21,20 +26,21 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
     }
     telementauswahl_liste auswahl;
     std::vector<std::string> meldungen;
-    std::string molmasse[2];
+    // The molar masses as the panel shows them; the electron has none, and so no factor.
+    std::optional<double> molmasse[2];
     std::int32_t ladung[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         tmolmasse m = molmasse_berechnen(k.tabelle, argumente[static_cast<std::size_t>(i)], auswahl);
         if (!m.fehler.empty()) meldungen.push_back(std::move(m.fehler));
-        // The electron has no molar mass: its text stays empty, and so does the factor.
-        if (!m.elektron) molmasse[i] = zahl_formatieren(m.molmasse, 5, 12, 1);
+        if (!m.elektron) molmasse[i] = gezeigt(m.molmasse, format_molmasse);
         ladung[i] = m.ladung;
     }
     // As in the panel: both compounds computed with the ratio 1, then the amounts typed into the
     // two boxes one after the other. Each step is its own user event: a failing division stops
     // only that step, and the panel keeps the ratio and factor shown before it.
-    std::string menge1 = "1", menge2 = "1", verhaeltnis = "1";
-    std::optional<std::string> faktor_text;
+    tglied menge1, menge2;
+    std::optional<double> verhaeltnis; // as the ratio field shows it; "1" until a ratio is formed
+    std::optional<double> faktor;
     std::string abbruch;
     const auto ereignis = [&](const auto& schritt) {
         try {
@@ -44,21 +50,25 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
         }
     };
     const auto faktor_zeigen = [&] {
-        if (auto text = faktor_berechnen(molmasse[0], molmasse[1], verhaeltnis, trenner)) faktor_text = text;
+        if (auto f = faktor_berechnen(molmasse[0], molmasse[1], verhaeltnis.value_or(1.0)))
+            faktor = gezeigt(*f, format_faktor);
     };
     ereignis(faktor_zeigen);
     for (int box = 1; box <= 2 && argumente.size() == 4; ++box) {
         ereignis([&] {
-            (box == 1 ? menge1 : menge2) = argumente[static_cast<std::size_t>(box + 1)];
-            tverhaeltnis v = verhaeltnis_bilden(menge1, menge2, box, trenner);
+            tglied& glied = box == 1 ? menge1 : menge2;
+            glied.text = argumente[static_cast<std::size_t>(box + 1)];
+            glied.zahl = zahl_pruefen(glied.text);
+            const tverhaeltnis v = verhaeltnis_bilden(menge1.zahl, menge2.zahl, box);
             if (v.zahlenfehler) {
                 meldungen.emplace_back(meldung_nur_zahlen);
-                (box == 1 ? menge1 : menge2) = "1";
+                glied = tglied{};
             }
-            if (v.verhaeltnistext) verhaeltnis = *v.verhaeltnistext;
+            if (v.verhaeltnis) verhaeltnis = v.verhaeltnis;
             faktor_zeigen();
         });
     }
+    const ttrennerwahl t = rechner_trenner;
     if (k.json) {
         tjsonzeile& j = k.jsonzeile;
         j.objekt()
@@ -68,21 +78,24 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
             .feld("ladung2", ladung[1])
             .feld("molmasse1", molmasse[0])
             .feld("molmasse2", molmasse[1])
-            .feld("menge1", menge1)
-            .feld("menge2", menge2)
-            .feld("verhaeltnis", verhaeltnis)
-            .feld("faktor", faktor_text)
+            .feld("menge1", menge1.zahl)
+            .feld("menge2", menge2.zahl)
+            .feld("verhaeltnis", verhaeltnis.value_or(1.0))
+            .feld("faktor", faktor)
             .feld("meldungen", meldungen)
             .feld("abbruch", abbruch.empty() ? std::optional<std::string>() : abbruch)
             .objekt_ende();
         j.schreiben(k.aus);
     } else {
-        k.aus << "Verbindung 1 (gefunden): " << formel_normalisieren(argumente[0])
-              << "  molare Masse: " << molmasse[0] << '\n';
-        k.aus << "Verbindung 2 (gesucht):  " << formel_normalisieren(argumente[1])
-              << "  molare Masse: " << molmasse[1] << '\n';
-        k.aus << "Verhältnis: " << menge1 << " : " << menge2 << " = " << verhaeltnis << '\n';
-        if (faktor_text) k.aus << "stöchiometrischer Faktor: " << *faktor_text << '\n';
+        for (int i = 0; i < 2; ++i)
+            k.aus << (i == 0 ? "Verbindung 1 (gefunden): " : "Verbindung 2 (gesucht):  ")
+                  << formel_normalisieren(argumente[static_cast<std::size_t>(i)])
+                  << "  molare Masse: " << zahl_oder_leer(molmasse[i], format_molmasse, t.molmassen) << '\n';
+        k.aus << "Verhältnis: " << menge1.text << " : " << menge2.text << " = "
+              << (verhaeltnis ? zahl_formatieren(*verhaeltnis, format_verhaeltnis, t.zahlen) : "1") << '\n';
+        if (faktor)
+            k.aus << "stöchiometrischer Faktor: " << zahl_formatieren(*faktor, format_faktor, t.zahlen)
+                  << '\n';
         for (const std::string& m : meldungen)
             k.aus << "  Meldung: " << m << '\n';
         if (!abbruch.empty()) k.aus << "  Abbruch: " << abbruch << '\n';

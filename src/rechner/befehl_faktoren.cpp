@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <ostream>
 
+#include "kern/darstellung.h"
 #include "kern/faktor.h"
-#include "kern/ladung.h"
-#include "kern/mengen.h"
 #include "rechner/ausgleich.h"
 #include "rechner/rechner.h"
 
 namespace molvena::rechner {
 namespace {
 
-// The tables are written row by row as the factors are computed: no table of all factors is held.
 void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const tausgleich& a) {
     j.objekt();
     kopf_schreiben(j, eingabe, a);
@@ -20,54 +18,38 @@ void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const 
         j.feld_null("verbindungen").feld_null("faktoren").objekt_ende();
         return;
     }
-    // Coefficients and factor cells as the quantities overview reads them.
-    const tfaktorquelle quelle = faktorquelle_bilden(*a.tabellen);
-    const auto& verbindungen = a.tabellen->verbindungstabelle;
-    const std::size_t n = quelle.koeffizienten.size();
-    j.schluessel("verbindungen").liste();
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto& zeile = verbindungen[i + 1];
-        j.objekt()
-            .feld("formel", zeile.at(0))
-            .feld("molmasse", zellenzahl(zeile.at(1)))
-            .feld("anzahl", quelle.koeffizienten[i])
-            .feld("ladung", formelladung(zeile.at(0)))
-            .objekt_ende();
-    }
-    j.liste_ende();
-    // The numbers the factor cells show; the cells the table does not reach are empty.
-    const tfaktortabelle& tabelle = a.tabellen->faktortabelle;
-    j.schluessel("faktoren").liste();
-    for (std::size_t r = 1; r <= n; ++r) {
-        j.liste();
-        for (std::size_t c = 1; c <= n; ++c)
-            j.zahl(r < tabelle.groesse() && c < tabelle.groesse() ? tabelle.gezeigter_faktor(r, c)
-                                                                  : std::nullopt);
-        j.liste_ende();
-        j.weiterreichen(aus);
-    }
-    j.liste_ende().objekt_ende();
+    faktorenuebersicht_schreiben(j, aus, *a.tabellen).objekt_ende();
 }
 
+// The tables are written row by row as the factors are computed: no table of all factors is held.
 void als_text(std::ostream& aus, const tausgleich& a) {
     kopf_schreiben(aus, a);
     if (!a.tabellen) return;
     aus << "\nÜbersicht über die Verbindungen\n";
-    tabelle_schreiben(aus, a.tabellen->verbindungstabelle, "lrr", "  ");
+    std::vector<std::vector<std::string>> verbindungen{verbindungstabelle_kopfzeile()};
+    for (const tfaktorverbindung& v : a.tabellen->verbindungen)
+        verbindungen.push_back(verbindungstabelle_zeile(v, rechner_trenner));
+    tabelle_schreiben(aus, verbindungen, "lrr", "  ");
     aus << "\nÜbersicht der Faktoren\n";
     const tfaktortabelle& faktoren = a.tabellen->faktortabelle;
     const std::size_t groesse = faktoren.groesse();
+    const auto zeile_von = [&](std::size_t r, std::vector<std::string>& zeile) {
+        zeile.resize(groesse);
+        for (std::size_t c = 0; c < groesse; ++c)
+            zeile[c] = faktortabelle_zelle(faktoren, r, c, rechner_trenner.zahlen);
+    };
     // The widths: the header row, the formulas of column 0, the longest factor of every column.
     std::vector<std::string> zeile;
-    faktoren.zeile(0, zeile);
+    zeile_von(0, zeile);
     std::vector<std::size_t> breiten;
     breiten_erweitern(breiten, zeile);
     for (std::size_t r = 1; r < groesse; ++r)
-        breiten[0] = std::max(breiten[0], zellenbreite(faktoren.zelle(r, 0)));
+        breiten[0] =
+            std::max(breiten[0], zellenbreite(faktortabelle_zelle(faktoren, r, 0, rechner_trenner.zahlen)));
     for (std::size_t c = 1; c < groesse; ++c)
-        breiten[c] = std::max(breiten[c], faktoren.laengster_faktor(c));
+        breiten[c] = std::max(breiten[c], laengster_faktor(faktoren, c));
     for (std::size_t r = 0; r < groesse; ++r) {
-        faktoren.zeile(r, zeile);
+        zeile_von(r, zeile);
         zeile_schreiben(aus, zeile, breiten, "l", "  ");
     }
 }

@@ -2,6 +2,7 @@
 // molvena-rechner gleichung GLEICHUNG...: reading, balancing and checking an equation.
 #include <ostream>
 
+#include "kern/darstellung.h"
 #include "kern/eingabe.h"
 #include "kern/gleichung.h"
 #include "rechner/ausgleich.h"
@@ -17,19 +18,16 @@ void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const 
     j.feld("abbruch", e.abbruch.empty() ? std::optional<std::string>() : e.abbruch);
     j.feld("ausgangsgleichung", e.ausgangsgleichung);
     j.schluessel("verbindungen").liste();
-    for (const tverbindung& v : e.verbindungen)
-        j.objekt()
-            .feld("formel", v.formel)
-            .feld("koeffizient", v.koeffizient)
-            .feld("seite", v.seite)
+    for (const tverbindung& v : e.verbindungen) {
+        j.objekt().feld("formel", v.formel).schluessel("koeffizient").ziffern(v.koeffizient.ziffern);
+        j.feld("seite", seite_name(v.seite))
             .feld("molmasse", v.molmasse)
-            .feld("molmasse_text", v.molmasse_text)
             .feld("ladung", v.ladung)
             .objekt_ende();
+    }
     j.liste_ende();
     j.feld("gleichungselemente", e.gleichungselemente);
     j.feld("matrix1", e.matrix1).feld("summen1", e.summen1).feld("matrix2", e.matrix2);
-    j.feld("eingabe_koeffizienten", e.eingabe_koeffizienten);
     j.feld("berechnete_koeffizienten", e.berechnete_koeffizienten);
     j.feld("matrix3", e.matrix3).feld("summen3", e.summen3);
     j.feld("korrigierte_gleichung", e.korrigierte_gleichung);
@@ -37,31 +35,20 @@ void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const 
     if (abgelehnt)
         j.feld_null("fehlercode").feld_null("fehlercode_text");
     else
-        j.feld("fehlercode", e.fehlercode).feld("fehlercode_text", fehlercode_text(e.fehlercode));
+        j.feld("fehlercode", e.fehlercode()).feld("fehlercode_text", fehlercode_text(e.fehlercode()));
     j.feld("exakt_ausgeglichen", e.exakt_ausgeglichen);
-    j.schluessel("verhaeltnis")
-        .objekt()
-        .feld("menge1", e.verhaeltnis_gefunden)
-        .feld("menge2", e.verhaeltnis_gesucht)
-        .feld("verhaeltnis", e.verhaeltnistext)
-        .objekt_ende();
+    const auto glied = [&j](const std::optional<tkoeffizient>& k) -> tjsonzeile& {
+        return k ? j.zahl(k->zahl) : j.null();
+    };
+    j.schluessel("verhaeltnis").objekt().schluessel("menge1");
+    glied(e.verhaeltnis_gefunden).schluessel("menge2");
+    glied(e.verhaeltnis_gesucht).feld("verhaeltnis", e.verhaeltnis).objekt_ende();
     j.schluessel("meldungen");
     meldungen_schreiben(j, e.meldungen);
     j.schluessel("faktorenuebersicht");
     if (e.faktorenuebersicht) {
-        j.objekt()
-            .feld("ueberschrift", e.faktorenuebersicht->ueberschrift)
-            .feld("verbindungstabelle", e.faktorenuebersicht->verbindungstabelle);
-        // The factor table row by row as its cells are computed.
-        const tfaktortabelle& faktoren = e.faktorenuebersicht->faktortabelle;
-        j.schluessel("faktortabelle").liste();
-        std::vector<std::string> zeile;
-        for (std::size_t r = 0; r < faktoren.groesse(); ++r) {
-            faktoren.zeile(r, zeile);
-            j.texte(zeile);
-            j.weiterreichen(aus);
-        }
-        j.liste_ende().objekt_ende();
+        j.objekt().feld("ueberschrift", faktorenuebersicht_ueberschrift(*e.faktorenuebersicht));
+        faktorenuebersicht_schreiben(j, aus, *e.faktorenuebersicht).objekt_ende();
     } else {
         j.null();
     }
@@ -73,7 +60,9 @@ void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const 
 int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
     return je_eingabe(k, argumente, [&](const std::string& eingabe) {
         const tgleichungsauswertung e = gleichung_auswerten(k.tabelle, pfeil_normalisieren(eingabe));
-        bool gut = e.stand == tauswertungsstand::vollstaendig && (e.fehlercode == 0 || e.fehlercode == 10) &&
+        const tpruefergebnis ergebnis = e.pruefung.ergebnis;
+        bool gut = e.stand == tauswertungsstand::vollstaendig &&
+                   (ergebnis == tpruefergebnis::fehlerfrei || ergebnis == tpruefergebnis::abweichend) &&
                    e.abbruch_bei_nein.empty();
         for (const tmeldung& m : e.meldungen)
             gut = gut && m.art != tmeldungstyp::fehler;
@@ -89,13 +78,14 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
         if (!e.abbruch_bei_nein.empty()) k.aus << "  Abbruch bei Nein: " << e.abbruch_bei_nein << '\n';
         if (e.stand == tauswertungsstand::abgelehnt) return false;
         if (e.korrigierte_gleichung) k.aus << "  korrigiert: " << *e.korrigierte_gleichung << '\n';
-        k.aus << "  Fehlercode: " << e.fehlercode;
-        if (!fehlercode_text(e.fehlercode).empty()) k.aus << " (" << fehlercode_text(e.fehlercode) << ')';
+        const std::int32_t code = e.fehlercode();
+        k.aus << "  Fehlercode: " << code;
+        if (!fehlercode_text(code).empty()) k.aus << " (" << fehlercode_text(code) << ')';
         k.aus << '\n';
         if (!e.berechnete_koeffizienten.empty()) {
             k.aus << "  Koeffizienten:";
-            for (const std::string& t : e.berechnete_koeffizienten)
-                k.aus << ' ' << (t.empty() ? "-" : t);
+            for (const std::optional<std::int32_t>& koeffizient : e.berechnete_koeffizienten)
+                k.aus << ' ' << (koeffizient ? koeffizient_text(koeffizient) : "-");
             k.aus << '\n';
         }
         return gut;

@@ -2,9 +2,9 @@
 // molvena-rechner masse FORMEL...: molar mass and element list.
 #include <ostream>
 
+#include "kern/darstellung.h"
 #include "kern/formel.h"
 #include "kern/ladung.h"
-#include "kern/zahlen.h"
 #include "rechner/rechner.h"
 
 namespace molvena::rechner {

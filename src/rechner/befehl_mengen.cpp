@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <ostream>
 
+#include "kern/darstellung.h"
 #include "kern/fehler.h"
+#include "kern/formel.h"
 #include "kern/ladung.h"
 #include "kern/mengen.h"
 #include "kern/umrechnung.h"
@@ -16,37 +18,27 @@
 namespace molvena::rechner {
 namespace {
 
-constexpr ttrenner trenner = 0;
-
 struct tergebnis {
     std::string eingabe;
     std::optional<tausgleich> ausgleich;
     std::string verbindung;
-    std::string_view einheit;
+    std::optional<tmengeneinheit> einheit;
     std::optional<tmengenrechnung> zustand; // the table after the recalculation
     std::string fehler;
 };
 
-bool gas(std::string_view einheit) {
-    return einheit.find("Gas") != std::string_view::npos;
-}
-
-void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gleichung,
-             const std::string& menge, int einheit, const tmengenoptionen& o) {
-    r.einheit = mengeneinheiten[static_cast<std::size_t>(einheit)];
+void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gleichung, double menge,
+             const tmengenoptionen& o) {
     r.ausgleich = ausgleichen(tabelle, gleichung);
     tausgleich& a = *r.ausgleich;
     if (!a.tabellen) return;
-    const auto& verbindungen = a.tabellen->verbindungstabelle;
-    std::vector<std::string> formeln, molmassen;
-    for (std::size_t i = 1; i < verbindungen.size(); ++i) {
-        formeln.push_back(verbindungen[i].at(0));
-        molmassen.push_back(verbindungen[i].at(1));
-    }
+    const std::vector<tfaktorverbindung>& verbindungen = a.tabellen->verbindungen;
     const auto position = [&](const std::string& formel) -> int {
         // A charge may be written in any notation (Fe^+3 finds Fe^3+).
-        auto f = std::find(formeln.begin(), formeln.end(), formel_normalisieren(formel));
-        return f == formeln.end() ? -1 : static_cast<int>(f - formeln.begin());
+        const std::string gesucht = formel_normalisieren(formel);
+        for (std::size_t i = 0; i < verbindungen.size(); ++i)
+            if (verbindungen[i].formel == gesucht) return static_cast<int>(i);
+        return -1;
     };
     const auto fehlt = [&](const std::string& formel) {
         r.fehler = "Die Verbindung \"" + formel + "\" kommt in der Gleichung nicht vor.";
@@ -62,14 +54,11 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
         }
     }
     try {
-        const tfaktorquelle quelle = faktorquelle_bilden(*a.tabellen);
         tmengenrechnung z;
-        mengentabelle_fuellen(z, formeln, molmassen, quelle, gefunden, gefunden, r.einheit, r.einheit, menge,
-                              trenner);
+        mengentabelle_fuellen(z, *a.tabellen, gefunden, gefunden, *r.einheit, *r.einheit, menge);
         for (const teinheitvorgabe& v : o.einheiten)
-            z.zeilen[static_cast<std::size_t>(position(v.verbindung))].einheit =
-                mengeneinheiten[static_cast<std::size_t>(v.einheit)];
-        mengentabelle_berechnen(z, quelle, o.bedingungen, trenner);
+            z.zeilen[static_cast<std::size_t>(position(v.verbindung))].einheit = v.einheit;
+        mengentabelle_berechnen(z, *a.tabellen, o.bedingungen.werte);
         r.zustand = std::move(z);
     } catch (const rechenfehler& f) {
         // As in the window, which is then not shown: no table.
@@ -79,7 +68,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
 
 bool gasbeteiligt(const tmengenrechnung& z) {
     return std::any_of(z.zeilen.begin(), z.zeilen.end(),
-                       [](const tmengenzeile& m) { return gas(m.einheit); });
+                       [](const tmengenzeile& m) { return ist_gas(m.einheit); });
 }
 
 void als_text(std::ostream& aus, const tergebnis& r, const tmengenoptionen& o) {
@@ -91,22 +80,16 @@ void als_text(std::ostream& aus, const tergebnis& r, const tmengenoptionen& o) {
     if (!r.zustand) return;
     const tmengenrechnung& z = *r.zustand;
     aus << "  gewählte Verbindung: " << z.gegebene_formel << '\n';
-    aus << "  Menge: " << beschnitten(z.gegebene_menge) << ' ' << beschnitten(z.gegebene_einheit) << '\n';
+    aus << "  Menge: " << beschnitten(zahl_oder_leer(z.gegebene_menge, format_menge, rechner_trenner.zahlen))
+        << ' ' << beschnitten(z.gegebene_einheit ? einheit_ohne_gas(*z.gegebene_einheit) : std::string())
+        << '\n';
     if (gasbeteiligt(z)) aus << "  Bedingungen: " << bedingungen_text(o.bedingungen) << '\n';
-    // The table row by row from the rows of the calculation.
-    const auto zellen = [](const tmengenzeile& m) {
-        return std::vector<std::string>{m.formel, m.molmasse, std::string(molmasse_einheit_text),
-                                        m.faktor, m.menge,    m.einheit};
-    };
     const std::vector<std::string> kopf(mengentabelle_kopfzeile.begin(), mengentabelle_kopfzeile.end());
-    std::vector<std::size_t> breiten;
-    breiten_erweitern(breiten, kopf);
+    std::vector<std::vector<std::string>> zeilen{kopf};
     for (const tmengenzeile& m : z.zeilen)
-        breiten_erweitern(breiten, zellen(m));
+        zeilen.push_back(mengentabelle_zeile(m, rechner_trenner));
     aus << '\n';
-    zeile_schreiben(aus, kopf, breiten, "lrlrrl", "  ");
-    for (const tmengenzeile& m : z.zeilen)
-        zeile_schreiben(aus, zellen(m), breiten, "lrlrrl", "  ");
+    tabelle_schreiben(aus, zeilen, "lrlrrl", "  ");
 }
 
 void als_json(tjsonzeile& j, std::ostream& aus, const tergebnis& r, const tmengenoptionen& o) {
@@ -121,23 +104,23 @@ void als_json(tjsonzeile& j, std::ostream& aus, const tergebnis& r, const tmenge
         j.feld_null("verbindung");
     else
         j.feld("verbindung", r.verbindung);
-    j.feld("menge", r.zustand ? zellenzahl(r.zustand->gegebene_menge) : std::nullopt);
-    if (r.einheit.empty())
-        j.feld_null("einheit");
+    j.feld("menge", r.zustand ? r.zustand->gegebene_menge : std::nullopt);
+    if (r.einheit)
+        j.feld("einheit", einheitenname(*r.einheit));
     else
-        j.feld("einheit", r.einheit);
+        j.feld_null("einheit");
     j.schluessel("bedingungen");
-    bedingungen_schreiben(j, o.bedingungen);
+    bedingungen_schreiben(j, o.bedingungen.werte);
     j.schluessel("zeilen");
     if (r.zustand) {
         j.liste();
         for (const tmengenzeile& m : r.zustand->zeilen)
             j.objekt()
                 .feld("formel", m.formel)
-                .feld("molmasse", zellenzahl(m.molmasse))
-                .feld("faktor", zellenzahl(m.faktor))
-                .feld("menge", zellenzahl(m.menge))
-                .feld("einheit", m.einheit)
+                .feld("molmasse", m.molmasse)
+                .feld("faktor", m.faktor)
+                .feld("menge", m.menge.getippt ? m.menge.getippt->zahl : m.menge.berechnet)
+                .feld("einheit", einheitenname(m.einheit))
                 .feld("ladung", formelladung(m.formel))
                 .objekt_ende()
                 .weiterreichen(aus);
@@ -177,7 +160,8 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
         tergebnis r;
         r.eingabe = eingabe;
         r.verbindung = felder[1];
-        rechnen(r, k.tabelle, felder[0], felder[2], mengeneinheit_lesen(felder[3]), o);
+        r.einheit = mengeneinheit_lesen(felder[3]);
+        rechnen(r, k.tabelle, felder[0], zahl_lesen(felder[2]), o);
         return ausgeben(r);
     };
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "kern/darstellung.h"
 #include "kern/fehler.h"
 #include "kern/ladung.h"
 #include "kern/umrechnung.h"
@@ -17,8 +18,6 @@
 namespace molvena::rechner {
 namespace {
 
-constexpr ttrenner trenner = 0;
-
 inline constexpr std::string_view meldung_nicht_ausgeglichen =
     "Die Gleichung lässt sich nicht ausgleichen: Umsatz und Ausbeute lassen sich nicht berechnen.";
 
@@ -26,7 +25,7 @@ inline constexpr std::string_view meldung_nicht_ausgeglichen =
 struct tangabe {
     std::string verbindung;
     std::string menge;
-    int einheit = einheit_g;
+    tmengeneinheit einheit = tmengeneinheit::gramm;
 };
 
 // What applies to every input: the units of the rows without an amount, the gas conditions and the
@@ -45,7 +44,7 @@ struct tergebnis {
 
 bool gasbeteiligt(const tumsatzergebnis& u) {
     return std::any_of(u.zeilen.begin(), u.zeilen.end(),
-                       [](const tumsatzzeile& z) { return ist_gaseinheit(einheit_suchen(z.einheit)); });
+                       [](const tumsatzzeile& z) { return ist_gas(z.einheit); });
 }
 
 void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gleichung,
@@ -56,12 +55,12 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
         r.fehler = meldung_nicht_ausgeglichen;
         return;
     }
-    std::vector<bool> produkt;
+    std::vector<tseite> seiten;
     for (const tverbindung& v : a.auswertung.verbindungen)
-        produkt.push_back(v.seite == "-");
+        seiten.push_back(v.seite);
     tumsatzeingabe e;
     try {
-        auto stoffe = umsatzstoffe_bilden(*a.tabellen, produkt);
+        auto stoffe = umsatzstoffe_bilden(*a.tabellen, seiten);
         if (!stoffe) {
             r.fehler = meldung_nicht_ausgeglichen;
             return;
@@ -89,25 +88,24 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
     for (const tangabe& g : angaben) {
         const auto i = position(g.verbindung);
         if (!i) return fehlt(g.verbindung);
-        if (e.stoffe[*i].produkt) {
+        if (e.stoffe[*i].produkt()) {
             r.fehler = "\"" + g.verbindung +
                        "\" ist ein Produkt: Mengen lassen sich nur für Ausgangsstoffe angeben; die Ausbeute "
                        "steht in --ausbeute.";
             r.aufruffehler = true;
             return;
         }
-        e.stoffe[*i].menge = g.menge;
+        e.stoffe[*i].menge = zahleingabe(g.menge);
         e.stoffe[*i].einheit = g.einheit;
     }
     if (o.ausbeute) {
         const auto i = position(o.ausbeute->verbindung);
         if (!i) return fehlt(o.ausbeute->verbindung);
         e.ausbeute_stoff = *i;
-        e.ausbeute_menge = o.ausbeute->menge;
+        e.ausbeute_menge = zahleingabe(o.ausbeute->menge);
         e.stoffe[*i].einheit = o.ausbeute->einheit;
     }
-    e.bedingungen = o.bedingungen;
-    e.trenner = trenner;
+    e.bedingungen = o.bedingungen.werte;
     r.umsatz = umsatz_berechnen(e);
     if (!r.umsatz->fehler.empty())
         r.fehler = r.umsatz->fehler;
@@ -127,7 +125,7 @@ void als_text(std::ostream& aus, const tergebnis& r, const toptionen& o) {
     const std::vector<std::string> kopf(umsatztabelle_kopfzeile.begin(), umsatztabelle_kopfzeile.end());
     std::vector<std::vector<std::string>> zeilen{kopf};
     for (const tumsatzzeile& z : u.zeilen)
-        zeilen.push_back(umsatz_zellen(z));
+        zeilen.push_back(umsatz_zellen(z, rechner_trenner));
     aus << '\n';
     // Rows whose last cells are empty end without blanks.
     std::ostringstream tabelle;
@@ -135,9 +133,9 @@ void als_text(std::ostream& aus, const tergebnis& r, const toptionen& o) {
     std::istringstream gelesen(tabelle.str());
     for (std::string zeile; std::getline(gelesen, zeile);)
         aus << zeile.substr(0, zeile.find_last_not_of(' ') + 1) << '\n';
-    if (!u.ausbeute.empty()) {
-        aus << "\n  Ausbeute: " << u.ausbeute << " %\n";
-        if (!u.ausbeute_hinweis.empty()) aus << "  Hinweis: " << u.ausbeute_hinweis << '\n';
+    if (u.ausbeute) {
+        aus << "\n  Ausbeute: " << ausbeute_text(*u.ausbeute, rechner_trenner.zahlen) << " %\n";
+        if (u.ueber_100) aus << "  Hinweis: " << hinweis_ueber_100 << '\n';
     }
 }
 
@@ -150,19 +148,22 @@ void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
         j.schluessel("meldungen").liste().liste_ende().feld_null("abbruch");
     }
     j.schluessel("bedingungen");
-    bedingungen_schreiben(j, o.bedingungen);
+    bedingungen_schreiben(j, o.bedingungen.werte);
     const bool gelungen = r.umsatz && r.umsatz->gelungen();
     j.schluessel("zeilen");
     if (gelungen) {
         j.liste();
-        const auto zahl = [](const std::string& zelle) { return zellenzahl(zelle); };
+        // The figures as the table shows them (5 decimals).
+        const auto zahl = [](const std::optional<double>& wert) {
+            return wert ? gezeigt(*wert, format_menge) : std::nullopt;
+        };
         for (const tumsatzzeile& z : r.umsatz->zeilen) {
             j.objekt()
                 .feld("formel", z.formel)
-                .feld("koeffizient", zahl(z.koeffizient))
-                .feld("molmasse", zahl(z.molmasse))
-                .feld("seite", z.produkt ? "Produkt" : "Ausgangsstoff")
-                .feld("einheit", z.einheit)
+                .feld("koeffizient", z.koeffizient)
+                .feld("molmasse", z.molmasse)
+                .feld("seite", z.produkt() ? "Produkt" : "Ausgangsstoff")
+                .feld("einheit", einheitenname(z.einheit))
                 .feld("menge", zahl(z.menge))
                 .feld("mol", zahl(z.mol))
                 .feld("mol_je_koeffizient", zahl(z.mol_je_koeffizient))
@@ -178,12 +179,12 @@ void als_json(tjsonzeile& j, const tergebnis& r, const toptionen& o) {
     } else {
         j.null();
     }
-    if (gelungen && !r.umsatz->ausbeute.empty())
-        j.feld("ausbeute", zellenzahl(r.umsatz->ausbeute));
+    if (gelungen && r.umsatz->ausbeute)
+        j.feld("ausbeute", gezeigt(*r.umsatz->ausbeute, format_ausbeute));
     else
         j.feld_null("ausbeute");
-    const bool hinweis = gelungen && !r.umsatz->ausbeute_hinweis.empty();
-    j.feld("hinweis", hinweis ? std::optional<std::string>(r.umsatz->ausbeute_hinweis) : std::nullopt);
+    const bool hinweis = gelungen && r.umsatz->ueber_100;
+    j.feld("hinweis", hinweis ? std::optional<std::string>(hinweis_ueber_100) : std::nullopt);
     j.feld("fehler", r.fehler.empty() ? std::optional<std::string>() : r.fehler).objekt_ende();
 }
 
@@ -192,7 +193,7 @@ std::optional<std::string> angaben_lesen(const std::vector<std::string>& felder,
                                          std::vector<tangabe>& angaben) {
     for (std::size_t i = ab; i + 2 < felder.size(); i += 3) {
         if (auto f = mengenangabe_pruefen(felder[i + 1], felder[i + 2])) return f;
-        angaben.push_back({felder[i], felder[i + 1], mengeneinheit_lesen(felder[i + 2])});
+        angaben.push_back({felder[i], felder[i + 1], *mengeneinheit_lesen(felder[i + 2])});
     }
     return std::nullopt;
 }

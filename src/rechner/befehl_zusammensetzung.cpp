@@ -2,9 +2,9 @@
 // molvena-rechner zusammensetzung FORMEL...: count, mass share and both factors of every element.
 #include <ostream>
 
+#include "kern/darstellung.h"
 #include "kern/formel.h"
 #include "kern/ladung.h"
-#include "kern/zahlen.h"
 #include "kern/zusammensetzung.h"
 #include "rechner/rechner.h"
 
@@ -20,7 +20,7 @@ int zusammensetzung(tkontext& k, const std::vector<std::string>& argumente) {
         tmolmasse m = molmasse_berechnen(k.tabelle, formel, auswahl);
         if (m.elektron && m.fehler.empty()) m.fehler = meldung_elektron_allein;
         std::optional<tzusammensetzung> z;
-        if (m.fehler.empty()) z = zusammensetzung_berechnen(k.tabelle, auswahl, trenner);
+        if (m.fehler.empty()) z = zusammensetzung_berechnen(k.tabelle, auswahl);
         if (k.json) {
             tjsonzeile& j = k.jsonzeile;
             j.objekt().feld("formel", formel).feld("ladung", m.ladung);
@@ -58,8 +58,7 @@ int zusammensetzung(tkontext& k, const std::vector<std::string>& argumente) {
                                                               "Element \u2192 Verbindung",
                                                               "Verbindung \u2192 Element"}};
                 for (const tzusammensetzungszeile& e : z->zeilen)
-                    zellen.push_back({e.symbol, e.elementname, e.anzahl, e.anteil, e.element_zu_verbindung,
-                                      e.verbindung_zu_element});
+                    zellen.push_back(zusammensetzung_zellen(e, trenner));
                 tabelle_schreiben(k.aus, zellen, "llrrrr", "  ");
             }
         }

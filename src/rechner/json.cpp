@@ -188,7 +188,7 @@ tzeichenart zeichenart(std::string_view text) {
 }
 
 // Printable ASCII without '"' and '\\'.
-bool ascii(const char* z, std::size_t n) {
+bool ist_ascii(const char* z, std::size_t n) {
     if (n > 16) {
         tzeichenart art = zeichenart({z, n});
         return !art.nicht_ascii && !art.zu_maskieren;
@@ -220,7 +220,7 @@ void kopieren(char* ziel, const char* z, std::size_t n) {
 }
 } // namespace
 
-bool tschreiber::Schlicht(const char* text, std::size_t laenge) {
+bool tschreiber::schlicht(const char* text, std::size_t laenge) {
     Prefix(rapidjson::kStringType);
     char* ziel = os_->Push(laenge + 2);
     ziel[0] = '"';
@@ -229,8 +229,8 @@ bool tschreiber::Schlicht(const char* text, std::size_t laenge) {
     return EndValue(true);
 }
 
-bool tschreiber::Ascii(const char* text, std::size_t laenge) {
-    if (!ascii(text, laenge)) return false;
+bool tschreiber::ascii(const char* text, std::size_t laenge) {
+    if (!ist_ascii(text, laenge)) return false;
     Prefix(rapidjson::kStringType);
     char* ziel = os_->Push(laenge + 2);
     *ziel++ = '"';
@@ -239,10 +239,10 @@ bool tschreiber::Ascii(const char* text, std::size_t laenge) {
     return EndValue(true);
 }
 
-bool tschreiber::AsciiListe(const std::vector<std::string>& texte) {
+bool tschreiber::ascii_liste(const std::vector<std::string>& texte) {
     std::size_t laenge = texte.empty() ? 2 : 1 + texte.size() * 3; // brackets, quotes, commas
     for (const std::string& t : texte) {
-        if (!ascii(t.data(), t.size())) return false;
+        if (!ist_ascii(t.data(), t.size())) return false;
         laenge += t.size();
     }
     Prefix(rapidjson::kArrayType);
@@ -256,6 +256,21 @@ bool tschreiber::AsciiListe(const std::vector<std::string>& texte) {
         *ziel++ = '"';
     }
     *ziel = ']';
+    return EndValue(true);
+}
+
+bool tschreiber::ganzzahl_liste(const std::vector<std::int32_t>& werte) {
+    // At most 11 characters and a comma a number, and the brackets.
+    Prefix(rapidjson::kArrayType);
+    char* anfang = os_->Push(werte.size() * 12 + 2);
+    char* ziel = anfang;
+    *ziel++ = '[';
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0) *ziel++ = ',';
+        ziel = std::to_chars(ziel, ziel + 11, werte[i]).ptr;
+    }
+    *ziel++ = ']';
+    os_->Pop(static_cast<std::size_t>(anfang + werte.size() * 12 + 2 - ziel));
     return EndValue(true);
 }
 
@@ -283,18 +298,18 @@ tjsonzeile& tjsonzeile::liste_ende() {
 
 tjsonzeile& tjsonzeile::schluessel(std::string_view name) {
     // Keys are the program's own plain names.
-    schreiber_.Schlicht(name.data(), name.size());
+    schreiber_.schlicht(name.data(), name.size());
     return *this;
 }
 
 tjsonzeile& tjsonzeile::text(std::string_view wert) {
-    if (schreiber_.Ascii(wert.data(), wert.size())) return *this;
+    if (schreiber_.ascii(wert.data(), wert.size())) return *this;
     const tzeichenart art = zeichenart(wert);
     const std::string_view gueltig = art.nicht_ascii ? utf8_ersetzen(wert, ersatz_) : wert;
     if (art.zu_maskieren)
         schreiber_.String(gueltig.data(), static_cast<rapidjson::SizeType>(gueltig.size()));
     else
-        schreiber_.Schlicht(gueltig.data(), gueltig.size());
+        schreiber_.schlicht(gueltig.data(), gueltig.size());
     return *this;
 }
 
@@ -335,18 +350,42 @@ tjsonzeile& tjsonzeile::null() {
 }
 
 tjsonzeile& tjsonzeile::texte(const std::vector<std::string>& werte) {
-    if (schreiber_.AsciiListe(werte)) return *this;
+    if (schreiber_.ascii_liste(werte)) return *this;
     liste();
     for (const std::string& w : werte)
         text(std::string_view(w));
     return liste_ende();
 }
 
-tjsonzeile& tjsonzeile::tabelle(const std::vector<std::vector<std::string>>& zeilen) {
+tjsonzeile& tjsonzeile::ganzzahl(const std::optional<std::int32_t>& wert) {
+    return wert ? ganzzahl(std::int64_t{*wert}) : null();
+}
+
+tjsonzeile& tjsonzeile::ganzzahlen(const std::vector<std::int32_t>& werte) {
+    schreiber_.ganzzahl_liste(werte);
+    return *this;
+}
+
+tjsonzeile& tjsonzeile::ganzzahlen(const std::vector<std::optional<std::int32_t>>& werte) {
+    liste();
+    for (const std::optional<std::int32_t>& w : werte)
+        ganzzahl(w);
+    return liste_ende();
+}
+
+tjsonzeile& tjsonzeile::matrix(const std::vector<std::vector<std::int32_t>>& zeilen) {
     liste();
     for (const auto& zeile : zeilen)
-        texte(zeile);
+        ganzzahlen(zeile);
     return liste_ende();
+}
+
+tjsonzeile& tjsonzeile::ziffern(std::string_view ziffern) {
+    const std::size_t erste = ziffern.find_first_not_of('0');
+    const std::string_view zahl =
+        erste == std::string_view::npos ? std::string_view("0") : ziffern.substr(erste);
+    schreiber_.RawValue(zahl.data(), zahl.size(), rapidjson::kNumberType);
+    return *this;
 }
 
 tjsonzeile& tjsonzeile::weiterreichen(std::ostream& aus) {

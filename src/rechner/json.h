@@ -23,17 +23,20 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz);
 char* json_zahl(double wert, char* puffer);
 
 // rapidjson's writer with additions for speed: a string, or a list of strings, that needs no
-// escaping is copied as a whole instead of character by character.
+// escaping is copied as a whole instead of character by character, and a list of whole numbers is
+// written in one piece.
 class tschreiber : public rapidjson::Writer<rapidjson::StringBuffer> {
 public:
     using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
     // A string value or a key of valid UTF-8 that needs no escaping, copied as it stands.
-    bool Schlicht(const char* text, std::size_t laenge);
+    bool schlicht(const char* text, std::size_t laenge);
     // A string value when it is printable ASCII without '"' and '\\'; false (nothing written)
     // otherwise.
-    bool Ascii(const char* text, std::size_t laenge);
+    bool ascii(const char* text, std::size_t laenge);
     // A list of such strings as one piece; false (nothing written) when one of them is not.
-    bool AsciiListe(const std::vector<std::string>& texte);
+    bool ascii_liste(const std::vector<std::string>& texte);
+    // A list of whole numbers as one piece.
+    bool ganzzahl_liste(const std::vector<std::int32_t>& werte);
 };
 
 class tjsonzeile {
@@ -55,8 +58,13 @@ public:
     tjsonzeile& natuerlich(std::uint64_t wert);
     tjsonzeile& wahrheit(bool wert);
     tjsonzeile& null();
-    tjsonzeile& texte(const std::vector<std::string>& werte);                 // ["a", ...]
-    tjsonzeile& tabelle(const std::vector<std::vector<std::string>>& zeilen); // [["a", ...], ...]
+    tjsonzeile& ganzzahl(const std::optional<std::int32_t>& wert);                 // null for nullopt
+    tjsonzeile& texte(const std::vector<std::string>& werte);                      // ["a", ...]
+    tjsonzeile& ganzzahlen(const std::vector<std::int32_t>& werte);                // [1, ...]
+    tjsonzeile& ganzzahlen(const std::vector<std::optional<std::int32_t>>& werte); // [1, null, ...]
+    tjsonzeile& matrix(const std::vector<std::vector<std::int32_t>>& zeilen);      // [[1, ...], ...]
+    // A number given by its decimal digits (leading zeros left out), as long as it may be.
+    tjsonzeile& ziffern(std::string_view ziffern);
 
     // A member: key and value.
     template <typename T> tjsonzeile& feld(std::string_view name, const T& wert) {
@@ -82,8 +90,11 @@ private:
     tjsonzeile& wert_schreiben(std::int64_t w) { return ganzzahl(w); }
     tjsonzeile& wert_schreiben(std::uint64_t w) { return natuerlich(w); }
     tjsonzeile& wert_schreiben(bool w) { return wahrheit(w); }
+    tjsonzeile& wert_schreiben(const std::optional<std::int32_t>& w) { return ganzzahl(w); }
     tjsonzeile& wert_schreiben(const std::vector<std::string>& w) { return texte(w); }
-    tjsonzeile& wert_schreiben(const std::vector<std::vector<std::string>>& w) { return tabelle(w); }
+    tjsonzeile& wert_schreiben(const std::vector<std::int32_t>& w) { return ganzzahlen(w); }
+    tjsonzeile& wert_schreiben(const std::vector<std::optional<std::int32_t>>& w) { return ganzzahlen(w); }
+    tjsonzeile& wert_schreiben(const std::vector<std::vector<std::int32_t>>& w) { return matrix(w); }
 
     rapidjson::StringBuffer puffer_;
     tschreiber schreiber_;

@@ -9,7 +9,6 @@
 
 #include "kern/datenorte.h"
 #include "kern/fehler.h"
-#include "kern/zahlen.h"
 
 #ifndef MOLVENA_VERSION
 #define MOLVENA_VERSION "unbekannt"
@@ -193,12 +192,6 @@ void tabelle_schreiben(std::ostream& aus, const std::vector<std::vector<std::str
         breiten_erweitern(breiten, zeile);
     for (const auto& zeile : zeilen)
         zeile_schreiben(aus, zeile, breiten, ausrichtung, einzug);
-}
-
-std::optional<double> zellenzahl(std::string_view zelle) {
-    std::string_view wert = beschnitten(zelle);
-    if (wert.empty()) return std::nullopt;
-    return zahl_pruefen(wert);
 }
 
 } // namespace molvena::rechner

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kern/darstellung.h"
 #include "kern/elemente.h"
 #include "rechner/json.h"
 
@@ -22,6 +23,9 @@ struct tkontext {
     std::ostream& fehler;
     tjsonzeile jsonzeile{}; // the writer of every --json line
 };
+
+// The separators of the text output: molar masses with a point, every other figure with a comma.
+inline constexpr ttrennerwahl rechner_trenner{trenner_punkt, trenner_komma};
 
 // Exit codes: 0 all read without error, 1 some input had an error, 2 usage or data-file error.
 inline constexpr int ende_ok = 0;
@@ -77,8 +81,5 @@ void breiten_erweitern(std::vector<std::size_t>& breiten, const std::vector<std:
 void zeile_schreiben(std::ostream& aus, const std::vector<std::string>& zeile,
                      const std::vector<std::size_t>& breiten, std::string_view ausrichtung,
                      std::string_view einzug = "");
-
-// A number as shown in a cell (comma or point), or nullopt for an empty or unreadable cell.
-std::optional<double> zellenzahl(std::string_view zelle);
 
 } // namespace molvena::rechner

@@ -19,7 +19,7 @@ pruefe "umrechnen Text" "$(printf 'gefundene Verbindung: Cu^2+  molare Masse:   
 json_fall "masse JSON" 0 '[.ladung, .molmasse]' '[-1,118.934]' masse "MnO4^-"
 json_fall "zusammensetzung JSON" 0 '[.ladung, (.elemente | length)]' '[-2,2]' zusammensetzung "SO4^2-"
 json_fall "gleichung JSON" 0 '[.berechnete_koeffizienten, .gleichungselemente[-1], .matrix1[-1], [.verbindungen[].ladung]]' \
-          '[["1","5","8","1","5","4"],"Ladung",["-1","2","1","-2","-3","0"],[-1,2,1,2,3,0]]' \
+          '[[1,5,8,1,5,4],"Ladung",[-1,2,1,-2,-3,0],[-1,2,1,2,3,0]]' \
           gleichung "MnO4^- + Fe^2+ + H^+ -> Mn^2+ + Fe^3+ + H2O"
 json_fall "faktoren JSON" 0 '[[.verbindungen[] | [.ladung, .molmasse]], .faktoren[1], [.faktoren[][1]]]' \
           '[[[2,63.546],[-1,null],[0,63.546]],[null,null,null],[null,null,null]]' \
@@ -35,11 +35,11 @@ json_fall "umsatz JSON" 0 '[.zeilen[] | [.formel, .ladung, .mol, .verbraucht, .t
 json_fall "umsatz Elektron als Gas" 1 '.fehler' \
           '"\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als Masse noch als Gasvolumen angeben; ihre Stoffmenge steht in der Spalte \"Stoffmenge in mol\"."' \
           umsatz "Cu^2+ + 2 e^- = Cu" "Cu^2+" 6,3546 g "e^-" 1 L
-json_fall "faktor JSON" 0 '[.ladung1, .ladung2, .molmasse2, .faktor]' '[2,-1,"",null]' faktor "Cu^2+" "e^-"
+json_fall "faktor JSON" 0 '[.ladung1, .ladung2, .molmasse2, .faktor]' '[2,-1,null,null]' faktor "Cu^2+" "e^-"
 json_fall "umrechnen JSON" 0 '[.ladung1, .ladung2, .mol_gefunden, .menge_gesucht, .mol_gesucht]' \
-          '[2,-1,"0,100","","0,200"]' umrechnen "Cu^2+" "e^-" 1:2 6,35 g "L Gas"
+          '[2,-1,0.1,null,0.2]' umrechnen "Cu^2+" "e^-" 1:2 6,35 g "L Gas"
 json_fall "umrechnen vom Elektron" 0 '[.mol_gefunden, .menge_gesucht, .mol_gesucht, .abbruch]' \
-          '["","","",null]' umrechnen "e^-" "Cu^2+" 2:1 1 g g
+          '[null,null,null,null]' umrechnen "e^-" "Cu^2+" 2:1 1 g g
 
 # The formula check takes the charge of the formula; a different one typed gets a note.
 json_fall "oxidation JSON" 0 '[.ladung, .passend, .hinweis]' \

@@ -32,7 +32,7 @@ json_fall "Gleichstand"           0   "$q" '[[true,true,false],[4.032,31.998,nul
 json_fall "ohne Menge"            0   '[[.zeilen[] | .menge], [.zeilen[] | .verbraucht], [.zeilen[] | .begrenzend]]' '[[null,16,null],[2.01613,16,null],[false,true,false]]' \
           umsatz "$gl" O2 16 g
 # 5 L O2 at 298,15 K: 0,20437 mol; the water as a gas at the same conditions takes twice the volume.
-json_fall "Gas benutzerdefiniert" 0   '[.bedingungen.temperatur, [.zeilen[] | .mol], [.zeilen[] | .theoretisch]]' '["298,15",[0.49603,0.20437,null],[null,null,10]]' \
+json_fall "Gas benutzerdefiniert" 0   '[.bedingungen.temperatur, [.zeilen[] | .mol], [.zeilen[] | .theoretisch]]' '[298.15,[0.49603,0.20437,null],[null,null,10]]' \
           umsatz "$gl" H2 1 g O2 5 L --einheit H2O=L --bedingungen 298,15 K 1013,25 hPa
 json_fall "drei Ausgangsstoffe"   0   '[[.zeilen[] | .begrenzend], [.zeilen[] | .seite]]' '[[false,false,true,false,false],["Ausgangsstoff","Ausgangsstoff","Ausgangsstoff","Produkt","Produkt"]]' \
           umsatz "MgCl2 + NH3 + Na2HPO4 -> MgNH4PO4 + 2 NaCl" MgCl2 9,5211 g NH3 2 g Na2HPO4 12 g
