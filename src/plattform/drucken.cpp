@@ -443,23 +443,6 @@ void druckereinstellung() {
     if (tdrucker* d = drucker()) d->seite_einrichten();
 }
 
-QString fusszeilentext(const QDateTime& zeitpunkt) {
-    // Digits only, so that no locale's names or order enter the German text.
-    return QStringLiteral("Molvena  -  Programm für stöchiometrische Berechnungen  -  © Molvena-Entwickler"
-                          "  -  erstellt am ") +
-           zeitpunkt.date().toString(u"dd.MM.yyyy") + QStringLiteral(" um ") +
-           zeitpunkt.time().toString(u"HH:mm:ss");
-}
-
-void fusszeile_drucken(tdruckauftrag& auftrag) {
-    const int w = auftrag.seitenbreite();
-    const int h = auftrag.seitenhoehe();
-    auftrag.schrift_setzen({QStringLiteral("Arial"), 6, false, false});
-    auftrag.pinsel_setzen({true, Qt::white});
-    auftrag.rechteck(200, h - 150, w - 50, h - 90);
-    auftrag.text(220, h - 150, fusszeilentext(QDateTime::currentDateTime()));
-}
-
 // --- Pages -------------------------------------------------------------------------------------
 
 tdruckseiten::tdruckseiten(tdruckauftrag& auftrag)
