@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The installed printer, the Qt printer with its dialogs and the text measures of a print job.
 #include "plattform/drucken.h"
 
 #include <QApplication>
@@ -85,9 +86,6 @@ const QPaintDevice* messgeraet() {
     return &bild;
 }
 
-} // namespace
-
-namespace {
 tmasse& masse_ohne_drucker() {
     static tmasse masse(messgeraet());
     // The fonts are given back while the application still holds its font cache.
@@ -98,6 +96,7 @@ tmasse& masse_ohne_drucker() {
     (void)abmelden;
     return masse;
 }
+
 } // namespace
 
 int tdruckauftrag::textbreite(const tschrift& schrift, const QString& text) const {
