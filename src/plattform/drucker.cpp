@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed printer, the Qt printer with its dialogs and the text measures of a print job.
-#include "plattform/drucken.h"
+#include "plattform/drucker.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page flow of a printout: wrapped lines move the rest of the page down, breaks before the footer.
-#include "plattform/drucken.h"
+#include "plattform/druckseiten.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <limits>
+
+#include "plattform/fusszeile.h"
 
 namespace molvena {
 

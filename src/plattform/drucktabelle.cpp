@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printed tables: the cells asked for cell by cell, the column bands of wide tables and their drawing.
-#include "plattform/drucken.h"
+#include "plattform/drucktabelle.h"
 
 #include <algorithm>
 

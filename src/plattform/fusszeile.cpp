@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The footer every printout shares.
-#include "plattform/drucken.h"
+#include "plattform/fusszeile.h"
 
 #include <QDateTime>
+
+#include "plattform/drucker.h"
 
 namespace molvena {
 
