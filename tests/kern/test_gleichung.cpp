@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ausgabe.h"
+#include "kern/darstellung.h"
 #include "kern/gleichung.h"
 #include "tabelle_fixture.h"
 
@@ -11,7 +15,8 @@ namespace molvena {
 namespace {
 
 using tliste = std::vector<std::string>;
-using tgitter = std::vector<tliste>;
+using tberechnet = std::vector<std::optional<std::int32_t>>;
+constexpr std::nullopt_t keiner = std::nullopt;
 
 class Gleichung : public ::testing::Test {
 protected:
@@ -27,8 +32,8 @@ protected:
     }
     static void TearDownTestSuite() { delete tabelle_; }
 
-    static tgleichungsauswertung auswerten(std::string_view text, ttrenner trenner = 0) {
-        return gleichung_auswerten(*tabelle_, text, {trenner, ','});
+    static tgleichungsauswertung auswerten(std::string_view text) {
+        return gleichung_auswerten(*tabelle_, text);
     }
 
     static tliste formeln(const tgleichungsauswertung& e) {
@@ -40,13 +45,14 @@ protected:
     static tliste koeffizienten(const tgleichungsauswertung& e) {
         tliste l;
         for (const auto& v : e.verbindungen)
-            l.push_back(v.koeffizient);
+            l.push_back(v.koeffizient.ziffern);
         return l;
     }
+    // "+" for a compound left of the arrow, "-" for one right of it.
     static std::string seiten(const tgleichungsauswertung& e) {
         std::string s;
         for (const auto& v : e.verbindungen)
-            s += v.seite;
+            s += v.seite == tseite::links ? '+' : '-';
         return s;
     }
 
@@ -104,7 +110,6 @@ TEST_F(Gleichung, ReadsCompoundsCoefficientsAndSides) {
         EXPECT_EQ(e.ausgangsgleichung, f.bereinigt) << f.eingabe;
         EXPECT_EQ(formeln(e), f.formeln) << f.eingabe;
         EXPECT_EQ(koeffizienten(e), f.koeffizienten) << f.eingabe;
-        EXPECT_EQ(e.eingabe_koeffizienten, f.koeffizienten) << f.eingabe;
         EXPECT_EQ(seiten(e), f.seiten) << f.eingabe;
     }
 }
@@ -122,7 +127,7 @@ TEST_F(Gleichung, RefusesMissingOrMisplacedSigns) {
         EXPECT_TRUE(e.matrix1.empty()) << text;
         EXPECT_FALSE(e.korrigierte_gleichung) << text;
         EXPECT_FALSE(e.faktorenuebersicht) << text;
-        EXPECT_EQ(e.fehlercode, 0) << text;
+        EXPECT_EQ(e.fehlercode(), 0) << text;
     }
     EXPECT_EQ(auswerten("H2 + O2 →   ").ausgangsgleichung, "H2 + O2 →");
 }
@@ -131,73 +136,71 @@ TEST_F(Gleichung, BuildsTheMatricesOfTheWorkedExample) {
     const tgleichungsauswertung e = auswerten("2 H2 + O2 → 2 H2O");
     EXPECT_EQ(e.stand, tauswertungsstand::vollstaendig);
     EXPECT_EQ(e.gleichungselemente, (tliste{"H", "O"}));
-    EXPECT_EQ(e.matrix1, (tgitter{{"2", "0", "-2"}, {"0", "2", "-1"}}));
-    EXPECT_EQ(e.summen1, (tliste{"    0", "    1"}));
-    EXPECT_EQ(e.matrix2, (tgitter{{"2", "0", "    2"}, {"0", "2", "    1"}}));
-    EXPECT_EQ(e.berechnete_koeffizienten, (tliste{"2", "1", "2"}));
-    EXPECT_EQ(e.matrix3, (tgitter{{"4", "0", "-4"}, {"0", "2", "-2"}}));
-    EXPECT_EQ(e.summen3, (tliste{"    0", "    0"}));
+    EXPECT_EQ(e.matrix1, (tganzzahlmatrix{{2, 0, -2}, {0, 2, -1}}));
+    EXPECT_EQ(e.summen1, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(e.matrix2, (tganzzahlmatrix{{2, 0, 2}, {0, 2, 1}}));
+    EXPECT_EQ(e.berechnete_koeffizienten, (tberechnet{2, 1, 2}));
+    EXPECT_EQ(e.matrix3, (tganzzahlmatrix{{4, 0, -4}, {0, 2, -2}}));
+    EXPECT_EQ(e.summen3, (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(e.korrigierte_gleichung, "2*H2 + O2 → 2*H2O");
-    EXPECT_EQ(e.fehlercode, 0);
+    EXPECT_EQ(e.fehlercode(), 0);
     EXPECT_FALSE(e.exakt_ausgeglichen);
     EXPECT_TRUE(e.meldungen.empty());
     EXPECT_EQ(e.verbindungen[2].molmasse, 18.0);
-    EXPECT_EQ(e.verbindungen[2].molmasse_text, "   18.0000");
+    EXPECT_EQ(zahl_formatieren(*e.verbindungen[2].molmasse, format_molmasse_gleichung, trenner_punkt),
+              "   18.0000");
 }
 
 TEST_F(Gleichung, ElementRowsFollowFirstAppearanceAndLateRowsAreFilledWithZero) {
     const tgleichungsauswertung e = auswerten("NaOH + HCl → NaCl + H2O");
     EXPECT_EQ(e.gleichungselemente, (tliste{"Na", "O", "H", "Cl"}));
-    EXPECT_EQ(
-        e.matrix1,
-        (tgitter{
-            {"1", "0", "-1", "0"}, {"1", "0", "0", "-1"}, {"1", "1", "0", "-2"}, {"0", "1", "-1", "0"}}));
-    EXPECT_EQ(e.matrix2.back().back(), "    0");
+    EXPECT_EQ(e.matrix1, (tganzzahlmatrix{{1, 0, -1, 0}, {1, 0, 0, -1}, {1, 1, 0, -2}, {0, 1, -1, 0}}));
+    EXPECT_EQ(e.matrix2.back().back(), 0);
     // The Cl row is left out of the system but checked in Matrix 3.
-    EXPECT_EQ(e.summen3, (tliste{"    0", "    0", "    0", "    0"}));
-    EXPECT_EQ(e.fehlercode, 0);
+    EXPECT_EQ(e.summen3, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(e.fehlercode(), 0);
     EXPECT_FALSE(e.exakt_ausgeglichen);
 }
 
 TEST_F(Gleichung, BalancesAndChecks) {
     struct tfall {
         const char* eingabe;
-        tliste berechnet;
+        tberechnet berechnet;
         std::int32_t code;
         const char* korrigiert;
         bool exakt;
     };
     const tfall faelle[] = {
-        {"2 H2 + O2 → 2 H2O", {"2", "1", "2"}, 0, "2*H2 + O2 → 2*H2O", false},
-        {"H2 + O2 → H2O", {"2", "1", "2"}, 10, "2*H2 + O2 → 2*H2O", false},
-        {"02 H2 + O2 → 2 H2O", {"2", "1", "2"}, 10, "2*H2 + O2 → 2*H2O", false},
-        {"CH4 + O2 → CO2 + H2O", {"1", "2", "1", "2"}, 10, "CH4 + 2*O2 → CO2 + 2*H2O", false},
-        {"NaOH + HCl → NaCl + H2O", {"1", "1", "1", "1"}, 0, "NaOH + HCl → NaCl + H2O", false},
+        {"2 H2 + O2 → 2 H2O", {2, 1, 2}, 0, "2*H2 + O2 → 2*H2O", false},
+        {"H2 + O2 → H2O", {2, 1, 2}, 10, "2*H2 + O2 → 2*H2O", false},
+        {"02 H2 + O2 → 2 H2O", {2, 1, 2}, 10, "2*H2 + O2 → 2*H2O", false},
+        {"CH4 + O2 → CO2 + H2O", {1, 2, 1, 2}, 10, "CH4 + 2*O2 → CO2 + 2*H2O", false},
+        {"NaOH + HCl → NaCl + H2O", {1, 1, 1, 1}, 0, "NaOH + HCl → NaCl + H2O", false},
         {"KMnO4 + HCl → KCl + MnCl2 + Cl2 + H2O",
-         {"2", "16", "2", "2", "5", "8"},
+         {2, 16, 2, 2, 5, 8},
          10,
          "2*KMnO4 + 16*HCl → 2*KCl + 2*MnCl2 + 5*Cl2 + 8*H2O",
          false},
         // A compound on the wrong side: absolute values, the H row does not sum to zero.
-        {"H2O + H2 → O2", {"2", "2", "1"}, 1000, "2*H2O + 2*H2 → O2", false},
+        {"H2O + H2 → O2", {2, 2, 1}, 1000, "2*H2O + 2*H2 → O2", false},
         // Proportional compounds: the solver fails and no single balance exists.
-        {"CO + C2O2 → CO2", {"1", "", ""}, 200, "CO + *C2O2 → *CO2", false},
-        {"C + O2 → CO + CO2", {"1", "", "", ""}, 200, "C + *O2 → *CO + *CO2", false},
+        {"CO + C2O2 → CO2", {1, keiner, keiner}, 200, "CO + *C2O2 → *CO2", false},
+        {"C + O2 → CO + CO2", {1, keiner, keiner, keiner}, 200, "C + *O2 → *CO + *CO2", false},
         // More elements than compounds, or two proportional rows: the exact balance steps in.
-        {"NaCl + AgNO3 → AgCl + NaNO3", {"1", "1", "1", "1"}, 0, "NaCl + AgNO3 → AgCl + NaNO3", true},
-        {"BaCl2 + Na2SO4 → BaSO4 + 2 NaCl", {"1", "1", "1", "2"}, 0, "BaCl2 + Na2SO4 → BaSO4 + 2*NaCl", true},
-        {"Pb(NO3)2 + KI → PbI2 + KNO3", {"1", "2", "1", "2"}, 10, "Pb(NO3)2 + 2*KI → PbI2 + 2*KNO3", true},
-        {"2 KClO3 → 2 KCl + 3 O2", {"2", "2", "3"}, 0, "2*KClO3 → 2*KCl + 3*O2", true},
+        {"NaCl + AgNO3 → AgCl + NaNO3", {1, 1, 1, 1}, 0, "NaCl + AgNO3 → AgCl + NaNO3", true},
+        {"BaCl2 + Na2SO4 → BaSO4 + 2 NaCl", {1, 1, 1, 2}, 0, "BaCl2 + Na2SO4 → BaSO4 + 2*NaCl", true},
+        {"Pb(NO3)2 + KI → PbI2 + KNO3", {1, 2, 1, 2}, 10, "Pb(NO3)2 + 2*KI → PbI2 + 2*KNO3", true},
+        {"2 KClO3 → 2 KCl + 3 O2", {2, 2, 3}, 0, "2*KClO3 → 2*KCl + 3*O2", true},
         // Atom counts near the 32-bit limit: the solver's rounding passed the fraction walk, and
         // "1,00000000000018" was offered; only whole coefficients are.
         {"HO556 O1111111052 5OFe6H2 + Cl → O1111111052 5OFe6H2 + ClHClClClClO455O2 + O",
-         {"1", "5", "1", "1", "99"},
+         {1, 5, 1, 1, 99},
          10,
          "HO556*O1111111052*5OFe6H2 + 5*Cl → O1111111052*5OFe6H2 + ClHClClClClO455O2 + 99*O",
          true},
         // Coefficients beyond the reach of the fraction walk.
         {"[Cr(N2H4CO)6]4[Cr(CN)6]3 + KMnO4 + H2SO4 → K2Cr2O7 + MnSO4 + CO2 + KNO3 + K2SO4 + H2O",
-         {"10", "1176", "1399", "35", "1176", "420", "660", "223", "1879"},
+         {10, 1176, 1399, 35, 1176, 420, 660, 223, 1879},
          10,
          "10*[Cr(N2H4CO)6]4[Cr(CN)6]3 + 1176*KMnO4 + 1399*H2SO4 → 35*K2Cr2O7 + 1176*MnSO4 + 420*CO2 + "
          "660*KNO3 + 223*K2SO4 + 1879*H2O",
@@ -207,14 +210,14 @@ TEST_F(Gleichung, BalancesAndChecks) {
         const tgleichungsauswertung e = auswerten(f.eingabe);
         EXPECT_EQ(e.stand, tauswertungsstand::vollstaendig) << f.eingabe;
         EXPECT_EQ(e.berechnete_koeffizienten, f.berechnet) << f.eingabe;
-        EXPECT_EQ(e.fehlercode, f.code) << f.eingabe;
+        EXPECT_EQ(e.fehlercode(), f.code) << f.eingabe;
         EXPECT_EQ(e.korrigierte_gleichung, f.korrigiert) << f.eingabe;
         EXPECT_EQ(e.exakt_ausgeglichen, f.exakt) << f.eingabe;
         // Matrix 3 verifies every element row, and a balance that was found sums to zero.
         ASSERT_EQ(e.summen3.size(), e.gleichungselemente.size()) << f.eingabe;
         if (f.code < 100) {
-            for (const std::string& s : e.summen3)
-                EXPECT_EQ(s, "    0") << f.eingabe;
+            for (std::int32_t s : e.summen3)
+                EXPECT_EQ(s, 0) << f.eingabe;
         }
         // The box of the code.
         if (f.code == 0) {
@@ -238,25 +241,33 @@ TEST_F(Gleichung, BalancesAndChecks) {
 TEST_F(Gleichung, SumsOfMatrix3NameTheLastFaultyRow) {
     // H2O + H2 → O2 with the solution 2, 2, 1: H sums to 8, O to 0.
     const tgleichungsauswertung e = auswerten("H2O + H2 → O2");
-    EXPECT_EQ(e.matrix3, (tgitter{{"4", "4", "0"}, {"2", "0", "-2"}}));
-    EXPECT_EQ(e.summen3, (tliste{"    8", "    0"}));
+    EXPECT_EQ(e.matrix3, (tganzzahlmatrix{{4, 4, 0}, {2, 0, -2}}));
+    EXPECT_EQ(e.summen3, (std::vector<std::int32_t>{8, 0}));
+    EXPECT_EQ(e.pruefung, (tpruefung{tpruefergebnis::summe_ungleich_null, 0}));
+    EXPECT_EQ(e.fehlercode(), 1000);
+    // The H row of H2O + O2 → H2 with 2, 1, 2 sums to 0, the O row to 4: the code names row 1.
+    const tgleichungsauswertung o = auswerten("H2O + O2 → H2");
+    EXPECT_EQ(o.summen3, (std::vector<std::int32_t>{0, 4}));
+    EXPECT_EQ(o.fehlercode(), 1001);
 }
 
 TEST_F(Gleichung, SetsTheRatioOfTheFirstTwoCompounds) {
     const tgleichungsauswertung e = auswerten("3 H2 + 2 O2 → H2O");
-    EXPECT_EQ(e.verhaeltnis_gefunden, "3");
-    EXPECT_EQ(e.verhaeltnis_gesucht, "2");
-    EXPECT_EQ(e.verhaeltnistext, "   1,50000");
-    EXPECT_EQ(auswerten("3 H2 + 2 O2 → H2O", 1).verhaeltnistext, "   1.50000");
+    EXPECT_EQ(e.verhaeltnis_gefunden, koeffizient_aus_ziffern("3"));
+    EXPECT_EQ(e.verhaeltnis_gesucht, koeffizient_aus_ziffern("2"));
+    EXPECT_EQ(e.verhaeltnis, 1.5);
+    // The ratio as its field shows it, and the typed digits as the amount boxes show them.
+    EXPECT_EQ(auswerten("1 H2 + 3 O2 → H2O").verhaeltnis, 0.33333);
+    EXPECT_EQ(auswerten("02 H2 + O2 → H2O").verhaeltnis_gefunden->ziffern, "02");
 }
 
 TEST_F(Gleichung, ZeroAmountOfTheSecondCompoundEndsTheEvaluation) {
     const tgleichungsauswertung e = auswerten("H2 + 0*O2 → H2O");
     EXPECT_EQ(e.stand, tauswertungsstand::abgebrochen);
     EXPECT_FALSE(e.abbruch.empty());
-    EXPECT_EQ(e.fehlercode, 200);
-    EXPECT_EQ(e.verhaeltnis_gesucht, "0");
-    EXPECT_FALSE(e.verhaeltnistext);
+    EXPECT_EQ(e.fehlercode(), 200);
+    EXPECT_EQ(e.verhaeltnis_gesucht, koeffizient_aus_ziffern("0"));
+    EXPECT_FALSE(e.verhaeltnis);
     // What came before the ratio stays; what comes after it never ran.
     EXPECT_EQ(e.verbindungen.size(), 3u);
     EXPECT_EQ(e.matrix1.size(), 2u);
@@ -272,18 +283,18 @@ TEST_F(Gleichung, TypedCoefficientBeyond32BitsFailsOnlyWhereTheTableNeedsIt) {
     EXPECT_EQ(e.stand, tauswertungsstand::vollstaendig);
     EXPECT_TRUE(e.abbruch.empty());
     EXPECT_FALSE(e.abbruch_bei_nein.empty());
-    EXPECT_EQ(e.fehlercode, 10);
+    EXPECT_EQ(e.fehlercode(), 10);
     ASSERT_EQ(e.meldungen.size(), 1u);
     EXPECT_EQ(e.meldungen[0].art, tmeldungstyp::frage);
-    const tkorrektur k = korrektur_uebernehmen(e, {0, ','});
+    const tkorrektur k = korrektur_uebernehmen(e);
     EXPECT_TRUE(k.abbruch.empty());
-    EXPECT_EQ(k.faktorenuebersicht.verbindungstabelle[1][2], "         2");
+    EXPECT_EQ(k.faktorenuebersicht.verbindungen[0].anzahl, 2);
     // Without a question the table is the last step: the error box comes first, then the end.
     const tgleichungsauswertung f = auswerten("99999999999 CO + C2O2 → CO2");
     EXPECT_EQ(f.stand, tauswertungsstand::abgebrochen);
     EXPECT_FALSE(f.abbruch.empty());
     EXPECT_TRUE(f.abbruch_bei_nein.empty());
-    EXPECT_EQ(f.fehlercode, 200);
+    EXPECT_EQ(f.fehlercode(), 200);
     ASSERT_EQ(f.meldungen.size(), 1u);
     EXPECT_EQ(f.meldungen[0].art, tmeldungstyp::frage_ok);
     EXPECT_TRUE(auswerten("H2 + O2 → H2O").abbruch_bei_nein.empty());
@@ -295,62 +306,38 @@ TEST_F(Gleichung, FormulaMessagesComeFirstAndTheReadingGoesOn) {
     EXPECT_EQ(e.meldungen[0].text, "Xx bezeichnet kein gültiges Element!");
     EXPECT_EQ(e.meldungen[1].text, "Yy bezeichnet kein gültiges Element!");
     EXPECT_EQ(e.meldungen[2].art, tmeldungstyp::frage_ok);
-    EXPECT_EQ(e.verbindungen[1].molmasse_text, "    0.0000");
-    EXPECT_EQ(e.verbindungen[2].molmasse_text, "   18.0000");
+    EXPECT_EQ(e.verbindungen[1].molmasse, 0.0);
+    EXPECT_EQ(e.verbindungen[2].molmasse, 18.0);
     EXPECT_EQ(e.gleichungselemente, (tliste{"H", "O"}));
-    EXPECT_EQ(e.matrix1, (tgitter{{"2", "0", "-2"}, {"0", "0", "-1"}}));
+    EXPECT_EQ(e.matrix1, (tganzzahlmatrix{{2, 0, -2}, {0, 0, -1}}));
 }
 
 TEST_F(Gleichung, FactorOverviewUsesTheTypedCoefficientsAndTheInputLine) {
     const tgleichungsauswertung e = auswerten("H2 + O2 → H2O");
     ASSERT_TRUE(e.faktorenuebersicht);
-    EXPECT_EQ(e.faktorenuebersicht->ueberschrift, "Reaktionsgleichung: H2 + O2 → H2O");
-    EXPECT_EQ(e.faktorenuebersicht->verbindungstabelle[1], (tliste{"H2", "    2.0000", "         1"}));
+    EXPECT_EQ(e.faktorenuebersicht->gleichung, "H2 + O2 → H2O");
+    EXPECT_EQ(e.faktorenuebersicht->verbindungen[0], (tfaktorverbindung{"H2", 2.0, 1}));
     // H2 -> H2O with 1 : 1.
-    EXPECT_EQ(e.faktorenuebersicht->faktortabelle.zelle(1, 3), "    9,0000");
+    EXPECT_EQ(e.faktorenuebersicht->faktortabelle.gezeigter_faktor(1, 3), 9.0);
 }
 
 TEST_F(Gleichung, AcceptingTheCorrection) {
     const tgleichungsauswertung e = auswerten("H2 + O2 → H2O");
-    ASSERT_EQ(e.fehlercode, 10);
-    const tkorrektur k = korrektur_uebernehmen(e, {0, ','});
+    ASSERT_EQ(e.fehlercode(), 10);
+    const tkorrektur k = korrektur_uebernehmen(e);
     EXPECT_TRUE(k.abbruch.empty());
-    EXPECT_EQ(k.koeffizienten, (tliste{"2", "1", "2"}));
-    EXPECT_EQ(k.verhaeltnis_gefunden, "2");
-    EXPECT_EQ(k.verhaeltnis_gesucht, "1");
+    EXPECT_EQ(k.koeffizienten, (std::vector<tkoeffizient>{koeffizient_aus_wert(2), koeffizient_aus_wert(1),
+                                                          koeffizient_aus_wert(2)}));
+    EXPECT_EQ(k.verhaeltnis_gefunden, koeffizient_aus_ziffern("2"));
+    EXPECT_EQ(k.verhaeltnis_gesucht, koeffizient_aus_ziffern("1"));
     EXPECT_FALSE(k.verhaeltnis.zahlenfehler);
-    EXPECT_EQ(k.verhaeltnis.verhaeltnistext, "   2,00000");
+    EXPECT_EQ(k.verhaeltnis.verhaeltnis, 2.0);
     EXPECT_EQ(k.eingabezeile, "2*H2 + O2 → 2*H2O");
-    EXPECT_EQ(k.faktorenuebersicht.ueberschrift, "Reaktionsgleichung: 2*H2 + O2 → 2*H2O");
-    EXPECT_EQ(k.faktorenuebersicht.verbindungstabelle[3][2], "         2");
+    EXPECT_EQ(k.faktorenuebersicht.gleichung, "2*H2 + O2 → 2*H2O");
+    EXPECT_EQ(k.faktorenuebersicht.verbindungen[2].anzahl, 2);
     // H2 -> H2O with 2 : 2: 18 / 2; O2 -> H2O with 1 : 2: 2 * 18 / 32.
-    EXPECT_EQ(k.faktorenuebersicht.faktortabelle.zelle(1, 3), "    9,0000");
-    EXPECT_EQ(k.faktorenuebersicht.faktortabelle.zelle(2, 3), "    1,1250");
-}
-
-TEST_F(Gleichung, GeneralFormatOfCoefficients) {
-    struct tfall {
-        long double wert;
-        char trenner;
-        const char* text;
-    };
-    const tfall faelle[] = {
-        {2.0L, ',', "2"},
-        {0.0L, ',', "0"},
-        {-0.0L, ',', "0"},
-        {0.5L, ',', "0,5"},
-        {0.5L, '.', "0.5"},
-        {1.0L / 3, ',', "0,333333333333333"},
-        {1234.5L, ',', "1234,5"},
-        {1e-5L, ',', "0,00001"},
-        {1.5e-6L, ',', "1,5E-6"},
-        {1e15L, ',', "1E15"},
-        {123456789012345.0L, ',', "123456789012345"},
-        {2.0000000000000001L, ',', "2"},
-        {-2.25L, ',', "-2,25"},
-    };
-    for (const tfall& f : faelle)
-        EXPECT_EQ(zahl_allgemein(f.wert, f.trenner), f.text) << f.text;
+    EXPECT_EQ(k.faktorenuebersicht.faktortabelle.gezeigter_faktor(1, 3), 9.0);
+    EXPECT_EQ(k.faktorenuebersicht.faktortabelle.gezeigter_faktor(2, 3), 1.125);
 }
 
 TEST_F(Gleichung, AnyInputEndsQuickly) {
@@ -360,12 +347,13 @@ TEST_F(Gleichung, AnyInputEndsQuickly) {
                              "C12345H6789 + O2 → CO2 + H2O", "99999999999*H2 + O2 → H2O"}) {
         const tgleichungsauswertung e = auswerten(text);
         EXPECT_NE(e.stand, tauswertungsstand::abgelehnt) << text;
-        EXPECT_TRUE(e.fehlercode == 0 || e.fehlercode == 10 || e.fehlercode == 200 || e.fehlercode >= 1000)
+        EXPECT_TRUE(e.fehlercode() == 0 || e.fehlercode() == 10 || e.fehlercode() == 200 ||
+                    e.fehlercode() >= 1000)
             << text;
     }
-    EXPECT_EQ(auswerten("H2 + O99999 → H2O").berechnete_koeffizienten, (tliste{"99999", "1", "99999"}));
+    EXPECT_EQ(auswerten("H2 + O99999 → H2O").berechnete_koeffizienten, (tberechnet{99999, 1, 99999}));
     EXPECT_EQ(auswerten("C12345H6789 + O2 → CO2 + H2O").berechnete_koeffizienten,
-              (tliste{"4", "56169", "49380", "13578"}));
+              (tberechnet{4, 56169, 49380, 13578}));
 }
 
 TEST(GleichungDaten, BalancesWithTheShippedTable) {
@@ -373,8 +361,8 @@ TEST(GleichungDaten, BalancesWithTheShippedTable) {
     elementtabelle_laden(MOLVENA_DATEN "/elemente.dat", tabelle);
     const tgleichungsauswertung e = gleichung_auswerten(tabelle, "NaCl + AgNO3 → AgCl + NaNO3");
     EXPECT_TRUE(e.meldungen.empty());
-    EXPECT_EQ(e.fehlercode, 0);
-    EXPECT_EQ(e.berechnete_koeffizienten, (tliste{"1", "1", "1", "1"}));
+    EXPECT_EQ(e.fehlercode(), 0);
+    EXPECT_EQ(e.berechnete_koeffizienten, (tberechnet{1, 1, 1, 1}));
 }
 
 } // namespace

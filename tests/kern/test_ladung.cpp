@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ausgabe.h"
+#include "kern/darstellung.h"
 #include "kern/eingabe.h"
 #include "kern/formel.h"
 #include "kern/gleichung.h"
@@ -17,6 +19,7 @@ namespace molvena {
 namespace {
 
 using tliste = std::vector<std::string>;
+using tberechnet = std::vector<std::optional<std::int32_t>>;
 
 class Ladung : public ::testing::Test {
 protected:
@@ -35,7 +38,7 @@ protected:
         return molmasse_berechnen(*tabelle_, formel, auswahl);
     }
     static tgleichungsauswertung auswerten(std::string_view text) {
-        return gleichung_auswerten(*tabelle_, text, {0, ','});
+        return gleichung_auswerten(*tabelle_, text);
     }
 
     static inline telementtabelle* tabelle_ = nullptr;
@@ -142,7 +145,7 @@ TEST_F(Ladung, SplitsEquationsAroundCharges) {
         tliste formeln, koeffizienten;
         for (const tverbindung& v : e.verbindungen) {
             formeln.push_back(v.formel);
-            koeffizienten.push_back(v.koeffizient);
+            koeffizienten.push_back(v.koeffizient.ziffern);
         }
         EXPECT_EQ(formeln, f.formeln) << f.eingabe;
         EXPECT_EQ(koeffizienten, f.koeffizienten) << f.eingabe;
@@ -168,34 +171,34 @@ TEST_F(Ladung, SplitsEquationsAroundCharges) {
 TEST_F(Ladung, BalancesIonicAndRedoxEquations) {
     struct tfall {
         const char* eingabe;
-        tliste berechnet;
+        tberechnet berechnet;
     };
     const tfall faelle[] = {
         // Permanganate and iron(II) in acid.
-        {"MnO4^- + Fe^2+ + H^+ = Mn^2+ + Fe^3+ + H2O", {"1", "5", "8", "1", "5", "4"}},
+        {"MnO4^- + Fe^2+ + H^+ = Mn^2+ + Fe^3+ + H2O", {1, 5, 8, 1, 5, 4}},
         // Dichromate and iron(II).
-        {"Cr2O7^2- + Fe^2+ + H^+ = Cr^3+ + Fe^3+ + H2O", {"1", "6", "14", "2", "6", "7"}},
+        {"Cr2O7^2- + Fe^2+ + H^+ = Cr^3+ + Fe^3+ + H2O", {1, 6, 14, 2, 6, 7}},
         // Copper with nitrate in acid.
-        {"Cu + NO3^- + H^+ = Cu^2+ + NO + H2O", {"3", "2", "8", "3", "2", "4"}},
+        {"Cu + NO3^- + H^+ = Cu^2+ + NO + H2O", {3, 2, 8, 3, 2, 4}},
         // Half-reactions with electrons on either side.
-        {"MnO4^- + H^+ + e^- = Mn^2+ + H2O", {"1", "8", "5", "1", "4"}},
-        {"Fe^2+ = Fe^3+ + e^-", {"1", "1", "1"}},
-        {"Cr2O7^2- + H^+ + e^- = Cr^3+ + H2O", {"1", "14", "6", "2", "7"}},
+        {"MnO4^- + H^+ + e^- = Mn^2+ + H2O", {1, 8, 5, 1, 4}},
+        {"Fe^2+ = Fe^3+ + e^-", {1, 1, 1}},
+        {"Cr2O7^2- + H^+ + e^- = Cr^3+ + H2O", {1, 14, 6, 2, 7}},
         // Disproportionation of chlorine in base, cold and hot.
-        {"Cl2 + OH^- = Cl^- + ClO^- + H2O", {"1", "2", "1", "1", "1"}},
-        {"Cl2 + OH^- = Cl^- + ClO3^- + H2O", {"3", "6", "5", "1", "3"}},
+        {"Cl2 + OH^- = Cl^- + ClO^- + H2O", {1, 2, 1, 1, 1}},
+        {"Cl2 + OH^- = Cl^- + ClO3^- + H2O", {3, 6, 5, 1, 3}},
         // Pasted from a document.
         {"MnO\u2084\u207b + Fe\u00b2\u207a + H\u207a \u2192 Mn\u00b2\u207a + Fe\u00b3\u207a + H\u2082O",
-         {"1", "5", "8", "1", "5", "4"}},
+         {1, 5, 8, 1, 5, 4}},
     };
     for (const tfall& f : faelle) {
         const tgleichungsauswertung e = auswerten(f.eingabe);
         ASSERT_EQ(e.stand, tauswertungsstand::vollstaendig) << f.eingabe;
         EXPECT_EQ(e.berechnete_koeffizienten, f.berechnet) << f.eingabe;
-        EXPECT_LT(e.fehlercode, 100) << f.eingabe;
+        EXPECT_LT(e.fehlercode(), 100) << f.eingabe;
         ASSERT_EQ(e.gleichungselemente.back(), ladung_zeilenname) << f.eingabe;
-        for (const std::string& s : e.summen3) {
-            EXPECT_EQ(s, "    0") << f.eingabe;
+        for (std::int32_t s : e.summen3) {
+            EXPECT_EQ(s, 0) << f.eingabe;
         }
     }
 }
@@ -203,24 +206,24 @@ TEST_F(Ladung, BalancesIonicAndRedoxEquations) {
 TEST_F(Ladung, ChargeRowChecksTheTypedCoefficients) {
     // Atoms balance, charges do not: the question, and the charge row is the faulty one.
     const tgleichungsauswertung falsch = auswerten("Fe^3+ + Cu = Fe^2+ + Cu^2+");
-    EXPECT_EQ(falsch.fehlercode, 10);
-    EXPECT_EQ(falsch.berechnete_koeffizienten, (tliste{"2", "1", "2", "1"}));
+    EXPECT_EQ(falsch.fehlercode(), 10);
+    EXPECT_EQ(falsch.berechnete_koeffizienten, (tberechnet{2, 1, 2, 1}));
     ASSERT_EQ(falsch.meldungen.size(), 1u);
     EXPECT_EQ(falsch.meldungen[0].art, tmeldungstyp::frage);
     EXPECT_EQ(falsch.korrigierte_gleichung, "2*Fe^3+ + Cu \u2192 2*Fe^2+ + Cu^2+");
     const tgleichungsauswertung richtig = auswerten("2 Fe^3+ + Cu = 2 Fe^2+ + Cu^2+");
-    EXPECT_EQ(richtig.fehlercode, 0);
+    EXPECT_EQ(richtig.fehlercode(), 0);
     EXPECT_TRUE(richtig.meldungen.empty());
     // The charge row holds the charges, negated on the right as the element rows are.
     ASSERT_EQ(richtig.gleichungselemente, (tliste{"Fe", "Cu", "Ladung"}));
-    EXPECT_EQ(richtig.matrix1.back(), (tliste{"3", "0", "-2", "-2"}));
+    EXPECT_EQ(richtig.matrix1.back(), (std::vector<std::int32_t>{3, 0, -2, -2}));
 }
 
 TEST_F(Ladung, ChargesThatCannotBalanceGetTheVerdictOfElementsThatCannot) {
     // Every element balances only with all coefficients zero once the charge counts.
     const tgleichungsauswertung ion = auswerten("Fe^3+ + Cl^- = Fe^2+ + Cl^-");
     const tgleichungsauswertung element = auswerten("CO + C2O2 = CO2");
-    EXPECT_GE(ion.fehlercode, 100);
+    EXPECT_GE(ion.fehlercode(), 100);
     ASSERT_EQ(ion.meldungen.size(), 1u);
     EXPECT_EQ(ion.meldungen[0].art, tmeldungstyp::frage_ok);
     EXPECT_EQ(ion.meldungen[0].text, meldung_keine_korrektur);
@@ -236,14 +239,15 @@ TEST_F(Ladung, TheElectronHasNoFactors) {
     const tgleichungsauswertung e = auswerten("Fe^3+ + e^- = Fe^2+");
     ASSERT_TRUE(e.faktorenuebersicht);
     const auto& tabelle = e.faktorenuebersicht->faktortabelle;
-    EXPECT_EQ(e.verbindungen[1].molmasse_text, "");
-    EXPECT_EQ(e.faktorenuebersicht->verbindungstabelle[2][1], "");
+    EXPECT_EQ(e.verbindungen[1].molmasse, std::nullopt);
+    EXPECT_EQ(e.faktorenuebersicht->verbindungen[1].molmasse, std::nullopt);
     for (std::size_t k = 1; k <= 3; ++k) {
-        EXPECT_EQ(tabelle.zelle(2, k), "") << k;
-        EXPECT_EQ(tabelle.zelle(k, 2), "") << k;
+        EXPECT_EQ(tabelle.faktor(2, k), std::nullopt) << k;
+        EXPECT_EQ(tabelle.faktor(k, 2), std::nullopt) << k;
     }
-    EXPECT_NE(tabelle.zelle(1, 3), "");
-    EXPECT_EQ(faktor_zelle_berechnen(*e.faktorenuebersicht, 1, 2, 0), "");
+    EXPECT_NE(tabelle.faktor(1, 3), std::nullopt);
+    EXPECT_EQ(zellenfaktor(e.faktorenuebersicht->verbindungen[0], e.faktorenuebersicht->verbindungen[1]),
+              std::nullopt);
 }
 
 // Cu^2+ + 2 e^- -> Cu: the electron has no mass, but its amount in mol follows from the copper's.
@@ -251,37 +255,44 @@ TEST_F(Ladung, ConversionToTheElectronGivesOnlyItsAmountInMol) {
     struct tfall {
         const char* gefunden;
         const char* gesucht;
-        int einheit1;
-        int einheit2;
+        tmengeneinheit einheit1;
+        tmengeneinheit einheit2;
         const char* mol_gefunden;
         const char* mol_gesucht;
     };
+    using enum tmengeneinheit;
     const tfall faelle[] = {
-        {"Cu^2+", "e^-", einheit_g, einheit_g, "0,100", "0,200"},
-        {"Cu^2+", "e\u207b", einheit_g, einheit_liter_gas, "0,100", "0,200"},
-        {"Cl2", "e^-", einheit_liter_gas, einheit_g, "0,10000", "0,200"}, // 2,241383 L at normal conditions
-        {"e^-", "Cu^2+", einheit_g, einheit_g, "", ""},
-        {"e^-", "Cu^2+", einheit_liter_gas, einheit_g, "", ""},
+        {"Cu^2+", "e^-", gramm, gramm, "0,100", "0,200"},
+        {"Cu^2+", "e\u207b", gramm, liter_gas, "0,100", "0,200"},
+        {"Cl2", "e^-", liter_gas, gramm, "0,10000", "0,200"}, // 2,241383 L at normal conditions
+        {"e^-", "Cu^2+", gramm, gramm, "", ""},
+        {"e^-", "Cu^2+", liter_gas, gramm, "", ""},
+    };
+    // The compound as the factor panel holds it: the electron without a molar mass.
+    const auto stoff = [](std::string formel) {
+        const std::optional<double> molmasse = formel.starts_with("Cu") ? std::optional(63.5)
+                                               : formel == "Cl2"        ? std::optional(71.0)
+                                                                        : std::nullopt;
+        return tumrechnungsstoff{std::move(formel), molmasse};
     };
     for (const tfall& f : faelle) {
         tumrechnung_eingabe e;
-        e.formel1 = f.gefunden;
-        e.formel2 = f.gesucht;
-        e.molmasse1 = std::string(f.gefunden).starts_with("Cu") ? "   63.5000" : "";
-        if (std::string(f.gefunden) == "Cl2") e.molmasse1 = "   71.0000";
-        e.molmasse2 = std::string(f.gesucht).starts_with("Cu") ? "   63.5000" : "";
-        e.verhaeltnis = std::string(f.gefunden).starts_with("e") ? "2" : "0,5";
-        e.faktor = "";
-        e.menge = f.einheit1 == einheit_g ? "6,35" : "2,241383";
+        e.gefunden = stoff(f.gefunden);
+        e.gesucht = stoff(f.gesucht);
+        e.verhaeltnis = std::string(f.gefunden).starts_with("e") ? 2.0 : 0.5;
+        e.menge = f.einheit1 == gramm ? 6.35 : 2.241383;
         e.einheit1 = f.einheit1;
         e.einheit2 = f.einheit2;
         tumrechnung_ausgabe a;
         ASSERT_NO_THROW(mengen_umrechnen(e, a)) << f.gefunden << " " << f.gesucht;
-        const auto ohne_blanks = [](const std::optional<std::string>& feld) {
-            std::string text = feld.value_or("?");
-            std::erase(text, ' ');
-            return text;
+        // A field as shown without its blanks; "?" where nothing was written.
+        const auto ohne_blanks = [](const std::optional<tfeldwert>& feld) {
+            if (!feld) return std::string("?");
+            return feld->wert
+                       ? std::string(beschnitten(zahl_formatieren(*feld->wert, feld->format, trenner_komma)))
+                       : std::string();
         };
+        EXPECT_TRUE(a.formeln);
         EXPECT_EQ(ohne_blanks(a.mol_gefunden), f.mol_gefunden) << f.gefunden << " " << f.gesucht;
         EXPECT_EQ(ohne_blanks(a.menge_gesucht), "") << f.gefunden << " " << f.gesucht;
         EXPECT_EQ(ohne_blanks(a.mol_gesucht), f.mol_gesucht) << f.gefunden << " " << f.gesucht;
@@ -293,25 +304,22 @@ TEST_F(Ladung, ConversionToTheElectronGivesOnlyItsAmountInMol) {
 TEST_F(Ladung, QuantitiesLeaveTheElectronEmpty) {
     const tgleichungsauswertung e = auswerten("Cu^2+ + 2 e^- = Cu");
     ASSERT_TRUE(e.faktorenuebersicht);
-    const tfaktorquelle quelle = faktorquelle_bilden(*e.faktorenuebersicht);
-    std::vector<std::string> formeln, molmassen;
-    for (const tverbindung& v : e.verbindungen) {
-        formeln.push_back(v.formel);
-        molmassen.push_back(v.molmasse_text);
-    }
-    for (const char* einheit : {"g", "L Gas"}) {
+    const tfaktorenuebersicht& faktoren = *e.faktorenuebersicht;
+    const tmengenfeld leer;
+    for (const tmengeneinheit einheit : {tmengeneinheit::gramm, tmengeneinheit::liter_gas}) {
+        SCOPED_TRACE(einheitenname(einheit));
         tmengenrechnung z;
-        mengentabelle_fuellen(z, formeln, molmassen, quelle, 0, 2, einheit, einheit, "6,35", 0);
+        mengentabelle_fuellen(z, faktoren, 0, 2, einheit, einheit, 6.35);
         z.zeilen[1].einheit = einheit;
-        ASSERT_NO_THROW(mengentabelle_berechnen(z, quelle, {}, 0)) << einheit;
-        EXPECT_EQ(z.zeilen[1].menge, "") << einheit;
-        EXPECT_EQ(z.zeilen[1].faktor, "") << einheit;
-        EXPECT_NE(z.zeilen[2].menge, "") << einheit;
+        ASSERT_NO_THROW(mengentabelle_berechnen(z, faktoren, {}));
+        EXPECT_EQ(z.zeilen[1].menge, leer);
+        EXPECT_EQ(z.zeilen[1].faktor, std::nullopt);
+        EXPECT_NE(z.zeilen[2].menge, leer);
         // The electron as the given compound: nothing follows from it.
         z.gefunden = 2;
-        ASSERT_NO_THROW(mengentabelle_berechnen(z, quelle, {}, 0)) << einheit;
-        EXPECT_EQ(z.zeilen[0].menge, "") << einheit;
-        EXPECT_EQ(z.zeilen[2].menge, "") << einheit;
+        ASSERT_NO_THROW(mengentabelle_berechnen(z, faktoren, {}));
+        EXPECT_EQ(z.zeilen[0].menge, leer);
+        EXPECT_EQ(z.zeilen[2].menge, leer);
     }
 }
 
@@ -332,7 +340,7 @@ TEST_F(Ladung, PastedArrowsLeaveChargesAlone) {
     for (const tfall& f : faelle)
         EXPECT_EQ(pfeil_normalisieren(f.ein), f.aus) << f.ein;
     const tgleichungsauswertung e = auswerten(pfeil_normalisieren("Cu^2+ + 2e^-->Cu"));
-    EXPECT_EQ(e.fehlercode, 0);
+    EXPECT_EQ(e.fehlercode(), 0);
 }
 
 // The formula check takes the total charge from the formula and searches the atoms alone.

@@ -9,7 +9,7 @@
 namespace molvena {
 namespace {
 
-TEST(Dec2Frac, WalksToTheFirstFractionWithinTheAccuracy) {
+TEST(BruchNaehern, WalksToTheFirstFractionWithinTheAccuracy) {
     struct tfall {
         double wert;
         std::int32_t zaehler, nenner;
@@ -20,36 +20,36 @@ TEST(Dec2Frac, WalksToTheFirstFractionWithinTheAccuracy) {
         {0.12345, 10, 81}, {1e-5, 0, 1},    {1879.0, 1879, 1}, {0.3333, 1, 3},
     };
     for (const tfall& f : faelle) {
-        TFraction b = Dec2Frac(f.wert, 0.0001);
-        EXPECT_EQ(b.Numerator, f.zaehler) << f.wert;
-        EXPECT_EQ(b.Denominator, f.nenner) << f.wert;
+        tbruch b = bruch_naehern(f.wert, 0.0001);
+        EXPECT_EQ(b.zaehler, f.zaehler) << f.wert;
+        EXPECT_EQ(b.nenner, f.nenner) << f.wert;
     }
 }
 
-TEST(Dec2Frac, UnboundedWalksFail) {
+TEST(BruchNaehern, UnboundedWalksFail) {
     for (double wert : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                         -std::numeric_limits<double>::infinity(), 1e9, 1e300, 12345.678})
-        EXPECT_THROW(Dec2Frac(wert, 0.0001), rechenfehler) << wert;
+        EXPECT_THROW(bruch_naehern(wert, 0.0001), rechenfehler) << wert;
     // The budget is shared: a walk that alone would fit fails once the budget is spent.
     std::int64_t schritte = 100;
-    EXPECT_EQ(Dec2Frac(50.0, 0.0001, schritte).Numerator, 50);
+    EXPECT_EQ(bruch_naehern(50.0, 0.0001, schritte).zaehler, 50);
     EXPECT_EQ(schritte, 50);
-    EXPECT_THROW(Dec2Frac(60.0, 0.0001, schritte), rechenfehler);
+    EXPECT_THROW(bruch_naehern(60.0, 0.0001, schritte), rechenfehler);
 }
 
 TEST(Solver, SolvesTheHydrogenSystem) {
     // H row 2*x0 = 2, O row 2*x1 = 1 (last column: negated counts of water).
-    TMatrix a{{2, 0, 2}, {0, 2, 1}};
-    TVector x = gleichungssystem_loesen(a);
+    tmatrix a{{2, 0, 2}, {0, 2, 1}};
+    tvektor x = gleichungssystem_loesen(a);
     ASSERT_EQ(x.size(), 2u);
     EXPECT_EQ(x[0], 1.0L);
     EXPECT_EQ(x[1], 0.5L);
 }
 
 TEST(Solver, PivotingSwapsWholeRowsAndPrefersTheUpperRowOnTies) {
-    TMatrix a{{1, 1, 0, 2}, {-4, 2, 1, -1}, {4, 1, 1, 6}};
+    tmatrix a{{1, 1, 0, 2}, {-4, 2, 1, -1}, {4, 1, 1, 6}};
     const long double* zeile1 = a[1].data();
-    TVector x = gleichungssystem_loesen(a);
+    tvektor x = gleichungssystem_loesen(a);
     // Rows 1 and 2 tie at |4|: row 1 wins and is swapped into place as the same object.
     EXPECT_EQ(a[0].data(), zeile1);
     EXPECT_EQ(a[0][0], -4.0L);
@@ -61,7 +61,7 @@ TEST(Solver, PivotingSwapsWholeRowsAndPrefersTheUpperRowOnTies) {
 TEST(Solver, FailsWithMatrixFehler) {
     struct tfall {
         const char* name;
-        TMatrix a;
+        tmatrix a;
     };
     const tfall faelle[] = {
         {"too many rows", {{1, 0, 1}, {0, 1, 1}, {1, 1, 2}}},
@@ -72,7 +72,7 @@ TEST(Solver, FailsWithMatrixFehler) {
         {"NaN", {{std::numeric_limits<long double>::quiet_NaN(), 1}}},
     };
     for (const tfall& f : faelle) {
-        TMatrix a = f.a;
+        tmatrix a = f.a;
         try {
             gleichungssystem_loesen(a);
             ADD_FAILURE() << f.name;
@@ -80,35 +80,12 @@ TEST(Solver, FailsWithMatrixFehler) {
             EXPECT_STREQ(e.what(), "Matrix-Fehler") << f.name;
         }
     }
-    TMatrix grenze{{1e-9L, 1}};
+    tmatrix grenze{{1e-9L, 1}};
     EXPECT_NEAR(static_cast<double>(gleichungssystem_loesen(grenze)[0]), 1e9, 1e-3);
-    TMatrix leer;
+    tmatrix leer;
     EXPECT_TRUE(gleichungssystem_loesen(leer).empty());
-    TMatrix schmal{{1}, {1}};
+    tmatrix schmal{{1}, {1}};
     EXPECT_THROW(matrix_eliminieren(schmal), matrixfehler);
-}
-
-TEST(Ganzzahl, ReadsLikeTheMatrixCells) {
-    struct tfall {
-        const char* text;
-        std::int32_t wert;
-    };
-    const tfall faelle[] = {{"    2", 2},
-                            {"   -3", -3},
-                            {"", 0},
-                            {"-", 0},
-                            {"12abc", 12},
-                            {"+7", 7},
-                            {" 0", 0},
-                            {"2,5", 2},
-                            {"02", 2},
-                            {"x1", 0},
-                            {"-2147483648", INT32_MIN},
-                            {"2147483647", INT32_MAX}};
-    for (const tfall& f : faelle)
-        EXPECT_EQ(ganzzahl_lesen(f.text), f.wert) << f.text;
-    EXPECT_THROW(ganzzahl_lesen("2147483648"), rechenfehler);
-    EXPECT_THROW(ganzzahl_lesen("-99999999999999999999999"), rechenfehler);
 }
 
 TEST(AusgleichExakt, FindsTheOneBalanceOfPositiveWholeNumbers) {

@@ -5,28 +5,50 @@
 #include <vector>
 
 #include "../gemeinsam/mitgelieferte_tabelle.h"
+#include "kern/darstellung.h"
 #include "kern/gleichung.h"
 #include "kern/umsatz.h"
 
 namespace molvena {
 namespace {
 
+using enum tmengeneinheit;
+
 // A compound as the factor overview holds it, with the amount typed for it.
-tumsatzstoff stoff(std::string formel, std::int32_t koeffizient, std::string molmasse, bool produkt,
-                   std::string menge = {}, int einheit = einheit_g) {
-    return {std::move(formel), koeffizient, std::move(molmasse), produkt, std::move(menge), einheit};
+tumsatzstoff stoff(std::string formel, std::int32_t koeffizient, std::optional<double> molmasse, tseite seite,
+                   std::string menge = {}, tmengeneinheit einheit = gramm) {
+    return {std::move(formel), koeffizient, molmasse, seite, zahleingabe(std::move(menge)), einheit};
 }
 
 // 2 H2 + O2 -> 2 H2O with the given amounts of hydrogen and oxygen.
-tumsatzeingabe knallgas(std::string h2, std::string o2, int einheit_o2 = einheit_g) {
+tumsatzeingabe knallgas(std::string h2, std::string o2, tmengeneinheit einheit_o2 = gramm) {
     tumsatzeingabe e;
-    e.stoffe = {stoff("H2", 2, "    2.0159", false, std::move(h2)),
-                stoff("O2", 1, "   31.9988", false, std::move(o2), einheit_o2),
-                stoff("H2O", 2, "   18.0153", true)};
+    e.stoffe = {stoff("H2", 2, 2.0159, tseite::links, std::move(h2)),
+                stoff("O2", 1, 31.9988, tseite::links, std::move(o2), einheit_o2),
+                stoff("H2O", 2, 18.0153, tseite::rechts)};
     return e;
 }
 
-// The expected figures of one row; "-" marks a limiting row.
+// The cells of a row under umsatztabelle_kopfzeile, every figure with a comma.
+std::vector<std::string> zellen(const tumsatzzeile& zeile) {
+    return umsatz_zellen(zeile, einheitlich(trenner_komma));
+}
+enum tspalte : std::size_t {
+    menge = umsatzspalte_menge,
+    mol = umsatzspalte_mol,
+    je_koeffizient,
+    verbraucht,
+    ueberschuss,
+    theoretisch,
+    hinweis
+};
+
+// A figure as the table writes it: 5 decimals, comma.
+std::string text(const std::optional<double>& wert) {
+    return wert ? zahl_text(*wert, format_menge.dezimalen, trenner_komma) : std::string();
+}
+
+// The expected figures of one row as the table shows them.
 struct terwartet {
     std::string mol, je_koeffizient, verbraucht, ueberschuss, theoretisch;
     bool begrenzend = false;
@@ -37,11 +59,12 @@ void pruefen(const tumsatzergebnis& r, const std::vector<terwartet>& erwartet) {
     ASSERT_EQ(r.zeilen.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         SCOPED_TRACE(r.zeilen[i].formel);
-        EXPECT_EQ(r.zeilen[i].mol, erwartet[i].mol);
-        EXPECT_EQ(r.zeilen[i].mol_je_koeffizient, erwartet[i].je_koeffizient);
-        EXPECT_EQ(r.zeilen[i].verbraucht, erwartet[i].verbraucht);
-        EXPECT_EQ(r.zeilen[i].ueberschuss, erwartet[i].ueberschuss);
-        EXPECT_EQ(r.zeilen[i].theoretisch, erwartet[i].theoretisch);
+        const std::vector<std::string> z = zellen(r.zeilen[i]);
+        EXPECT_EQ(z[mol], erwartet[i].mol);
+        EXPECT_EQ(z[je_koeffizient], erwartet[i].je_koeffizient);
+        EXPECT_EQ(z[verbraucht], erwartet[i].verbraucht);
+        EXPECT_EQ(z[ueberschuss], erwartet[i].ueberschuss);
+        EXPECT_EQ(z[theoretisch], erwartet[i].theoretisch);
         EXPECT_EQ(r.zeilen[i].begrenzend, erwartet[i].begrenzend);
     }
 }
@@ -53,16 +76,17 @@ TEST(Umsatz, WasserstoffUndSauerstoff) {
     // 35.74642 g, and 4 g + 40 g = 35.74642 g + 8.25358 g.
     tumsatzeingabe e = knallgas("4", "40");
     e.ausbeute_stoff = 2;
-    e.ausbeute_menge = "30";
+    e.ausbeute_menge = zahleingabe("30");
     const tumsatzergebnis r = umsatz_berechnen(e);
     pruefen(r, {{"1,98423", "0,99211", "4,00000", "0,00000", "", true},
                 {"1,25005", "1,25005", "31,74642", "8,25358", "", false},
                 {"", "", "", "", "35,74642", false}});
-    EXPECT_EQ(r.zeilen[0].menge, "4,00000");
-    EXPECT_EQ(r.zeilen[2].theoretisch_mol, "1,98423");
+    EXPECT_EQ(zellen(r.zeilen[0])[menge], "4,00000");
+    EXPECT_EQ(text(r.zeilen[2].theoretisch_mol), "1,98423");
     // 30 g / 35.74642 g
-    EXPECT_EQ(r.ausbeute, "83,92");
-    EXPECT_EQ(r.ausbeute_hinweis, "");
+    ASSERT_TRUE(r.ausbeute);
+    EXPECT_EQ(ausbeute_text(*r.ausbeute, trenner_komma), "83,92");
+    EXPECT_FALSE(r.ueber_100);
     EXPECT_EQ(r.ausbeute_fehler, "");
 }
 
@@ -71,9 +95,10 @@ TEST(Umsatz, FaellungMitDreiAusgangsstoffen) {
     // 12 g Na2HPO4 = 0.08453 mol, the smallest: ξ = 0.0845314. MgCl2 consumed 8.04834 g (left
     // 1.47276 g), NH3 1.43961 g (left 0.56039 g); MgNH4PO4 11.60743 g, NaCl 2 ξ 58.4428 = 9.88052 g.
     tumsatzeingabe e;
-    e.stoffe = {stoff("MgCl2", 1, "95.2110", false, "9,5211"), stoff("NH3", 1, "17.0305", false, "2"),
-                stoff("Na2HPO4", 1, "141.9588", false, "12"), stoff("MgNH4PO4", 1, "137.3147", true),
-                stoff("NaCl", 2, "58.4428", true)};
+    e.stoffe = {stoff("MgCl2", 1, 95.211, tseite::links, "9,5211"),
+                stoff("NH3", 1, 17.0305, tseite::links, "2"),
+                stoff("Na2HPO4", 1, 141.9588, tseite::links, "12"),
+                stoff("MgNH4PO4", 1, 137.3147, tseite::rechts), stoff("NaCl", 2, 58.4428, tseite::rechts)};
     pruefen(umsatz_berechnen(e), {{"0,10000", "0,10000", "8,04834", "1,47276", "", false},
                                   {"0,11744", "0,11744", "1,43961", "0,56039", "", false},
                                   {"0,08453", "0,08453", "12,00000", "0,00000", "", true},
@@ -86,17 +111,17 @@ TEST(Umsatz, GasInLiternBeiEigenenBedingungen) {
     // 1 g H2 = 0.49606 mol, n / 2 = 0.24803: oxygen runs out. H2 consumed 2 * 0.20437 * 2.0159 =
     // 0.82398 g, left 0.17602 g; water 7.36363 g, or as a gas at the same conditions exactly twice
     // the oxygen's volume.
-    tumsatzeingabe e = knallgas("1", "5", einheit_liter_gas);
-    e.bedingungen = {"298,15", einheit_kelvin, "1013,25", einheit_hpa, true};
+    tumsatzeingabe e = knallgas("1", "5", liter_gas);
+    e.bedingungen = {true, 298.15, ttemperatureinheit::kelvin, 1013.25, tdruckeinheit::hektopascal};
     pruefen(umsatz_berechnen(e), {{"0,49606", "0,24803", "0,82398", "0,17602", "", false},
                                   {"0,20437", "0,20437", "5,00000", "0,00000", "", true},
                                   {"", "", "", "", "7,36363", false}});
-    e.stoffe[2].einheit = einheit_liter_gas;
-    EXPECT_EQ(umsatz_berechnen(e).zeilen[2].theoretisch, "10,00000");
+    e.stoffe[2].einheit = liter_gas;
+    EXPECT_EQ(text(umsatz_berechnen(e).zeilen[2].theoretisch), "10,00000");
     // At normal conditions 22.41383 L are one mole, whatever the condition fields hold.
     e.bedingungen.benutzerdefiniert = false;
-    e.stoffe[1].menge = "22,41383";
-    EXPECT_EQ(umsatz_berechnen(e).zeilen[1].mol, "1,00000");
+    e.stoffe[1].menge = zahleingabe("22,41383");
+    EXPECT_EQ(text(umsatz_berechnen(e).zeilen[1].mol), "1,00000");
 }
 
 TEST(Umsatz, GleichstandMarkiertJedeBegrenzendeZeile) {
@@ -113,25 +138,26 @@ TEST(Umsatz, AusgangsstoffOhneMengeZeigtDenBedarf) {
     pruefen(r, {{"1,98423", "0,99211", "4,00000", "0,00000", "", true},
                 {"", "", "31,74642", "", "", false},
                 {"", "", "", "", "35,74642", false}});
-    EXPECT_EQ(r.zeilen[1].menge, "");
+    EXPECT_EQ(r.zeilen[1].menge, std::nullopt);
+    EXPECT_EQ(zellen(r.zeilen[1])[menge], "");
 }
 
 TEST(Umsatz, AusbeuteUeber100ProzentBleibtMitHinweis) {
     tumsatzeingabe e = knallgas("4", "40");
     e.ausbeute_stoff = 2;
     // 40 g / 35.74642 g; in kg the same yield.
-    for (const auto& [menge, einheit] : {std::pair{"40", einheit_g}, std::pair{"0,04", 3}}) {
-        e.ausbeute_menge = menge;
+    for (const auto& [menge, einheit] : {std::pair{"40", gramm}, std::pair{"0,04", kilogramm}}) {
+        e.ausbeute_menge = zahleingabe(menge);
         e.stoffe[2].einheit = einheit;
         const tumsatzergebnis r = umsatz_berechnen(e);
-        EXPECT_EQ(r.ausbeute, "111,90");
-        EXPECT_EQ(r.ausbeute_hinweis, hinweis_ueber_100);
+        ASSERT_TRUE(r.ausbeute);
+        EXPECT_EQ(ausbeute_text(*r.ausbeute, trenner_komma), "111,90");
+        EXPECT_TRUE(r.ueber_100);
     }
-    // The separator option applies to every figure.
-    e.trenner = 1;
+    // The separator applies to every figure.
     const tumsatzergebnis r = umsatz_berechnen(e);
-    EXPECT_EQ(r.ausbeute, "111.90");
-    EXPECT_EQ(r.zeilen[1].ueberschuss, "8.25358");
+    EXPECT_EQ(ausbeute_text(*r.ausbeute, trenner_punkt), "111.90");
+    EXPECT_EQ(umsatz_zellen(r.zeilen[1], einheitlich(trenner_punkt))[ueberschuss], "8.25358");
 }
 
 TEST(Umsatz, FehlerhafteEingaben) {
@@ -143,7 +169,7 @@ TEST(Umsatz, FehlerhafteEingaben) {
     EXPECT_EQ(fehler(knallgas("1e999", "")), "Die Menge \"1e999\" von \"H2\" ist keine gültige Zahl.");
 
     tumsatzeingabe produkt = knallgas("4", "");
-    produkt.stoffe[2].menge = "3";
+    produkt.stoffe[2].menge = zahleingabe("3");
     EXPECT_EQ(fehler(produkt), "\"H2O\" ist ein Produkt: Mengen lassen sich nur für Ausgangsstoffe angeben.");
 
     tumsatzeingabe unausgeglichen = knallgas("4", "");
@@ -152,20 +178,12 @@ TEST(Umsatz, FehlerhafteEingaben) {
               "Die Gleichung ist nicht ausgeglichen: \"O2\" hat keinen positiven Koeffizienten.");
 
     // 0 K at user-defined conditions: the division fails with a message, not a crash.
-    tumsatzeingabe kalt = knallgas("", "5", einheit_liter_gas);
-    kalt.bedingungen = {"0", einheit_kelvin, "1013,25", einheit_hpa, true};
+    tumsatzeingabe kalt = knallgas("", "5", liter_gas);
+    kalt.bedingungen = {true, 0, ttemperatureinheit::kelvin, 1013.25, tdruckeinheit::hektopascal};
     EXPECT_EQ(fehler(kalt), "Mit diesen Angaben lässt sich nicht rechnen: Gleitkommadivision durch Null.");
 
-    // Units beyond the selectors' items.
-    tumsatzeingabe einheit = knallgas("4", "");
-    einheit.stoffe[2].einheit = 9;
-    EXPECT_EQ(fehler(einheit), "Unbekannte Einheit für \"H2O\".");
-    einheit = knallgas("4", "");
-    einheit.bedingungen.druckeinheit = 8;
-    EXPECT_EQ(fehler(einheit), "Unbekannte Einheit der Gasbedingungen.");
-
     // Huge amounts overflow into a message: 1e308 t, or the oxygen that 1e308 g H2 need.
-    EXPECT_EQ(fehler(knallgas("", "1e308", 4)),
+    EXPECT_EQ(fehler(knallgas("", "1e308", tonne)),
               "Mit diesen Angaben lässt sich nicht rechnen: Gleitkommaüberlauf.");
     EXPECT_EQ(fehler(knallgas("1e308", "")),
               "Mit diesen Angaben lässt sich nicht rechnen: Gleitkommaüberlauf.");
@@ -177,44 +195,49 @@ TEST(Umsatz, FehlerhafteAusbeute) {
     for (const auto& [menge, meldung] :
          {std::pair{"0", "Die Menge von \"H2O\" muss größer als null sein."},
           std::pair{"x", "Die Menge \"x\" von \"H2O\" ist keine gültige Zahl."}}) {
-        e.ausbeute_menge = menge;
+        e.ausbeute_menge = zahleingabe(menge);
         const tumsatzergebnis r = umsatz_berechnen(e);
         EXPECT_TRUE(r.gelungen());
-        EXPECT_EQ(r.ausbeute, "");
+        EXPECT_EQ(r.ausbeute, std::nullopt);
         EXPECT_EQ(r.ausbeute_fehler, meldung);
         // The other figures stay.
-        EXPECT_EQ(r.zeilen[2].theoretisch, "35,74642");
+        EXPECT_EQ(text(r.zeilen[2].theoretisch), "35,74642");
     }
     e.ausbeute_stoff = 0;
-    e.ausbeute_menge = "1";
+    e.ausbeute_menge = zahleingabe("1");
     EXPECT_EQ(umsatz_berechnen(e).ausbeute_fehler, "Die Ausbeute lässt sich nur für ein Produkt angeben.");
 }
 
 TEST(Umsatz, VerbindungOhneMolmasse) {
-    // Cu^2+ + 2 e^- -> Cu: the electron has no molar mass; its amount cannot be a mass.
-    tumsatzeingabe e;
-    e.stoffe = {stoff("Cu^2+", 1, "63.5460", false, "6,3546"), stoff("e^-", 2, "0.0000", false),
-                stoff("Cu", 1, "63.5460", true)};
-    EXPECT_TRUE(menge_angebbar(e.stoffe[0]));
-    EXPECT_FALSE(menge_angebbar(e.stoffe[1]));
-    EXPECT_FALSE(menge_angebbar(e.stoffe[2]));
-    for (const int einheit : {einheit_g, einheit_liter_gas}) {
-        SCOPED_TRACE(einheit);
-        e.stoffe[1].einheit = einheit;
-        tumsatzergebnis r = umsatz_berechnen(e);
-        ASSERT_TRUE(r.gelungen()) << r.fehler;
-        // Its need (0.1 mol Cu^2+ take 0.2 mol) shows in mol only, never as "0 g" or as a volume.
-        EXPECT_EQ(r.zeilen[1].mol, "0,20000");
-        EXPECT_EQ(r.zeilen[1].verbraucht, "");
-        EXPECT_EQ(r.zeilen[2].theoretisch, "6,35460");
+    // Cu^2+ + 2 e^- -> Cu: the electron has no molar mass (none in the factor overview, or 0);
+    // its amount cannot be a mass.
+    for (const std::optional<double> elektron : {std::optional<double>(), std::optional(0.0)}) {
+        SCOPED_TRACE(elektron ? "0" : "keine");
+        tumsatzeingabe e;
+        e.stoffe = {stoff("Cu^2+", 1, 63.546, tseite::links, "6,3546"),
+                    stoff("e^-", 2, elektron, tseite::links), stoff("Cu", 1, 63.546, tseite::rechts)};
+        EXPECT_TRUE(menge_angebbar(e.stoffe[0]));
+        EXPECT_FALSE(menge_angebbar(e.stoffe[1]));
+        EXPECT_FALSE(menge_angebbar(e.stoffe[2]));
+        for (const tmengeneinheit einheit : {gramm, liter_gas}) {
+            SCOPED_TRACE(einheitenname(einheit));
+            e.stoffe[1].einheit = einheit;
+            tumsatzergebnis r = umsatz_berechnen(e);
+            ASSERT_TRUE(r.gelungen()) << r.fehler;
+            // Its need (0.1 mol Cu^2+ take 0.2 mol) shows in mol only, never as "0 g" or as a volume.
+            EXPECT_EQ(zellen(r.zeilen[1])[mol], "0,20000");
+            EXPECT_EQ(zellen(r.zeilen[1])[verbraucht], "");
+            EXPECT_EQ(zellen(r.zeilen[2])[theoretisch], "6,35460");
 
-        // An amount of it can be neither a mass nor a gas volume.
-        e.stoffe[1].menge = "1";
-        r = umsatz_berechnen(e);
-        EXPECT_EQ(r.fehler, "\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als "
-                            "Masse noch als Gasvolumen angeben; ihre Stoffmenge steht in der Spalte "
-                            "\"Stoffmenge in mol\".");
-        e.stoffe[1].menge.clear();
+            // An amount of it can be neither a mass nor a gas volume.
+            e.stoffe[1].menge = zahleingabe("1");
+            r = umsatz_berechnen(e);
+            EXPECT_EQ(r.fehler,
+                      "\"e^-\" hat keine molare Masse: Mengen dieser Verbindung lassen sich weder als "
+                      "Masse noch als Gasvolumen angeben; ihre Stoffmenge steht in der Spalte "
+                      "\"Stoffmenge in mol\".");
+            e.stoffe[1].menge = zahleingabe("");
+        }
     }
 }
 
@@ -225,9 +248,9 @@ TEST(Umsatz, NurAusgeglicheneGleichungen) {
                            std::vector<std::pair<std::string, std::int32_t>> rechts) {
         std::vector<tumsatzstoff> s;
         for (auto& [formel, koeffizient] : links)
-            s.push_back(stoff(formel, koeffizient, "1.0000", false));
+            s.push_back(stoff(formel, koeffizient, 1.0, tseite::links));
         for (auto& [formel, koeffizient] : rechts)
-            s.push_back(stoff(formel, koeffizient, "1.0000", true));
+            s.push_back(stoff(formel, koeffizient, 1.0, tseite::rechts));
         return s;
     };
     const struct {
@@ -256,21 +279,69 @@ TEST(Umsatz, NurAusgeglicheneGleichungen) {
 }
 
 TEST(Umsatz, UmrechnungInUndAusMolIstUmkehrbar) {
-    const tgasbedingungen eigene{"25", 1, "1", 4, true}; // 25 °C, 1 bar
-    for (int einheit = 0; einheit < static_cast<int>(mengeneinheiten.size()); ++einheit) {
-        SCOPED_TRACE(einheit);
-        const double mol = in_mol(2.5, einheit, 18.0153, eigene);
-        EXPECT_NEAR(aus_mol(mol, einheit, 18.0153, eigene), 2.5, 1e-12);
+    // 25 °C, 1 bar
+    const tgasbedingungen eigene{true, 25, ttemperatureinheit::celsius, 1, tdruckeinheit::bar};
+    for (const tmengeneinheit einheit : alle_mengeneinheiten) {
+        SCOPED_TRACE(einheitenname(einheit));
+        const double mol = stoffmenge(2.5, einheit, 18.0153, normalfaktor(eigene));
+        EXPECT_NEAR(menge_aus_stoffmenge(mol, einheit, 18.0153, normalfaktor(eigene)), 2.5, 1e-12);
     }
-    EXPECT_DOUBLE_EQ(in_mol(18.0153, einheit_g, 18.0153, {}), 1.0);
-    EXPECT_DOUBLE_EQ(in_mol(1, 6, 18.0153, {}), 0.001 / molvolumen); // 1 mL gas
+    EXPECT_DOUBLE_EQ(stoffmenge(18.0153, gramm, 18.0153, normalfaktor({})), 1.0);
+    EXPECT_DOUBLE_EQ(stoffmenge(1, milliliter_gas, 18.0153, normalfaktor({})), 0.001 / molvolumen);
 }
 
-TEST(Umsatz, ProduktseitenDerGleichung) {
-    EXPECT_EQ(produktseiten("2 H2 + O2 \u2192 2 H2O"), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(produktseiten("MgCl2 + NH3 + Na2HPO4 = MgNH4PO4 + 2 NaCl"),
-              (std::vector<bool>{false, false, false, true, true}));
-    EXPECT_EQ(produktseiten("H2 + O2"), std::nullopt);
+TEST(Umsatz, SeitenDerGleichung) {
+    using enum tseite;
+    EXPECT_EQ(seiten_lesen("2 H2 + O2 \u2192 2 H2O"), (std::vector<tseite>{links, links, rechts}));
+    EXPECT_EQ(seiten_lesen("MgCl2 + NH3 + Na2HPO4 = MgNH4PO4 + 2 NaCl"),
+              (std::vector<tseite>{links, links, links, rechts, rechts}));
+    EXPECT_EQ(seiten_lesen("H2 + O2"), std::nullopt);
+}
+
+// The rows of the factor overview's compounds table with the sides of the equation.
+TEST(Umsatz, StoffeAusDerFaktorenuebersicht) {
+    tfaktorenuebersicht u;
+    u.verbindungen = {{"Cu^2+", 63.546, 1}, {"e^-", std::nullopt, 2}, {"Cu", 63.546, std::nullopt}};
+    using enum tseite;
+    const auto stoffe = umsatzstoffe_bilden(u, {links, links, rechts});
+    ASSERT_TRUE(stoffe);
+    ASSERT_EQ(stoffe->size(), 3u);
+    EXPECT_EQ((*stoffe)[0].formel, "Cu^2+");
+    EXPECT_EQ((*stoffe)[0].molmasse, 63.546);
+    EXPECT_EQ((*stoffe)[1].molmasse, std::nullopt);
+    EXPECT_EQ((*stoffe)[1].koeffizient, 2);
+    EXPECT_EQ((*stoffe)[2].koeffizient, 0); // a row without a coefficient
+    EXPECT_EQ((*stoffe)[2].seite, rechts);
+    for (const tumsatzstoff& s : *stoffe) {
+        EXPECT_EQ(s.einheit, gramm);
+        EXPECT_EQ(s.menge.text, "");
+    }
+    EXPECT_EQ(umsatzstoffe_bilden(u, {links, rechts}), std::nullopt);
+}
+
+// The note of a row: the limiting one, the others with an amount, those that only show their need.
+TEST(Umsatz, HinweisDerZeile) {
+    const struct {
+        tseite seite;
+        bool begrenzend;
+        std::optional<double> menge, verbraucht;
+        const char* hinweis;
+    } faelle[] = {
+        {tseite::links, true, 4.0, 4.0, "begrenzend"},
+        {tseite::links, false, 40.0, 31.7, "Überschuss"},
+        {tseite::links, false, std::nullopt, 31.7, "Überschuss (Bedarf)"},
+        {tseite::links, false, std::nullopt, std::nullopt, ""},
+        {tseite::rechts, false, std::nullopt, 5.0, ""},
+    };
+    for (const auto& f : faelle) {
+        tumsatzzeile z;
+        z.seite = f.seite;
+        z.begrenzend = f.begrenzend;
+        z.menge = f.menge;
+        z.verbraucht = f.verbraucht;
+        EXPECT_EQ(umsatz_hinweis(z), f.hinweis);
+        EXPECT_EQ(zellen(z)[hinweis], f.hinweis);
+    }
 }
 
 } // namespace

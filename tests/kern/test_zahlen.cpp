@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kern/darstellung.h"
 #include "kern/eingabe.h"
 #include "kern/fehler.h"
 #include "kern/zahlen.h"

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Readable failure messages for the engine's value types.
+#pragma once
+
+#include <ostream>
+
+#include "kern/faktor.h"
+#include "kern/mengen.h"
+#include "kern/verbindung.h"
+
+namespace molvena {
+
+inline void PrintTo(const tkoeffizient& k, std::ostream* os) {
+    *os << '"' << k.ziffern << "\" (";
+    if (k.wert) *os << *k.wert;
+    *os << ")";
+}
+
+inline void PrintTo(const tfaktorverbindung& v, std::ostream* os) {
+    *os << '{' << v.formel << ", ";
+    if (v.molmasse) *os << *v.molmasse;
+    *os << ", ";
+    if (v.anzahl) *os << *v.anzahl;
+    *os << '}';
+}
+
+inline void PrintTo(const tmengenfeld& f, std::ostream* os) {
+    if (f.getippt)
+        *os << "getippt \"" << f.getippt->text << '"';
+    else if (f.berechnet)
+        *os << "berechnet " << *f.berechnet;
+    else
+        *os << "leer";
+}
+
+} // namespace molvena
