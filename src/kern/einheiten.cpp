@@ -220,8 +220,13 @@ double normalfaktor(const tgasbedingungen& b) {
 
 tgasfaktoren gasfaktoren(tmengeneinheit gefunden, tmengeneinheit gesucht, const tgasbedingungen& b) {
     tgasfaktoren f;
-    if (ist_gas(gefunden)) f.gefunden = normalfaktor(b);
-    if (ist_gas(gesucht)) f.gesucht = ist_gas(gefunden) ? f.gefunden : bedingungsfaktor(b);
+    if (!ist_gas(gefunden) && !ist_gas(gesucht)) return f;
+    const double a = bedingungsfaktor(b);
+    if (ist_gas(gefunden) && b.benutzerdefiniert) f.gefunden = a;
+    if (ist_gas(gefunden) != ist_gas(gesucht)) {
+        f.hin = f.gefunden;
+        if (ist_gas(gesucht)) f.her = a;
+    }
     return f;
 }
 

@@ -108,14 +108,17 @@ double bedingungsfaktor(const tgasbedingungen& bedingungen);
 // The factor a conversion applies to gas volumes: A under "benutzerdefiniert", 1 at normal conditions.
 double normalfaktor(const tgasbedingungen& bedingungen);
 
-// The factors with which a conversion from a found amount to a sought one treats gas volumes: a found
-// gas volume enters the amount of substance with normalfaktor; a sought gas volume leaves it with the
-// same factor when the found amount is a gas volume too (the conditions cancel), and with the
-// conditions' factor A when it comes from a mass, also at normal conditions, where the rounded
-// constants make A 0.9999999989. Masses take 1.
+// The factors with which a conversion from a found amount to a sought one treats gas volumes, as the
+// conversion has always applied them. The conditions' factor A is computed whenever a gas volume
+// takes part (a temperature of 0 K fails there). A found gas volume counts at normal conditions
+// (`gefunden`: A under "benutzerdefiniert", else 1). On the way to the sought amount a gas volume
+// enters the amount of substance with that factor (`hin`) and a sought gas volume made from a mass
+// leaves it with A (`her`), also at normal conditions, where the rounded constants make A
+// 0.9999999989; from one gas volume to another the conditions cancel and both are 1. Masses take 1.
 struct tgasfaktoren {
     double gefunden = 1.0;
-    double gesucht = 1.0;
+    double hin = 1.0;
+    double her = 1.0;
 };
 tgasfaktoren gasfaktoren(tmengeneinheit gefunden, tmengeneinheit gesucht, const tgasbedingungen& bedingungen);
 

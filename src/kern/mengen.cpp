@@ -62,8 +62,8 @@ void mengentabelle_berechnen(tmengenrechnung& z, const tfaktorenuebersicht& fakt
                         grundfaktor(zeile.einheit));
         } else {
             const tgasfaktoren gas = gasfaktoren(einheit_g, zeile.einheit, bedingungen);
-            const double mol = stoffmenge(r, einheit_g, *m_g, gas.gefunden);
-            x = geteilt(menge_aus_stoffmenge(mol, zeile.einheit, *zeile.molmasse, gas.gesucht), v);
+            const double mol = stoffmenge(r, einheit_g, *m_g, gas.hin);
+            x = geteilt(menge_aus_stoffmenge(mol, zeile.einheit, *zeile.molmasse, gas.her), v);
         }
         // Only the mass case writes the given row itself (its factor is 1 there).
         if (j != g || masse) zeile.menge = tmengenfeld::ergebnis(gezeigt(x, format_menge));

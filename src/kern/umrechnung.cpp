@@ -69,13 +69,15 @@ void mengen_umrechnen(const tumrechnung_eingabe& e, tumrechnung_ausgabe& aus) {
     const tgasfaktoren gas = gasfaktoren(e.einheit1, e.einheit2, e.bedingungen);
     const double n1 = stoffmenge(e.menge, e.einheit1, m1, gas.gefunden);
     aus.mol_gefunden = feld(n1, format_mol_gas);
-    // The ratio last, so that a ratio of 0 fails as the division by it.
-    const double s = geteilt(menge_aus_stoffmenge(n1, e.einheit2, m2, gas.gesucht), e.verhaeltnis);
+    // The way to the sought amount (from one gas volume to another without the conditions), the
+    // ratio last, so that a ratio of 0 fails as the division by it.
+    const double weg = gas.hin == gas.gefunden ? n1 : stoffmenge(e.menge, e.einheit1, m1, gas.hin);
+    const double s = geteilt(menge_aus_stoffmenge(weg, e.einheit2, m2, gas.her), e.verhaeltnis);
     aus.menge_gesucht = feld(s, format_menge);
     // A found gas volume gives the sought amount of substance by the ratio, a mass from the
     // sought volume.
     const double n2 =
-        ist_gas(e.einheit1) ? geteilt(n1, e.verhaeltnis) : stoffmenge(s, e.einheit2, m2, gas.gesucht);
+        ist_gas(e.einheit1) ? geteilt(n1, e.verhaeltnis) : stoffmenge(s, e.einheit2, m2, gas.her);
     aus.mol_gesucht = feld(n2, format_mol);
     aus.vollstaendig = true;
 }

@@ -27,7 +27,7 @@ tkoeffizient koeffizient_aus_wert(std::int32_t wert) {
 
 bool koeffizient_wie_berechnet(const tkoeffizient& getippt, std::optional<std::int32_t> berechnet) {
     const bool fuehrende_null = getippt.ziffern.size() > 1 && getippt.ziffern.front() == '0';
-    return berechnet && getippt.wert == berechnet && !fuehrende_null;
+    return berechnet && !getippt.ziffern.empty() && getippt.wert == berechnet && !fuehrende_null;
 }
 
 } // namespace molvena

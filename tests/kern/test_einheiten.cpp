@@ -128,34 +128,38 @@ TEST(Einheiten, Gasfaktoren) {
     struct tfall {
         tmengeneinheit gefunden, gesucht;
         const tgasbedingungen& bedingungen;
-        double faktor_gefunden, faktor_gesucht;
+        double faktor_gefunden, hin, her;
     };
     const tfall faelle[] = {
-        {gramm, kilogramm, eigene, 1.0, 1.0},
-        {liter_gas, gramm, normal, 1.0, 1.0},
-        {liter_gas, gramm, felder_ohne_auswahl, 1.0, 1.0},
-        {liter_gas, gramm, eigene, a_25, 1.0},
-        {milliliter_gas, kubikmeter_gas, normal, 1.0, 1.0},
-        {milliliter_gas, kubikmeter_gas, felder_ohne_auswahl, 1.0, 1.0},
-        {milliliter_gas, kubikmeter_gas, eigene, a_25, a_25},
-        {gramm, liter_gas, normal, 1.0, a_normal},
-        {gramm, liter_gas, felder_ohne_auswahl, 1.0, a_25},
-        {tonne, mikroliter_gas, eigene, 1.0, a_25},
+        {gramm, kilogramm, eigene, 1.0, 1.0, 1.0},
+        {liter_gas, gramm, normal, 1.0, 1.0, 1.0},
+        {liter_gas, gramm, felder_ohne_auswahl, 1.0, 1.0, 1.0},
+        {liter_gas, gramm, eigene, a_25, a_25, 1.0},
+        // From one gas volume to another the conditions cancel on the way.
+        {milliliter_gas, kubikmeter_gas, normal, 1.0, 1.0, 1.0},
+        {milliliter_gas, kubikmeter_gas, felder_ohne_auswahl, 1.0, 1.0, 1.0},
+        {milliliter_gas, kubikmeter_gas, eigene, a_25, 1.0, 1.0},
+        // A gas volume from a mass takes A also at normal conditions.
+        {gramm, liter_gas, normal, 1.0, 1.0, a_normal},
+        {gramm, liter_gas, felder_ohne_auswahl, 1.0, 1.0, a_25},
+        {tonne, mikroliter_gas, eigene, 1.0, 1.0, a_25},
     };
     for (const tfall& f : faelle) {
         const tgasfaktoren g = gasfaktoren(f.gefunden, f.gesucht, f.bedingungen);
-        EXPECT_EQ(g.gefunden, f.faktor_gefunden)
-            << einheitenname(f.gefunden) << " -> " << einheitenname(f.gesucht);
-        EXPECT_EQ(g.gesucht, f.faktor_gesucht)
-            << einheitenname(f.gefunden) << " -> " << einheitenname(f.gesucht);
+        const std::string fall =
+            std::string(einheitenname(f.gefunden)) + " -> " + std::string(einheitenname(f.gesucht));
+        EXPECT_EQ(g.gefunden, f.faktor_gefunden) << fall;
+        EXPECT_EQ(g.hin, f.hin) << fall;
+        EXPECT_EQ(g.her, f.her) << fall;
     }
-    // 0 K fails where the conditions' factor is needed.
+    // The conditions are evaluated whenever a gas volume takes part: 0 K fails there, also when
+    // they are not chosen.
     tgasbedingungen kalt;
     kalt.temperatur = 0;
     EXPECT_THROW(gasfaktoren(gramm, liter_gas, kalt), rechenfehler);
+    EXPECT_THROW(gasfaktoren(liter_gas, gramm, kalt), rechenfehler);
     EXPECT_NO_THROW(gasfaktoren(gramm, kilogramm, kalt));
     kalt.benutzerdefiniert = true;
-    EXPECT_THROW(gasfaktoren(liter_gas, gramm, kalt), rechenfehler);
     EXPECT_THROW(gasfaktoren(liter_gas, liter_gas, kalt), rechenfehler);
     EXPECT_NO_THROW(gasfaktoren(gramm, kilogramm, kalt));
 }

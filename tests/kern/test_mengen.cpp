@@ -183,9 +183,8 @@ TEST(Mengen, FehlerHaeltBeiDerZeileAn) {
     }
 }
 
-// FIXME: the conditions were evaluated for every row once a gas volume took part, so 0 K stopped
-// the pass at the given row even under normal conditions; gasfaktoren no longer evaluates them for
-// a given gas volume there, and the pass runs to its end (O2 2,87797 g, H2O 3,24059 g).
+// The conditions are evaluated for every row once a gas volume takes part, also when they are not
+// chosen: 0 K stops the pass at the given row, the other rows keep what they showed.
 TEST(Mengen, GegebenesGasBeiNullKelvinOhneBenutzerdefiniert) {
     const tfaktorenuebersicht k = knallgas();
     tmengenrechnung z = tabelle(k, liter_gas, 4.0318);

@@ -241,9 +241,8 @@ TEST(MengenUmrechnen, DivisionDurchNullHaeltAn) {
     }
 }
 
-// FIXME: the conditions were always evaluated once a gas volume took part, so a found gas volume at
-// 0 K stopped the conversion even under normal conditions; gasfaktoren no longer evaluates them
-// there and the conversion runs to its end (0,00000, 0,00000, 0,000).
+// The conditions are evaluated once a gas volume takes part, also when they are not chosen: a found
+// gas volume at 0 K stops the conversion before anything is written.
 TEST(MengenUmrechnen, GefundenesGasBeiNullKelvinOhneBenutzerdefiniert) {
     tumrechnung_eingabe e = wasser_zu_wasserstoff();
     e.bedingungen.temperatur = -273.15;
@@ -263,6 +262,12 @@ TEST(MengenUmrechnen, DruckNullBeiGasZuMasseIstKeinFehler) {
     tumrechnung_ausgabe a;
     mengen_umrechnen(e, a);
     pruefen(a, {"0,00000", "0,00000", "0,000"}, "Druck 0");
+    // From one gas volume to another the conditions cancel: the volume follows the ratio alone.
+    e.einheit2 = milliliter_gas;
+    e.menge = 10;
+    tumrechnung_ausgabe gas;
+    mengen_umrechnen(e, gas);
+    pruefen(gas, {"0,00000", "10000,00000", "0,000"}, "Gas zu Gas, Druck 0");
 }
 
 } // namespace
