@@ -5,10 +5,9 @@
 
 namespace molvena {
 
-tprogrammfenster::tprogrammfenster(const tdatenorte& orte) : hauptfenster(orte) {
-    fehlerbehandlung_installieren([this](const programmfehler& f) {
-        if (TGleichungsuebersicht* u = hauptfenster.uebersicht()) u->fehler_abfangen(f);
-    });
+tprogrammfenster::tprogrammfenster(const tdatenorte& orte) : hauptfenster(sitzung, orte) {
+    // The program-wide handling: the error code 200, no message.
+    fehlerbehandlung_installieren([this](const programmfehler&) { sitzung.unbehandelten_fehler_melden(); });
     hauptfenster.infofenster_setzen(info.quelle());
     hauptfenster.optionen_setzen(optionen.quelle());
     hauptfenster.elementliste_setzen(elementliste.quelle());
@@ -20,7 +19,7 @@ tprogrammfenster::tprogrammfenster(const tdatenorte& orte) : hauptfenster(orte) 
 }
 
 tprogrammfenster::~tprogrammfenster() {
-    // The handler refers to the equation overview.
+    // The handler refers to the session.
     fehlerbehandlung_installieren({});
 }
 

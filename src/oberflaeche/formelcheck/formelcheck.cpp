@@ -15,7 +15,7 @@
 
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
@@ -108,13 +108,14 @@ QPushButton* knopf_mit_bild(QWidget* eltern, const char* name, const QString& te
 
 } // namespace
 
-TFormelcheck::TFormelcheck(QWidget* eltern)
-    : QDialog(eltern), elementmodell_(new toxitabellenmodell(this)),
+TFormelcheck::TFormelcheck(tsitzung& sitzung, QWidget* eltern)
+    : QDialog(eltern), sitzung_(sitzung), elementmodell_(new toxitabellenmodell(this)),
       kombinationsmodell_(new toxitabellenmodell(this)), passendmodell_(new toxitabellenmodell(this)),
       kopie_takt_(new QTimer(this)) {
     aufbauen();
     handler_verbinden();
-    farbziel_anmelden(this, [this](tfarbanlass, const QColor&, const QColor&) { farben_anwenden(); });
+    sitzung_.farbziel_anmelden(this,
+                               [this](tfarbanlass, const QColor&, const QColor&) { farben_anwenden(); });
     // Creation: top edge at 365, the compact size, nothing of a result shown.
     zuruecksetzen();
 }
@@ -330,8 +331,8 @@ void TFormelcheck::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void TFormelcheck::farben_anwenden() {
-    QColor hintergrund = einstellungen_hintergrundfarbe();
-    QColor text = einstellungen_textfarbe();
+    QColor hintergrund = sitzung_.hintergrundfarbe();
+    QColor text = sitzung_.textfarbe();
     // Text in the colour of its background could not be read (all-zero settings give black on
     // black): the application's colours stand in, as for "Keine" and "Standard" in every window.
     if (hintergrund == text) hintergrund = text = QColor();
@@ -449,7 +450,8 @@ void TFormelcheck::ladung_einfuegen() {
 
 void TFormelcheck::test_starten() {
     zuruecksetzen();
-    const tanalyse analyse = elementgruppen_lesen(elementtabelle(), utf8(formel_anzeige_->text()), gefunden_);
+    const tanalyse analyse =
+        elementgruppen_lesen(sitzung_.elementtabelle(), utf8(formel_anzeige_->text()), gefunden_);
     if (!analyse.ok()) {
         // The formula is refused: no search, the result panel stays empty.
         fehlermeldung(qtext(analyse.fehler));

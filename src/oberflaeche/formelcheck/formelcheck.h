@@ -22,6 +22,8 @@
 
 namespace molvena {
 
+class tsitzung;
+
 class TFormelcheck : public QDialog {
     Q_OBJECT
 public:
@@ -42,7 +44,8 @@ public:
     static constexpr std::uint64_t kopie_frage_ab = 1'000'000;
     static constexpr std::uint64_t kopie_hoechstens_bytes = 500'000'000;
 
-    explicit TFormelcheck(QWidget* eltern = nullptr);
+    // Searches with the element table of `sitzung`, which must outlive it.
+    explicit TFormelcheck(tsitzung& sitzung, QWidget* eltern = nullptr);
     ~TFormelcheck() override;
 
     // The formula under test (the main window's input line), before showing.
@@ -76,6 +79,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
+    tsitzung& sitzung_;
     void aufbauen();
     void handler_verbinden();
     void farben_anwenden();

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "kern/umrechnung.h"
-#include "kern/zahlen.h"
 #include "plattform/dienste.h"
 
 namespace molvena {
@@ -160,14 +158,15 @@ void ergebnis_drucken(tdruckauftrag& auftrag, const tergebnisdaten& d) {
             s.text(200, m + 300, QStringLiteral("gefundene Menge:"));
             // The found amount as the conversion reads it (unreadable as 0), with 5 decimals.
             s.text(1100, m + 300,
-                   qtext(zahl_anzeigen(zahl_lesen(utf8(d.menge)), 5, d.trenner)) + u' ' + d.einheit1);
+                   qtext(zahl_formatieren(d.menge, format_menge, d.trenner)) + u' ' +
+                       qtext(einheitenname(d.einheit1)));
             s.rechteck(200, m + 500, r, m + 700);
             s.text(200, m + 505, QStringLiteral("gesuchte Verbindung:"));
             s.text(1100, m + 505, d.gesucht);
             s.text(200, m + 600, QStringLiteral("gesuchte Menge:"));
-            s.text(1100, m + 600, d.gesuchte_menge + u' ' + d.einheit2);
+            s.text(1100, m + 600, d.gesuchte_menge + u' ' + qtext(einheitenname(d.einheit2)));
 
-            if (ist_gaseinheit(d.einheit1_index) || ist_gaseinheit(d.einheit2_index))
+            if (ist_gas(d.einheit1) || ist_gas(d.einheit2))
                 bedingungen_drucken(s, m + 800, d.benutzerdefiniert, d);
         }
     }

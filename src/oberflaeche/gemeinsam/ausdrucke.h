@@ -13,12 +13,9 @@
 #include <functional>
 #include <vector>
 
-#include "kern/faktor.h"
-#include "kern/mengen.h"
-#include "kern/umrechnung.h"
-#include "kern/zahlen.h"
-#include "kern/zusammensetzung.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "kern/darstellung.h"
+#include "kern/einheiten.h"
+#include "oberflaeche/gemeinsam/rechenstand.h"
 #include "plattform/drucken.h"
 
 namespace molvena {
@@ -36,22 +33,20 @@ struct tergebnisdaten {
     QString eingabezeile;    // the input line as it stands
     QString eingabe;         // the input line when the last calculation started
     std::int32_t fehlercode = 0;
-    QString molmasse;                      // the molar-mass display
-    QString verbindung1, verbindung2;      // factor panel: the found and the sought compound
-    QString molmasse1, molmasse2;          // their molar masses
-    QString anzahl1, anzahl2;              // their counts in the ratio
-    QString faktor;                        // the stoichiometric factor
-    QString gefunden, gesucht;             // conversion panel: the found and the sought compound
-    QString menge;                         // the found amount as typed
-    QString einheit1;                      // its unit: text
-    int einheit1_index = 0;                // and item
-    QString gesuchte_menge;                // the sought amount
-    QString einheit2;                      // its unit: text
-    int einheit2_index = 0;                // and item
-    bool benutzerdefiniert = false;        // gas conditions "benutzerdefiniert", not normal
-    QString temperatur, temperatureinheit; // gas conditions: temperature and its unit
-    QString druck, druckeinheit;           // pressure and its unit
-    ttrenner trenner = 0;                  // trenner_anzeige
+    QString molmasse;                                // the molar-mass display
+    QString verbindung1, verbindung2;                // factor panel: the found and the sought compound
+    QString molmasse1, molmasse2;                    // their molar masses
+    QString anzahl1, anzahl2;                        // their counts in the ratio
+    QString faktor;                                  // the stoichiometric factor
+    QString gefunden, gesucht;                       // conversion panel: the found and the sought compound
+    double menge = 0.0;                              // the found amount as the conversion reads it
+    tmengeneinheit einheit1 = tmengeneinheit::gramm; // its unit
+    QString gesuchte_menge;                          // the sought amount
+    tmengeneinheit einheit2 = tmengeneinheit::gramm; // its unit
+    bool benutzerdefiniert = false;                  // gas conditions "benutzerdefiniert", not normal
+    QString temperatur, temperatureinheit;           // gas conditions: temperature and its unit
+    QString druck, druckeinheit;                     // pressure and its unit
+    ttrenner trenner = 0;                            // trenner_anzeige
 };
 
 // One copy of the result report.

@@ -19,7 +19,7 @@
 #include <algorithm>
 
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "plattform/dienste.h"
 #include "plattform/gestaltung.h"
 
@@ -59,10 +59,10 @@ void zeilen_kopieren(const QStringList& zeilen) {
     zwischenablage_setzen(zeilen.join(QStringLiteral("\r\n")));
 }
 
-QString kopierzeile(const QStringList& zellen) {
+QString kopierzeile(const tsitzung& sitzung, const QStringList& zellen) {
     QStringList gewandelt;
     for (const QString& z : zellen)
-        gewandelt << kopiertext_wandeln(z);
+        gewandelt << sitzung.kopiertext_wandeln(z);
     return gewandelt.join(QLatin1Char('\t'));
 }
 

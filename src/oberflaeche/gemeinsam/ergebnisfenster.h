@@ -9,7 +9,6 @@
 #include <QTableWidget>
 
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "plattform/steuerelemente.h"
 
 class QAbstractButton;
@@ -33,8 +32,10 @@ void panel_beschriften(tpanel* panel, const QString& text);
 
 // The lines, separated by carriage return and line feed, as plain text on the clipboard.
 void zeilen_kopieren(const QStringList& zeilen);
-// One line of cells: each passed through kopiertext_wandeln, joined by tabs.
-QString kopierzeile(const QStringList& zellen);
+class tsitzung;
+
+// One line of cells: each passed through the session's kopiertext_wandeln, joined by tabs.
+QString kopierzeile(const tsitzung& sitzung, const QStringList& zellen);
 
 // Centres a top-level window on a rectangle (the desktop or another window), kept on the screen.
 void zentrieren(QWidget* fenster, const QRect& flaeche);

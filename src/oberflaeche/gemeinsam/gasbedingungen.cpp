@@ -11,8 +11,8 @@
 
 #include "kern/fehler.h"
 #include "kern/umrechnung.h"
+#include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "plattform/dienste.h"
@@ -34,24 +34,30 @@ QPushButton* bildknopf_bei(QWidget* eltern, const char* name, const QIcon& bild,
 
 } // namespace
 
+namespace {
+
+// The normal temperature and pressure as their fields show them.
+constexpr tzahlformat format_normalwert{2, 0};
+
+} // namespace
+
 tgasbedingungen_gruppe::tgasbedingungen_gruppe(QWidget* eltern, const tanordnung& anordnung,
-                                               const tzahlenablage& ablage)
-    : ablage_(ablage) {
+                                               const tzahlenablage& ablage, tgasangaben& angaben)
+    : ablage_(ablage), angaben_(angaben) {
     auswahl_ = new tradiogruppe(QStringLiteral("Druck und Temperaturen bei Gasen"), eltern);
     auswahl_->setObjectName(QStringLiteral("RadioGroup2"));
     auswahl_->setGeometry(anordnung.auswahl);
     auswahl_->spalten_setzen(2);
     auswahl_->abstaende_setzen(22, 26);
     auswahl_->elemente_setzen({QStringLiteral("Normalbedingungen"), QStringLiteral("benutzerdefiniert")});
-    auswahl_->index_setzen(0);
     auswahl_->bei_klick([this] { gewaehlt(); });
 
     const tzeile& t = anordnung.temperatur;
     temperatur_beschriftung_ = beschriftung(eltern, "Label16", QStringLiteral("Temperatur:"), t.beschriftung);
     temperatureinheit_wahl_ = liste(eltern, "ComboBox7", t.einheit, false);
-    temperatureinheit_wahl_->addItems(qtexte(temperatureinheiten));
+    for (ttemperatureinheit e : alle_temperatureinheiten)
+        temperatureinheit_wahl_->addItem(qtext(einheitenname(e)));
     temperaturfeld_ = feld(eltern, "Edit4", t.feld);
-    temperaturfeld_->setText(qtext(normaltemperatur_text));
     if (t.tastatur)
         temperatur_tastatur_ = bildknopf_bei(eltern, "BitBtn17", symbol_tastatur(), QString(), *t.tastatur,
                                              anordnung.bildgroesse);
@@ -61,50 +67,48 @@ tgasbedingungen_gruppe::tgasbedingungen_gruppe(QWidget* eltern, const tanordnung
     const tzeile& d = anordnung.druck;
     druck_beschriftung_ = beschriftung(eltern, "Label17", QStringLiteral("Druck:"), d.beschriftung);
     druckeinheit_wahl_ = liste(eltern, "ComboBox8", d.einheit, false);
-    druckeinheit_wahl_->addItems(qtexte(druckeinheiten));
+    for (tdruckeinheit e : alle_druckeinheiten)
+        druckeinheit_wahl_->addItem(qtext(einheitenname(e)));
     druckfeld_ = feld(eltern, "Edit5", d.feld);
-    druckfeld_->setText(qtext(normaldruck_text));
     if (d.tastatur)
         druck_tastatur_ = bildknopf_bei(eltern, "BitBtn18", symbol_tastatur(), QString(), *d.tastatur,
                                         anordnung.bildgroesse);
     druck_einfuegen_ = bildknopf_bei(eltern, "BitBtn14", symbol_einfuegen(), hinweis_einfuegen, d.einfuegen,
                                      anordnung.bildgroesse);
 
-    for (QComboBox* wahl : {temperatureinheit_wahl_, druckeinheit_wahl_}) {
-        auswahl_setzen(wahl, 0);
+    for (QComboBox* wahl : {temperatureinheit_wahl_, druckeinheit_wahl_})
         wahl->setCursor(Qt::PointingHandCursor);
-    }
     zahlenfeld_einrichten(temperaturfeld_, true, ablage_);
     zahlenfeld_einrichten(druckfeld_, false, ablage_);
     for (teingabefeld* f : {temperaturfeld_, druckfeld_})
         f->setAlignment(anordnung.feldausrichtung);
+    zeigen();
 
     bei_aenderung(temperatureinheit_wahl_, [this] { temperatureinheit_gewechselt(); });
     bei_aenderung(druckeinheit_wahl_, [this] { druckeinheit_gewechselt(); });
+    bei_aenderung(temperaturfeld_, [this] {
+        feld_lesen(temperaturfeld_, angaben_.temperatur);
+        if (temperatur_geaendert_) temperatur_geaendert_();
+    });
+    bei_aenderung(druckfeld_, [this] {
+        feld_lesen(druckfeld_, angaben_.druck);
+        if (druck_geaendert_) druck_geaendert_();
+    });
     bei_klick(temperatur_einfuegen_, [this] { ablage_.aus_ablage_einfuegen(temperaturfeld_); });
     bei_klick(druck_einfuegen_, [this] { ablage_.aus_ablage_einfuegen(druckfeld_); });
 }
 
-bool tgasbedingungen_gruppe::benutzerdefiniert() const {
-    return auswahl_->index() == 1;
+void tgasbedingungen_gruppe::zeigen() {
+    auswahl_->index_setzen(angaben_.benutzerdefiniert ? 1 : 0);
+    temperaturfeld_->setText(qtext(angaben_.temperatur.text));
+    druckfeld_->setText(qtext(angaben_.druck.text));
+    auswahl_setzen(temperatureinheit_wahl_, einheit_index(angaben_.temperatureinheit));
+    auswahl_setzen(druckeinheit_wahl_, einheit_index(angaben_.druckeinheit));
 }
 
-tgasbedingungen tgasbedingungen_gruppe::bedingungen() const {
-    tgasbedingungen b;
-    b.temperatur = utf8(temperaturfeld_->text());
-    b.temperatureinheit = temperatureinheit_wahl_->currentIndex();
-    b.druck = utf8(druckfeld_->text());
-    b.druckeinheit = druckeinheit_wahl_->currentIndex();
-    b.benutzerdefiniert = benutzerdefiniert();
-    return b;
-}
-
-QString tgasbedingungen_gruppe::temperatureinheit_text() const {
-    return temperatureinheit_wahl_->currentText();
-}
-
-QString tgasbedingungen_gruppe::druckeinheit_text() const {
-    return druckeinheit_wahl_->currentText();
+void tgasbedingungen_gruppe::feld_schreiben(teingabefeld* feld, tfeldinhalt& inhalt, tfeldinhalt neu) {
+    inhalt = std::move(neu);
+    text_setzen(feld, qtext(inhalt.text));
 }
 
 void tgasbedingungen_gruppe::angaben_zeigen(bool zeigen) {
@@ -115,66 +119,71 @@ void tgasbedingungen_gruppe::angaben_zeigen(bool zeigen) {
         if (w) w->setVisible(zeigen);
 }
 
-void tgasbedingungen_gruppe::uebernehmen(const tgasbedingungen& b) {
-    temperaturfeld_->setText(qtext(b.temperatur));
-    druckfeld_->setText(qtext(b.druck));
-    auswahl_setzen(temperatureinheit_wahl_, b.temperatureinheit);
-    auswahl_setzen(druckeinheit_wahl_, b.druckeinheit);
-    temperatureinheit_vorher_ = b.temperatureinheit;
-    druckeinheit_vorher_ = b.druckeinheit;
-    auswahl_->index_setzen(b.benutzerdefiniert ? 1 : 0);
+void tgasbedingungen_gruppe::uebernehmen(const tgasangaben& andere) {
+    const bool benutzerdefiniert = angaben_.benutzerdefiniert;
+    angaben_ = andere;
+    angaben_.benutzerdefiniert = benutzerdefiniert;
+    zeigen();
+    // The choice last, as a click when it differs.
+    auswahl_->index_setzen(andere.benutzerdefiniert ? 1 : 0);
 }
 
 void tgasbedingungen_gruppe::einheiten_zuruecksetzen() {
-    auswahl_setzen(temperatureinheit_wahl_, einheit_kelvin);
-    auswahl_setzen(druckeinheit_wahl_, einheit_hpa);
-    temperatureinheit_vorher_ = einheit_kelvin;
-    druckeinheit_vorher_ = einheit_hpa;
+    angaben_.temperatureinheit = ttemperatureinheit::kelvin;
+    angaben_.druckeinheit = tdruckeinheit::hektopascal;
+    auswahl_setzen(temperatureinheit_wahl_, einheit_index(angaben_.temperatureinheit));
+    auswahl_setzen(druckeinheit_wahl_, einheit_index(angaben_.druckeinheit));
 }
 
 void tgasbedingungen_gruppe::normaltexte_setzen() {
-    text_setzen(temperaturfeld_, qtext(normaltemperatur_text));
-    text_setzen(druckfeld_, qtext(normaldruck_text));
+    const ttrenner t = ablage_.trenner();
+    feld_schreiben(temperaturfeld_, angaben_.temperatur, feldinhalt(normaltemperatur, format_normalwert, t));
+    feld_schreiben(druckfeld_, angaben_.druck, feldinhalt(normaldruck, format_normalwert, t));
 }
 
 void tgasbedingungen_gruppe::gewaehlt() {
+    angaben_.benutzerdefiniert = auswahl_->index() == 1;
     angaben_zeigen(benutzerdefiniert() && !(angaben_nur_mit_auswahl_ && auswahl_->isHidden()));
     if (benutzerdefiniert()) return;
     // Normal conditions: units first, so that no step converts with a stale unit.
     einheiten_zuruecksetzen();
-    text_setzen(temperaturfeld_, qtext(normaltemperatur_zuruecksetzen_text));
-    text_setzen(druckfeld_, qtext(normaldruck_text));
+    normaltexte_setzen();
     if (wechsel_) wechsel_();
 }
 
-namespace {
-
-// Converts a field's number into the unit its selector now shows. A number the new unit cannot hold
-// (an overflow) leaves the field as it was, and the selector goes back to the unit of that number
-// before the error is reported.
-template <typename Wechsel>
-void feld_umrechnen(teingabefeld* feld, QComboBox* wahl, int& einheit_vorher, Wechsel wechseln) {
-    std::optional<std::string> neu;
-    try {
-        neu = wechseln(utf8(feld->text()), einheit_vorher, wahl->currentIndex(),
-                       einstellungen().trenner_anzeige);
-    } catch (const rechenfehler&) {
-        auswahl_setzen(wahl, einheit_vorher);
-        throw;
-    }
-    if (neu) text_setzen(feld, qtext(*neu));
-}
-
-} // namespace
-
 void tgasbedingungen_gruppe::temperatureinheit_gewechselt() {
-    feld_umrechnen(temperaturfeld_, temperatureinheit_wahl_, temperatureinheit_vorher_,
-                   temperaturfeld_wechseln);
+    const std::optional<ttemperatureinheit> neu =
+        temperatureinheit_an(temperatureinheit_wahl_->currentIndex());
+    if (neu && *neu != angaben_.temperatureinheit) {
+        double wert;
+        try {
+            wert = temperatur_umstellen(angaben_.temperatur.zahl.value_or(0.0), angaben_.temperatureinheit,
+                                        *neu);
+        } catch (const rechenfehler&) {
+            // A number the new unit cannot hold: the selector goes back to the unit of the number.
+            auswahl_setzen(temperatureinheit_wahl_, einheit_index(angaben_.temperatureinheit));
+            throw;
+        }
+        angaben_.temperatureinheit = *neu;
+        feld_schreiben(temperaturfeld_, angaben_.temperatur,
+                       feldinhalt(wert, format_bedingung, ablage_.trenner()));
+    }
     if (wechsel_) wechsel_();
 }
 
 void tgasbedingungen_gruppe::druckeinheit_gewechselt() {
-    feld_umrechnen(druckfeld_, druckeinheit_wahl_, druckeinheit_vorher_, druckfeld_wechseln);
+    const std::optional<tdruckeinheit> neu = druckeinheit_an(druckeinheit_wahl_->currentIndex());
+    if (neu && *neu != angaben_.druckeinheit) {
+        double wert;
+        try {
+            wert = druck_umstellen(angaben_.druck.zahl.value_or(0.0), angaben_.druckeinheit, *neu);
+        } catch (const rechenfehler&) {
+            auswahl_setzen(druckeinheit_wahl_, einheit_index(angaben_.druckeinheit));
+            throw;
+        }
+        angaben_.druckeinheit = *neu;
+        feld_schreiben(druckfeld_, angaben_.druck, feldinhalt(wert, format_bedingung, ablage_.trenner()));
+    }
     if (wechsel_) wechsel_();
 }
 

@@ -16,6 +16,7 @@
 #include "oberflaeche/gemeinsam/ausdrucke.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -29,7 +30,7 @@ const QString hilfe_stichwort = QStringLiteral("Übersicht Stöchiometrische Fak
 const QString titel_verbindungen = QStringLiteral("Übersicht über die Verbindungen");
 const QString titel_faktoren = QStringLiteral("Übersicht der Faktoren");
 
-constexpr int verbindungstabelle_spalten[] = {207, 142, 104};
+constexpr int verbindungstabelle_breiten[] = {207, 142, 104};
 // Tops of the factor table in its area and the caption of the compounds table below the equation.
 constexpr int faktortabelle_oben = 23;
 constexpr int beschriftungshoehe = 20;
@@ -43,45 +44,44 @@ QLabel* titel(QWidget* eltern, const char* name, const QString& text) {
 
 } // namespace
 
-// The compounds table: formula (header column), molar mass, coefficient.
+// The compounds table: formula (header column), molar mass, coefficient; a header row before the
+// compounds, and the header row alone before the first evaluation.
 class tverbindungsmodell : public tkopfmodell {
 public:
-    explicit tverbindungsmodell(const tfaktorenuebersicht_daten& daten) : daten_(daten) {}
+    explicit tverbindungsmodell(const tsitzung& sitzung) : sitzung_(sitzung) {}
     int gitterzeilen() const override {
-        return std::max(1, static_cast<int>(daten_.verbindungstabelle().size()));
+        return static_cast<int>(sitzung_.faktorenuebersicht().verbindungen.size()) + 1;
     }
-    int gitterspalten() const override {
-        std::size_t spalten = 1;
-        for (const auto& zeile : daten_.verbindungstabelle())
-            spalten = std::max(spalten, zeile.size());
-        return static_cast<int>(spalten);
-    }
+    int gitterspalten() const override { return static_cast<int>(verbindungstabelle_spalten); }
     QString zelltext(int zeile, int spalte) const override {
-        const auto& tabelle = daten_.verbindungstabelle();
-        const auto r = static_cast<std::size_t>(zeile);
+        const auto& verbindungen = sitzung_.faktorenuebersicht().verbindungen;
         const auto c = static_cast<std::size_t>(spalte);
-        return r < tabelle.size() && c < tabelle[r].size() ? qtext(tabelle[r][c]) : QString();
+        if (zeile == 0) return qtext(verbindungstabelle_kopfzeile().at(c));
+        const auto r = static_cast<std::size_t>(zeile - 1);
+        if (r >= verbindungen.size() || c >= verbindungstabelle_spalten) return {};
+        return qtext(verbindungstabelle_zeile(verbindungen[r], einheitlich(sitzung_.trenner()))[c]);
     }
     bool zahlenspalte(int spalte) const override { return spalte >= 1; }
 
 private:
-    const tfaktorenuebersicht_daten& daten_;
+    const tsitzung& sitzung_;
 };
 
 // The factor table: every cell computed when it is asked for.
 class tfaktormodell : public tkopfmodell {
 public:
-    explicit tfaktormodell(const tfaktorenuebersicht_daten& daten) : daten_(daten) {}
-    int gitterzeilen() const override { return static_cast<int>(daten_.faktortabelle().groesse()); }
+    explicit tfaktormodell(const tsitzung& sitzung) : sitzung_(sitzung) {}
+    int gitterzeilen() const override { return static_cast<int>(tabelle().groesse()); }
     int gitterspalten() const override { return gitterzeilen(); }
     QString zelltext(int zeile, int spalte) const override {
-        return qtext(
-            daten_.faktortabelle().zelle(static_cast<std::size_t>(zeile), static_cast<std::size_t>(spalte)));
+        return qtext(faktortabelle_zelle(tabelle(), static_cast<std::size_t>(zeile),
+                                         static_cast<std::size_t>(spalte), sitzung_.trenner()));
     }
     bool zahlenspalte(int spalte) const override { return spalte >= 1; }
 
 private:
-    const tfaktorenuebersicht_daten& daten_;
+    const tfaktortabelle& tabelle() const { return sitzung_.faktorenuebersicht().faktortabelle; }
+    const tsitzung& sitzung_;
 };
 
 namespace {
@@ -95,19 +95,19 @@ tdruckzeilen druckzeilen(const tkopfmodell& modell) {
 
 } // namespace
 
-TFaktorenuebersicht::TFaktorenuebersicht(tfaktorenuebersicht_daten& daten, QWidget* eltern)
-    : QDialog(eltern), daten_(daten), verbindungsmodell_(std::make_unique<tverbindungsmodell>(daten)),
-      faktormodell_(std::make_unique<tfaktormodell>(daten)) {
+TFaktorenuebersicht::TFaktorenuebersicht(tsitzung& sitzung, QWidget* eltern)
+    : QDialog(eltern), sitzung_(sitzung), verbindungsmodell_(std::make_unique<tverbindungsmodell>(sitzung)),
+      faktormodell_(std::make_unique<tfaktormodell>(sitzung)) {
     aufbauen();
-    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-        farben_anwenden(anlass, hintergrund, text);
-    });
-    daten_.bei_aenderung([this] { anzeigen(); });
+    sitzung_.farbziel_anmelden(this,
+                               [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+                                   farben_anwenden(anlass, hintergrund, text);
+                               });
+    connect(&sitzung_, &tsitzung::faktorenuebersicht_geaendert, this, [this] { anzeigen(); });
     anzeigen();
 }
 
 TFaktorenuebersicht::~TFaktorenuebersicht() {
-    daten_.bei_aenderung({});
     // The views go before their models.
     delete verbindungen_tabelle_;
     delete faktoren_tabelle_;
@@ -161,7 +161,7 @@ void TFaktorenuebersicht::aufbauen() {
     ueberschrift_anzeige_->setWordWrap(true);
     ueberschrift_anzeige_->setGeometry(0, 0, fensterbreite, ueberschrift_hoehe);
     verbindungen_beschriftung_ = titel(oberer_bereich_, "Label1", titel_verbindungen);
-    verbindungen_tabelle_ = new tkopftabelle(oberer_bereich_, zeilenhoehe, verbindungstabelle_spalten[0]);
+    verbindungen_tabelle_ = new tkopftabelle(oberer_bereich_, zeilenhoehe, verbindungstabelle_breiten[0]);
     verbindungen_tabelle_->setObjectName(QStringLiteral("StringGrid1"));
     verbindungen_tabelle_->modell_setzen(verbindungsmodell_.get());
 
@@ -180,12 +180,12 @@ void TFaktorenuebersicht::aufbauen() {
 }
 
 void TFaktorenuebersicht::anzeigen() {
-    ueberschrift_anzeige_->setText(qtext(daten_.ueberschrift()));
+    ueberschrift_anzeige_->setText(qtext(faktorenuebersicht_ueberschrift(sitzung_.faktorenuebersicht())));
     verbindungsmodell_->neu_anzeigen();
     faktormodell_->neu_anzeigen();
     // A new table starts with the header's default widths.
     for (int c = 0; c < verbindungen_tabelle_->spalten() && c < 3; ++c)
-        verbindungen_tabelle_->spaltenbreite_setzen(c, verbindungstabelle_spalten[c]);
+        verbindungen_tabelle_->spaltenbreite_setzen(c, verbindungstabelle_breiten[c]);
     anordnen();
 }
 
@@ -254,16 +254,16 @@ void TFaktorenuebersicht::alles_kopieren() {
     const auto zeile = [&](qsizetype i) -> QString {
         if (i < kopf.size()) return kopf[i];
         i -= kopf.size();
-        if (i < verbindungen) return kopierzeile(verbindungsmodell_->zeile(static_cast<int>(i)));
+        if (i < verbindungen) return kopierzeile(sitzung_, verbindungsmodell_->zeile(static_cast<int>(i)));
         i -= verbindungen;
         if (i < mitte.size()) return mitte[i];
-        return kopierzeile(faktormodell_->zeile(static_cast<int>(i - mitte.size())));
+        return kopierzeile(sitzung_, faktormodell_->zeile(static_cast<int>(i - mitte.size())));
     };
     const qsizetype anzahl = kopf.size() + verbindungen + mitte.size() + faktoren;
     // The size from a few rows of the factor table spread over it.
     qsizetype probe = 0, proben = 0;
     for (int r = 0; r < faktoren; r += std::max(1, faktoren / 8), ++proben)
-        probe += kopierzeile(faktormodell_->zeile(r)).size() + 2;
+        probe += kopierzeile(sitzung_, faktormodell_->zeile(r)).size() + 2;
     const qsizetype geschaetzt = 200 + 40 * verbindungen + (proben ? probe / proben * faktoren : 0);
     if (const std::optional<QString> text =
             zeilen_zusammensetzen(anzahl, zeile, geschaetzt, fortschritt_, this, windowTitle()))

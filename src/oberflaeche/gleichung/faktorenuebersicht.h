@@ -13,7 +13,6 @@
 #include "oberflaeche/gemeinsam/ergebnisfenster.h"
 #include "oberflaeche/gemeinsam/farben.h"
 #include "oberflaeche/gemeinsam/fortschritt.h"
-#include "oberflaeche/gleichung/faktorenuebersicht_daten.h"
 #include "plattform/steuerelemente.h"
 
 class QLabel;
@@ -22,6 +21,7 @@ class QToolBar;
 namespace molvena {
 
 class tkopftabelle;
+class tsitzung;
 class tverbindungsmodell;
 class tfaktormodell;
 
@@ -42,9 +42,9 @@ public:
     // The designed end colour of the tool bar's gradient.
     static inline const QColor werkzeugleistenfarbe{0, 128, 128};
 
-    // Creates the window hidden, showing `daten`, which must outlive it. The tables' cells are
-    // computed when the window shows them, copies or prints them.
-    explicit TFaktorenuebersicht(tfaktorenuebersicht_daten& daten, QWidget* eltern = nullptr);
+    // Creates the window hidden, showing the factor overview of `sitzung`, which must outlive it. The
+    // tables' cells are computed when the window shows them, copies or prints them.
+    explicit TFaktorenuebersicht(tsitzung& sitzung, QWidget* eltern = nullptr);
     ~TFaktorenuebersicht() override;
 
     // The equation caption, and both tables as the copy and the printout read them: every row
@@ -73,7 +73,7 @@ private:
     void faktoren_drucken();
     void farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text);
 
-    tfaktorenuebersicht_daten& daten_;
+    tsitzung& sitzung_;
     std::unique_ptr<tverbindungsmodell> verbindungsmodell_;
     std::unique_ptr<tfaktormodell> faktormodell_;
     tfortschrittsart fortschritt_;

@@ -22,7 +22,10 @@
 #include <utility>
 #include <vector>
 
+#include "kern/darstellung.h"
+#include "kern/gleichung.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -33,9 +36,6 @@ namespace molvena {
 namespace {
 
 const QString hilfe_stichwort = QStringLiteral("chemische Gleichung");
-
-// The error code of an error that no code of the program handled.
-constexpr std::int32_t code_unbehandelter_fehler = 200;
 
 // A push button whose picture stands above its caption.
 class tbildknopf : public QPushButton {
@@ -122,18 +122,21 @@ void zeile_fuellen(QTableWidget* g, int zeile, const std::vector<std::string>& t
         zelle(g, zeile, static_cast<int>(i), texte[i], ausrichtung);
 }
 
-void matrix_fuellen(QTableWidget* g, const std::vector<std::vector<std::string>>& matrix) {
+// A matrix's whole numbers; the last column right-aligned in `letzte_breite` characters.
+void matrix_fuellen(QTableWidget* g, const tganzzahlmatrix& matrix, int letzte_breite = 0) {
     for (std::size_t r = 0; r < matrix.size(); ++r)
-        zeile_fuellen(g, static_cast<int>(r), matrix[r]);
+        for (std::size_t c = 0; c < matrix[r].size(); ++c)
+            zelle(g, static_cast<int>(r), static_cast<int>(c),
+                  ganzzahl_anzeigen(matrix[r][c], c + 1 == matrix[r].size() ? letzte_breite : 0));
 }
 
-// The element symbols in column 0 and a sum per row in column 1.
+// The element symbols in column 0 and a sum per row in column 1 (5 characters).
 void elementgitter_fuellen(QTableWidget* g, const std::vector<std::string>& elemente,
-                           const std::vector<std::string>& summen) {
+                           const std::vector<std::int32_t>& summen) {
     for (std::size_t r = 0; r < elemente.size(); ++r)
         zelle(g, static_cast<int>(r), 0, elemente[r], Qt::AlignLeft | Qt::AlignVCenter);
     for (std::size_t r = 0; r < summen.size(); ++r)
-        zelle(g, static_cast<int>(r), 1, summen[r]);
+        zelle(g, static_cast<int>(r), 1, ganzzahl_anzeigen(summen[r], 5));
 }
 
 // A label right of another on the same line starts a gap after the other's text.
@@ -196,9 +199,12 @@ void gleichlauf(const std::vector<QScrollBar*>& leisten, QObject* kontext) {
 
 } // namespace
 
-TGleichungsuebersicht::TGleichungsuebersicht(QWidget* eltern) : QDialog(eltern) {
+TGleichungsuebersicht::TGleichungsuebersicht(tsitzung& sitzung, QWidget* eltern)
+    : QDialog(eltern), sitzung_(sitzung) {
     aufbauen();
-    fehlercode_ = 0;
+    connect(&sitzung_, &tsitzung::auswertung_geaendert, this, [this] { auswertung_anzeigen(); });
+    connect(&sitzung_, &tsitzung::fehlercode_geaendert, this, [this] { fehlercode_anzeigen(); });
+    auswertung_anzeigen();
 }
 
 void TGleichungsuebersicht::aufbauen() {
@@ -313,14 +319,6 @@ void TGleichungsuebersicht::aufbauen() {
     hilfe_knopf->setGeometry(9, 728, 104, 27);
     hilfe_knopf->setAutoDefault(false);
 
-    seiten_tabelle_ = gitter(e, "StringGrid2", QRect(922, 11, 104, 44), spaltenbreite, false);
-    seiten_tabelle_->setRowCount(2);
-    seiten_tabelle_->hide();
-    koeffizienten_liste_ = new QListWidget(e);
-    koeffizienten_liste_->setObjectName(QStringLiteral("ListBox1"));
-    koeffizienten_liste_->setGeometry(667, 11, 213, 73);
-    koeffizienten_liste_->hide();
-
     leeren(summen1_tabelle_, 1, 2);
     leeren(summen3_tabelle_, 1, 2);
 
@@ -346,54 +344,41 @@ void TGleichungsuebersicht::aufbauen() {
     f1_hilfe_einrichten(this);
 }
 
-void TGleichungsuebersicht::fehler_abfangen(const programmfehler&) {
-    fehlercode_ = code_unbehandelter_fehler;
-    if (hauptfehlercode_) *hauptfehlercode_ = code_unbehandelter_fehler;
-    fehlercode_anzeige_->setText(QString::number(code_unbehandelter_fehler));
-}
-
 void TGleichungsuebersicht::zuruecksetzen() {
-    fehlercode_ = 0;
     for (QTableWidget* g : {verbindungen_tabelle_, matrix1_tabelle_, matrix2_tabelle_, matrix3_tabelle_,
                             eingabe_koeffizienten_tabelle_, berechnete_koeffizienten_tabelle_})
         leeren(g, 1, 1);
-    leeren(seiten_tabelle_, 2, 1);
     leeren(summen1_tabelle_, 1, 2);
     leeren(summen3_tabelle_, 1, 2);
     ausgangsgleichung_text_->clear();
-    spalten_einpassen();
 }
 
-void TGleichungsuebersicht::auswertung_anzeigen(const tgleichungsauswertung& a) {
+void TGleichungsuebersicht::auswertung_anzeigen() {
     zuruecksetzen();
-    ausgangsgleichung_text_->setPlainText(qtext(a.ausgangsgleichung));
-
-    std::vector<std::string> namen, seiten;
-    for (const tverbindung& v : a.verbindungen) {
-        namen.push_back(v.formel);
-        seiten.push_back(v.seite);
+    if (const std::optional<tgleichungsauswertung>& auswertung = sitzung_.auswertung()) {
+        const tgleichungsauswertung& a = *auswertung;
+        ausgangsgleichung_text_->setPlainText(qtext(a.ausgangsgleichung));
+        std::vector<std::string> namen, getippt;
+        for (const tverbindung& v : a.verbindungen) {
+            namen.push_back(v.formel);
+            getippt.push_back(v.koeffizient.ziffern);
+        }
+        zeile_fuellen(verbindungen_tabelle_, 0, namen);
+        elementgitter_fuellen(summen1_tabelle_, a.gleichungselemente, a.summen1);
+        matrix_fuellen(matrix1_tabelle_, a.matrix1);
+        matrix_fuellen(matrix2_tabelle_, a.matrix2, 5);
+        zeile_fuellen(eingabe_koeffizienten_tabelle_, 0, getippt);
+        std::vector<std::string> berechnet;
+        for (const std::optional<std::int32_t>& k : a.berechnete_koeffizienten)
+            berechnet.push_back(koeffizient_text(k));
+        if (!berechnet.empty()) zeile_fuellen(berechnete_koeffizienten_tabelle_, 0, berechnet);
+        matrix_fuellen(matrix3_tabelle_, a.matrix3);
+        if (!a.matrix3.empty() || !a.summen3.empty())
+            elementgitter_fuellen(summen3_tabelle_, a.gleichungselemente, a.summen3);
     }
-    zeile_fuellen(seiten_tabelle_, 0, namen, Qt::AlignLeft | Qt::AlignVCenter);
-    zeile_fuellen(seiten_tabelle_, 1, seiten, Qt::AlignLeft | Qt::AlignVCenter);
-    zeile_fuellen(verbindungen_tabelle_, 0, namen);
-    elementgitter_fuellen(summen1_tabelle_, a.gleichungselemente, a.summen1);
-    matrix_fuellen(matrix1_tabelle_, a.matrix1);
-    matrix_fuellen(matrix2_tabelle_, a.matrix2);
-    zeile_fuellen(eingabe_koeffizienten_tabelle_, 0, a.eingabe_koeffizienten);
-
-    if (!a.berechnete_koeffizienten.empty()) {
-        zeile_fuellen(berechnete_koeffizienten_tabelle_, 0, a.berechnete_koeffizienten);
-        koeffizienten_liste_->clear();
-        for (const std::string& k : a.berechnete_koeffizienten)
-            koeffizienten_liste_->addItem(qtext(k));
-    }
-    matrix_fuellen(matrix3_tabelle_, a.matrix3);
-    if (!a.matrix3.empty() || !a.summen3.empty())
-        elementgitter_fuellen(summen3_tabelle_, a.gleichungselemente, a.summen3);
-    if (a.korrigierte_gleichung) korrigierte_gleichung_text_->setPlainText(qtext(*a.korrigierte_gleichung));
-
-    fehlercode_ = a.fehlercode;
-    fehlercode_anzeige_->setText(QString::number(fehlercode_));
+    if (const std::optional<std::string>& korrigiert = sitzung_.korrigierte_gleichung())
+        korrigierte_gleichung_text_->setPlainText(qtext(*korrigiert));
+    fehlercode_anzeigen();
     spalten_einpassen();
 }
 
@@ -466,16 +451,7 @@ void TGleichungsuebersicht::legende_einpassen() {
 }
 
 void TGleichungsuebersicht::fehlercode_anzeigen() {
-    const bool haupt_unbehandelt = hauptfehlercode_ && *hauptfehlercode_ == code_unbehandelter_fehler;
-    fehlercode_anzeige_->setText(
-        QString::number(haupt_unbehandelt ? code_unbehandelter_fehler : fehlercode_));
-}
-
-std::vector<std::string> TGleichungsuebersicht::berechnete_koeffizienten() const {
-    std::vector<std::string> k;
-    for (int i = 0; i < koeffizienten_liste_->count(); ++i)
-        k.push_back(utf8(koeffizienten_liste_->item(i)->text()));
-    return k;
+    fehlercode_anzeige_->setText(QString::number(sitzung_.fehlercode()));
 }
 
 void TGleichungsuebersicht::showEvent(QShowEvent* ereignis) {

@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equation overview: every intermediate result of the last equation evaluation (compounds,
 // elements, the three matrices with their sums, typed and computed coefficients, the input and the
-// corrected equation, the error code with its legend). Its fehler_abfangen is the program-wide
-// handler of unhandled errors, which turns them into the error code 200.
+// corrected equation, the error code with its legend), as the session holds it.
 #pragma once
 
 #include <QDialog>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
-#include "kern/fehler.h"
-#include "kern/gleichung.h"
 #include "plattform/steuerelemente.h"
 
 namespace molvena {
+
+class tsitzung;
 
 class TGleichungsuebersicht : public QDialog {
     Q_OBJECT
@@ -35,41 +31,23 @@ public:
     static constexpr int elementspaltenbreite = 35;
     static constexpr int matrix2_spaltenbreite = 33;
 
-    // Creates the window hidden with the error code 0.
-    explicit TGleichungsuebersicht(QWidget* eltern = nullptr);
-
-    // The main window's error code, which fehler_abfangen sets as well and the showing reads.
-    // Null: only the overview's own code is used.
-    void hauptfehlercode_setzen(std::int32_t* feld) { hauptfehlercode_ = feld; }
-
-    // The program-wide handler: both error codes 200, "200" in the code field, no message.
-    void fehler_abfangen(const programmfehler& fehler);
-
-    // The reset at the start of an evaluation: all grids lose their texts and go back to one row
-    // and one column (the names-and-sides grid keeps two rows, the element grids two columns),
-    // the input-equation memo is emptied, the error code becomes 0. The corrected equation and the
-    // hidden list of computed coefficients stay.
-    void zuruecksetzen();
-
-    // The reset, then everything the evaluation produced: the grids, the input equation and, when
-    // the balancing ran, the computed coefficients, the corrected equation and the error code.
-    void auswertung_anzeigen(const tgleichungsauswertung& auswertung);
-
-    // The code field as the showing writes it: "200" when the main window's code is 200, else
-    // the overview's code.
-    void fehlercode_anzeigen();
-
-    // The computed coefficients of the hidden list (the main window takes them on Yes).
-    std::vector<std::string> berechnete_koeffizienten() const;
-
-    // Error code of the last equation check (0, 10, 200, 1000 + r).
-    std::int32_t fehlercode() const { return fehlercode_; }
+    // Creates the window hidden, showing the last evaluation of `sitzung`, which must outlive it,
+    // and following it: when an evaluation starts, all grids lose their texts and go back to one
+    // row and one column (the element grids two columns) and the input-equation memo is emptied;
+    // then everything the evaluation produced is shown: the grids, the input equation and, when
+    // the balancing ran, the computed coefficients. The corrected equation is the last one an
+    // evaluation produced; the code field shows the session's error code.
+    explicit TGleichungsuebersicht(tsitzung& sitzung, QWidget* eltern = nullptr);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
     void aufbauen();
+    // The grids and memos from the session's evaluation.
+    void auswertung_anzeigen();
+    void zuruecksetzen();
+    void fehlercode_anzeigen();
     void schliessen();
     void hilfe_oeffnen();
     // Columns as wide as their texts need, and the scroll bars and sizes that keep each element
@@ -81,8 +59,7 @@ private:
     // all of them; at creation and, with the lines as laid out on screen, at every showing.
     void legende_einpassen();
 
-    std::int32_t fehlercode_ = 0;
-    std::int32_t* hauptfehlercode_ = nullptr;
+    tsitzung& sitzung_;
 
     QWidget* inhalt_;
     // The compounds in a row, with grid lines; the compound columns of every grid below follow
@@ -93,13 +70,9 @@ private:
     QTableWidget *matrix1_tabelle_, *matrix2_tabelle_, *matrix3_tabelle_;
     // The coefficients as typed and as computed.
     QTableWidget *eingabe_koeffizienten_tabelle_, *berechnete_koeffizienten_tabelle_;
-    // Hidden: the compounds with their sides ("+" left, "-" right).
-    QTableWidget* seiten_tabelle_;
     QPlainTextEdit *ausgangsgleichung_text_, *korrigierte_gleichung_text_, *legende_text_;
     tpanel* fehlercode_anzeige_;
     QPushButton* schliessen_knopf_;
-    // Hidden: the computed coefficients of the last balancing.
-    QListWidget* koeffizienten_liste_;
 };
 
 } // namespace molvena

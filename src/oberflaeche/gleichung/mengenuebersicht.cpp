@@ -29,10 +29,9 @@
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/gasbedingungen.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/gemeinsam/zahlenfelder.h"
-#include "oberflaeche/gleichung/faktorenuebersicht_daten.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -65,26 +64,13 @@ QIcon umsatz_bild() {
     }));
 }
 
-bool ist_gas(const QString& einheit) {
-    return ist_gaseinheit(einheit_suchen(utf8(einheit)));
-}
-
-bool ist_gas(const std::string& einheit) {
-    return ist_gaseinheit(einheit_suchen(einheit));
-}
-
-// The text of an amount unit index; no selection is the empty text.
-QString einheitentext(int einheit) {
-    return einheit < 0 ? QString() : qtext(mengeneinheiten[static_cast<std::size_t>(einheit)]);
-}
-
 } // namespace
 
 // The grid over the rows of the calculation: the header row, the formula as header column, the
 // amount column edited in place.
 class tmengenmodell : public tkopfmodell {
 public:
-    explicit tmengenmodell(tmengenrechnung& zustand) : zustand_(zustand) {}
+    tmengenmodell(tmengenrechnung& zustand, const tsitzung& sitzung) : zustand_(zustand), sitzung_(sitzung) {}
 
     int gitterzeilen() const override { return static_cast<int>(zustand_.zeilen.size()) + 1; }
     int gitterspalten() const override { return TMengenuebersicht::spaltenzahl; }
@@ -93,20 +79,8 @@ public:
         if (zeile == 0) return qtexte(mengentabelle_kopfzeile)[spalte];
         if (zeile < 1 || zeile >= gitterzeilen()) return {};
         const tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(zeile - 1)];
-        switch (spalte) {
-        case TMengenuebersicht::spalte_formel:
-            return qtext(z.formel);
-        case TMengenuebersicht::spalte_molmasse:
-            return qtext(z.molmasse);
-        case TMengenuebersicht::spalte_molmasse_einheit:
-            return qtext(molmasse_einheit_text);
-        case TMengenuebersicht::spalte_faktor:
-            return qtext(z.faktor);
-        case TMengenuebersicht::spalte_menge:
-            return qtext(z.menge);
-        default:
-            return qtext(z.einheit);
-        }
+        return qtext(
+            mengentabelle_zeile(z, einheitlich(sitzung_.trenner()))[static_cast<std::size_t>(spalte)]);
     }
     bool zahlenspalte(int spalte) const override {
         return spalte == TMengenuebersicht::spalte_molmasse || spalte == TMengenuebersicht::spalte_faktor ||
@@ -118,21 +92,26 @@ public:
         if (index.isValid() && index.column() + 1 == TMengenuebersicht::spalte_menge) f |= Qt::ItemIsEditable;
         return f;
     }
+    // The amount column takes the typed text, the unit column the position of a unit.
     bool setData(const QModelIndex& index, const QVariant& wert, int rolle) override {
         if (!index.isValid() || rolle != Qt::EditRole || index.row() >= rowCount()) return false;
         tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(index.row())];
-        if (index.column() + 1 == TMengenuebersicht::spalte_menge)
-            z.menge = utf8(wert.toString());
-        else if (index.column() + 1 == TMengenuebersicht::spalte_einheit)
-            z.einheit = utf8(wert.toString());
-        else
+        if (index.column() + 1 == TMengenuebersicht::spalte_menge) {
+            z.menge = tmengenfeld::eingabe(utf8(wert.toString()));
+        } else if (index.column() + 1 == TMengenuebersicht::spalte_einheit) {
+            const std::optional<tmengeneinheit> einheit = mengeneinheit_an(wert.toInt());
+            if (!einheit) return false;
+            z.einheit = *einheit;
+        } else {
             return false;
+        }
         emit dataChanged(index, index);
         return true;
     }
 
 private:
     tmengenrechnung& zustand_;
+    const tsitzung& sitzung_;
 };
 
 // The grid's cells: the amount column is edited in a field with the number fields' key filter,
@@ -140,7 +119,8 @@ private:
 // their cells like every other cell.
 class tmengendelegat : public QStyledItemDelegate {
 public:
-    explicit tmengendelegat(tkopftabelle& tabelle) : QStyledItemDelegate(&tabelle), tabelle_(tabelle) {}
+    tmengendelegat(tkopftabelle& tabelle, const tsitzung& sitzung)
+        : QStyledItemDelegate(&tabelle), tabelle_(tabelle), sitzung_(sitzung) {}
 
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
         auto* feld = new teingabefeld(eltern);
@@ -150,7 +130,8 @@ public:
         feld->setContextMenuPolicy(Qt::NoContextMenu);
         feld->setAcceptDrops(false);
         // The filter of the number fields that take no "-".
-        feld->filter_setzen([](QChar z) { return zahlentaste_pruefen(z, false); }, true);
+        feld->filter_setzen([this](QChar z) { return zahlentaste_pruefen(z, false, sitzung_.trenner()); },
+                            true);
         return feld;
     }
 
@@ -185,16 +166,17 @@ protected:
 
 private:
     const tkopftabelle& tabelle_;
+    const tsitzung& sitzung_;
 };
 
-TMengenuebersicht::TMengenuebersicht(const tfaktorenuebersicht_daten& faktoren, const tzahlenablage& ablage,
-                                     QWidget& bezug)
-    : QDialog(nullptr), faktoren_(faktoren), ablage_(ablage), bezug_(bezug),
-      modell_(std::make_unique<tmengenmodell>(zustand_)) {
+TMengenuebersicht::TMengenuebersicht(tsitzung& sitzung, QWidget& bezug)
+    : QDialog(nullptr), sitzung_(sitzung), ablage_(sitzung), bezug_(bezug),
+      modell_(std::make_unique<tmengenmodell>(zustand_, sitzung)) {
     aufbauen();
-    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-        farben_anwenden(anlass, hintergrund, text);
-    });
+    sitzung_.farbziel_anmelden(this,
+                               [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+                                   farben_anwenden(anlass, hintergrund, text);
+                               });
 }
 
 void TMengenuebersicht::aufbauen() {
@@ -281,12 +263,13 @@ void TMengenuebersicht::raster_aufbauen() {
     mengen_tabelle_->setTabKeyNavigation(true);
     mengen_tabelle_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                                      QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    mengen_tabelle_->setItemDelegate(new tmengendelegat(*mengen_tabelle_));
+    mengen_tabelle_->setItemDelegate(new tmengendelegat(*mengen_tabelle_, sitzung_));
     mengen_tabelle_->installEventFilter(this);
 
     einheit_wahl_ = new QComboBox(mengen_tabelle_->viewport());
     einheit_wahl_->setObjectName(QStringLiteral("ComboBox5"));
-    einheit_wahl_->addItems(qtexte(mengeneinheiten));
+    for (tmengeneinheit e : alle_mengeneinheiten)
+        einheit_wahl_->addItem(qtext(einheitenname(e)));
     einheit_wahl_->setMaxVisibleItems(6);
     // A list of six lines below the cell, whatever the style's own way of dropping down.
     einheit_wahl_->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
@@ -307,7 +290,7 @@ void TMengenuebersicht::bedingungen_aufbauen() {
     bedingungen_bereich_->setObjectName(QStringLiteral("bedingungen"));
     bedingungen_bereich_->resize(fensterbreite, bedingungen_hoehe);
     gasbedingungen_ = std::make_unique<tgasbedingungen_gruppe>(
-        bedingungen_bereich_, tgasbedingungen_gruppe::tanordnung::streifen(), ablage_);
+        bedingungen_bereich_, tgasbedingungen_gruppe::tanordnung::streifen(), ablage_, gas_);
     gasbedingungen_->angaben_nur_mit_auswahl();
     gasbedingungen_->angaben_zeigen(false);
 }
@@ -316,11 +299,11 @@ void TMengenuebersicht::bedingungen_aufbauen() {
 
 void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
     // 1. The gas conditions group by the main window's units; labels and unit lists hidden.
-    const bool gas = ist_gaseinheit(vorgabe.einheit_gefunden) || ist_gaseinheit(vorgabe.einheit_gesucht);
+    const bool gas = ist_gas(vorgabe.einheit_gefunden) || ist_gas(vorgabe.einheit_gesucht);
     gasbedingungen_->auswahl()->setVisible(gas);
     gasbedingungen_->angaben_zeigen(false);
     // 2. The conditions of the main window; its choice acts as a click when it differs.
-    gasbedingungen_->uebernehmen(vorgabe.bedingungen);
+    gasbedingungen_->uebernehmen(vorgabe.gas);
     // 3. The condition controls follow the choice, shown with their group only: hiding the fields
     // on "benutzerdefiniert" would hide the conditions the recalculation uses, and a choice left
     // unchanged clicks nothing.
@@ -331,10 +314,9 @@ void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
     zustand_.gegebene_formel = utf8(vorgabe.gefundene_formel);
     // 5. to 7. The rows from the factor overview's tables and the conversion panel.
     einheit_wahl_->hide();
-    mengentabelle_fuellen(
-        zustand_, faktoren_.formeln(), faktoren_.molmassen(), faktoren_.faktorquelle(),
-        vorgabe.gefunden_index, vorgabe.gesucht_index, utf8(einheitentext(vorgabe.einheit_gefunden)),
-        utf8(einheitentext(vorgabe.einheit_gesucht)), utf8(vorgabe.menge), einstellungen().trenner_anzeige);
+    mengentabelle_fuellen(zustand_, sitzung_.faktorenuebersicht(), vorgabe.gefunden_index,
+                          vorgabe.gesucht_index, vorgabe.einheit_gefunden, vorgabe.einheit_gesucht,
+                          vorgabe.menge);
     // 8. The given row is the found compound's.
     modell_->neu_anzeigen();
     kopf_zeigen();
@@ -349,16 +331,15 @@ void TMengenuebersicht::oeffnen(const tmengenvorgabe& vorgabe) {
 
 void TMengenuebersicht::kopf_zeigen() {
     panel_beschriften(verbindung_anzeige_, qtext(zustand_.gegebene_formel));
-    menge_anzeige_->setText(qtext(zustand_.gegebene_menge));
-    einheit_anzeige_->setText(qtext(zustand_.gegebene_einheit));
+    menge_anzeige_->setText(qtext(zahl_oder_leer(zustand_.gegebene_menge, format_menge, sitzung_.trenner())));
+    einheit_anzeige_->setText(zustand_.gegebene_einheit ? qtext(einheit_ohne_gas(*zustand_.gegebene_einheit))
+                                                        : QString());
 }
 
 void TMengenuebersicht::mengentabelle_berechnen() {
-    const tfaktorquelle quelle = faktoren_.faktorquelle();
     // What was computed before a failing row stays.
     try {
-        molvena::mengentabelle_berechnen(zustand_, quelle, gasbedingungen_->bedingungen(),
-                                         einstellungen().trenner_anzeige);
+        molvena::mengentabelle_berechnen(zustand_, sitzung_.faktorenuebersicht(), gas_.werte());
     } catch (...) {
         modell_->zeilen_anzeigen(1, modell_->gitterzeilen() - 1);
         kopf_zeigen();
@@ -396,7 +377,7 @@ void TMengenuebersicht::einheitenwahl_zeigen() {
     if (!zelle.isValid()) return;
     mengen_tabelle_->scrollTo(zelle);
     einheit_wahl_->setGeometry(mengen_tabelle_->visualRect(zelle));
-    auswahl_setzen(einheit_wahl_, einheit_wahl_->findText(mengen_tabelle_->zelltext(r, spalte_einheit)));
+    auswahl_setzen(einheit_wahl_, einheit_index(zustand_.zeilen[static_cast<std::size_t>(r - 1)].einheit));
     einheit_wahl_->show();
     einheit_wahl_->setFocus();
     einheit_wahl_->showPopup();
@@ -409,7 +390,7 @@ void TMengenuebersicht::einheitenwahl_verlassen() {
     einheit_wahl_->hide();
     if (einheit_wahl_->currentIndex() < 0) return;
     if (r >= 1 && c == spalte_einheit)
-        modell_->setData(mengen_tabelle_->zellindex(r, c), einheit_wahl_->currentText(), Qt::EditRole);
+        modell_->setData(mengen_tabelle_->zellindex(r, c), einheit_wahl_->currentIndex(), Qt::EditRole);
 }
 
 void TMengenuebersicht::eingabe_bestaetigt() {
@@ -441,10 +422,8 @@ bool TMengenuebersicht::eventFilter(QObject* objekt, QEvent* e) {
 // --- Gas conditions ------------------------------------------------------------------------
 
 void TMengenuebersicht::gasgruppe_nachfuehren() {
-    bool gas = ist_gas(einheit_wahl_->currentText());
-    for (std::size_t i = 0; i < zustand_.zeilen.size() && !gas; ++i)
-        gas = ist_gas(zustand_.zeilen[i].einheit);
-    gasgruppe_zeigen(gas);
+    const std::optional<tmengeneinheit> gewaehlt = mengeneinheit_an(einheit_wahl_->currentIndex());
+    gasgruppe_zeigen((gewaehlt && ist_gas(*gewaehlt)) || gas_in_tabelle());
 }
 
 void TMengenuebersicht::gasgruppe_zeigen(bool zeigen) {
@@ -459,10 +438,11 @@ void TMengenuebersicht::alles_kopieren() {
     const QStringList kopf{QStringLiteral("Reaktionsgleichung:\t") + gleichung_anzeige_->text(),
                            QStringLiteral("eingesetzte Verbindung:\t") + verbindung_anzeige_->text(),
                            QStringLiteral("eingesetzte Menge:\t") +
-                               kopiertext_wandeln(menge_anzeige_->text()) + QLatin1Char('\t') +
+                               sitzung_.kopiertext_wandeln(menge_anzeige_->text()) + QLatin1Char('\t') +
                                einheit_anzeige_->text()};
     const auto zeile = [&](qsizetype i) {
-        return i < kopf.size() ? kopf[i] : kopierzeile(modell_->zeile(static_cast<int>(i - kopf.size())));
+        return i < kopf.size() ? kopf[i]
+                               : kopierzeile(sitzung_, modell_->zeile(static_cast<int>(i - kopf.size())));
     };
     const qsizetype anzahl = kopf.size() + modell_->gitterzeilen();
     const std::optional<QString> text =
@@ -474,10 +454,16 @@ void TMengenuebersicht::alles_kopieren() {
 
 void TMengenuebersicht::mengen_drucken() {
     eingaben_uebernehmen();
-    const tgasangaben gas = gasangaben();
-    tmengendruck kopf{gleichung(), verbindung(),          menge(),        einheit(),
-                      {},          gas.benutzerdefiniert, gas.temperatur, gas.temperatureinheit,
-                      gas.druck,   gas.druckeinheit};
+    tmengendruck kopf{gleichung(),
+                      verbindung(),
+                      menge(),
+                      einheit(),
+                      {},
+                      gas_.benutzerdefiniert,
+                      qtext(gas_.temperatur.text),
+                      qtext(einheitenname(gas_.temperatureinheit)),
+                      qtext(gas_.druck.text),
+                      qtext(einheitenname(gas_.druckeinheit))};
     const tkopfmodell& modell = *modell_;
     const tdruckzeilen zeilen{modell.gitterzeilen(), modell.gitterspalten(),
                               [&modell](qsizetype r, qsizetype c) {
@@ -491,13 +477,11 @@ void TMengenuebersicht::mengen_drucken() {
 std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
     tumsatzvorgabe v;
     // The equation the tables were filled for; the one shown when that does not fit them.
-    const std::string kopf = faktoren_.ueberschrift();
-    const std::string_view vorsatz = "Reaktionsgleichung: ";
+    const tfaktorenuebersicht& tabellen = sitzung_.faktorenuebersicht();
     std::optional<std::vector<tumsatzstoff>> stoffe;
     for (const std::string& gleichung :
-         {kopf.starts_with(vorsatz) ? kopf.substr(vorsatz.size()) : kopf, utf8(gleichung_anzeige_->text())}) {
-        if (const auto seiten = produktseiten(gleichung))
-            stoffe = umsatzstoffe_bilden(faktoren_.tabellen(), *seiten);
+         {tabellen.gleichung.value_or(std::string()), utf8(gleichung_anzeige_->text())}) {
+        if (const auto seiten = seiten_lesen(gleichung)) stoffe = umsatzstoffe_bilden(tabellen, *seiten);
         if (stoffe) {
             v.gleichung = qtext(gleichung);
             break;
@@ -505,14 +489,14 @@ std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
     }
     if (!stoffe || stoffe->size() != zustand_.zeilen.size()) return std::nullopt;
     v.stoffe = std::move(*stoffe);
-    for (std::size_t i = 0; i < v.stoffe.size(); ++i) {
-        const int einheit = einheit_suchen(zustand_.zeilen[i].einheit);
-        v.stoffe[i].einheit = einheit < 0 ? einheit_g : einheit;
-    }
+    for (std::size_t i = 0; i < v.stoffe.size(); ++i)
+        v.stoffe[i].einheit = zustand_.zeilen[i].einheit;
     const std::size_t gegeben = static_cast<std::size_t>(zustand_.gefunden - 1);
-    if (gegeben < v.stoffe.size() && !v.stoffe[gegeben].produkt)
-        v.stoffe[gegeben].menge = utf8(qtext(zustand_.gegebene_menge).trimmed());
-    v.bedingungen = gasbedingungen_->bedingungen();
+    if (gegeben < v.stoffe.size() && !v.stoffe[gegeben].produkt() && zustand_.gegebene_menge)
+        v.stoffe[gegeben].menge = {
+            zahl_text(*zustand_.gegebene_menge, format_menge.dezimalen, sitzung_.trenner()),
+            zustand_.gegebene_menge};
+    v.gas = gas_;
     return v;
 }
 
@@ -525,7 +509,7 @@ void TMengenuebersicht::umsatz_oeffnen() {
         return;
     }
     // Typed coefficients kept against the correction give no reaction to compute.
-    if (!stoffe_ausgeglichen(elementtabelle(), vorgabe->stoffe)) {
+    if (!stoffe_ausgeglichen(sitzung_.elementtabelle(), vorgabe->stoffe)) {
         fehlermeldung(qtext(meldung_umsatz_nicht_ausgeglichen));
         return;
     }
@@ -552,12 +536,6 @@ QList<QStringList> TMengenuebersicht::tabellenzeilen() const {
     return mengen_tabelle_->zeilentexte();
 }
 
-TMengenuebersicht::tgasangaben TMengenuebersicht::gasangaben() const {
-    const tgasbedingungen_gruppe& g = *gasbedingungen_;
-    return {g.benutzerdefiniert(), g.temperaturfeld()->text(), g.temperatureinheit_text(),
-            g.druckfeld()->text(), g.druckeinheit_text()};
-}
-
 bool TMengenuebersicht::gas_in_tabelle() const {
     for (const tmengenzeile& z : zustand_.zeilen)
         if (ist_gas(z.einheit)) return true;
@@ -569,7 +547,7 @@ bool TMengenuebersicht::gas_in_tabelle() const {
 void TMengenuebersicht::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     zentrieren(this, bezug_.frameGeometry());
-    const QColor text = einstellungen_textfarbe();
+    const QColor text = sitzung_.textfarbe();
     for (int i = 0; i < gasbedingungen_->auswahl()->anzahl(); ++i) {
         QRadioButton* k = gasbedingungen_->auswahl()->knopf(i);
         if (text.isValid()) {

@@ -14,11 +14,12 @@
 #include <optional>
 
 #include "kern/mengen.h"
-#include "kern/umrechnung.h"
 #include "oberflaeche/gemeinsam/ergebnisfenster.h"
 #include "oberflaeche/gemeinsam/farben.h"
 #include "oberflaeche/gemeinsam/fensterquelle.h"
 #include "oberflaeche/gemeinsam/fortschritt.h"
+#include "oberflaeche/gemeinsam/rechenstand.h"
+#include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "oberflaeche/umsatz/umsatz.h"
 #include "plattform/steuerelemente.h"
 
@@ -30,9 +31,8 @@ class QToolBar;
 
 namespace molvena {
 
-class tfaktorenuebersicht_daten;
 class tgasbedingungen_gruppe;
-class tzahlenablage;
+class tsitzung;
 
 // What "alle Ergebnisse" hands over from the main window's conversion panel.
 struct tmengenvorgabe {
@@ -41,10 +41,10 @@ struct tmengenvorgabe {
     // Positions of the found and the sought compound in the compound list (-1: none).
     int gefunden_index = -1;
     int gesucht_index = -1;
-    QString menge;                    // the found amount
-    int einheit_gefunden = einheit_g; // index among mengeneinheiten (-1: none)
-    int einheit_gesucht = einheit_g;
-    tgasbedingungen bedingungen;
+    double menge = 0.0; // the found amount
+    tmengeneinheit einheit_gefunden = tmengeneinheit::gramm;
+    tmengeneinheit einheit_gesucht = tmengeneinheit::gramm;
+    tgasangaben gas;
 };
 
 class tkopftabelle;
@@ -73,10 +73,9 @@ public:
     // The designed end colour of the tool bar's gradient.
     static inline const QColor werkzeugleistenfarbe{0, 128, 128};
 
-    // Creates the window hidden. It reads the factor overview's tables `faktoren` at every
-    // calculation, passes numbers to and from the clipboard through `ablage` and is centred on
-    // `bezug` when it shows; all three must outlive it.
-    TMengenuebersicht(const tfaktorenuebersicht_daten& faktoren, const tzahlenablage& ablage, QWidget& bezug);
+    // Creates the window hidden. It reads the factor overview's tables of `sitzung` at every
+    // calculation and is centred on `bezug` when it shows; both must outlive it.
+    TMengenuebersicht(tsitzung& sitzung, QWidget& bezug);
     ~TMengenuebersicht() override;
 
     // "alle Ergebnisse": fills the window from `vorgabe` and the factor overview, runs
@@ -99,18 +98,11 @@ public:
     QString menge() const;
     QString einheit() const;
     QList<QStringList> tabellenzeilen() const;
-    struct tgasangaben {
-        bool benutzerdefiniert;
-        QString temperatur, temperatureinheit, druck, druckeinheit;
-    };
-    tgasangaben gasangaben() const;
     // Whether a compound row's unit is a gas volume.
     bool gas_in_tabelle() const;
 
     // The grid row of the given compound (from 1), whose amount the calculation starts from.
     int gegebene_zeile() const { return zustand_.gefunden; }
-    // The gas conditions of the window.
-    const tgasbedingungen_gruppe& gasbedingungen() const { return *gasbedingungen_; }
 
     // The window "Umsatz und Ausbeute" that the tool button opens.
     void umsatzfenster_setzen(tfensterquelle<TUmsatz> umsatz) { umsatz_ = std::move(umsatz); }
@@ -160,9 +152,11 @@ private:
     void mengen_drucken();
     void umsatz_oeffnen();
 
-    const tfaktorenuebersicht_daten& faktoren_;
-    const tzahlenablage& ablage_;
+    tsitzung& sitzung_;
+    tzahlenablage ablage_;
     QWidget& bezug_;
+    // The gas conditions of the window, taken from the main window at every opening.
+    tgasangaben gas_;
     std::unique_ptr<tgasbedingungen_gruppe> gasbedingungen_;
     // The rows and the given compound of the calculation, which the grid shows.
     tmengenrechnung zustand_;

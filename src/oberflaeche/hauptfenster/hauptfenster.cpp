@@ -21,7 +21,6 @@
 #include "oberflaeche/formelcheck/formelcheck.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "oberflaeche/gleichung/faktorenuebersicht.h"
 #include "oberflaeche/gleichung/gleichungsuebersicht.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
@@ -42,9 +41,10 @@ const QString stichwort_molmasse = QStringLiteral("Molmasse");
 const QString stichwort_faktor = QStringLiteral("Stöchiometrischer Faktor");
 const QString stichwort_gleichung = QStringLiteral("chemische Gleichung");
 
-// The molar-mass text of the factor panel; empty for the electron, which has none.
-QString molmassentext(const tmolmasse& m) {
-    return m.elektron ? QString() : qtext(zahl_formatieren(m.molmasse, 5, 12, 1));
+// A compound computed in the factor mode: its molar mass as the panel shows it; none for the
+// electron.
+tpanelverbindung faktorverbindung(const QString& formel, const tmolmasse& m) {
+    return {utf8(formel), m.elektron ? std::nullopt : gezeigt(m.molmasse, format_molmasse), format_molmasse};
 }
 
 // An element button's caption in the bold font of the window, as every symbol of the shipped
@@ -60,13 +60,17 @@ void symbol_beschriften(QPushButton* knopf, const QString& symbol, const QFont& 
 
 } // namespace
 
-THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
-    : QWidget(eltern), datenordner_(orte.arbeitsordner), vorgabeordner_(orte.vorgabeordner) {
+THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget* eltern)
+    : QWidget(eltern), sitzung_(sitzung), datenordner_(orte.arbeitsordner),
+      vorgabeordner_(orte.vorgabeordner), zahlenablage_(sitzung) {
     aufbauen();
     handler_verbinden();
-    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-        farben_anwenden(anlass, hintergrund, text);
-    });
+    sitzung_.farbziel_anmelden(this,
+                               [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+                                   farben_anwenden(anlass, hintergrund, text);
+                               });
+    // A load of the element list relabels the element buttons.
+    connect(&sitzung_, &tsitzung::elementtabelle_geaendert, this, [this] { daten_anzeigen(); });
 
     // 1. Help of the window.
     hilfestichwort_setzen(this, stichwort_molmasse);
@@ -77,18 +81,19 @@ THauptfenster::THauptfenster(const tdatenorte& orte, QWidget* eltern)
     text_setzen(formel_feld_, QString());
     // 5. The element table; a file that cannot serve is offered for restore first, a failed load is
     // shown and skips the mode set-up. A file that served the check is loaded by it.
-    const bool geprueft_geladen = elementdatei_beim_start_pruefen(orte);
+    const bool geprueft_geladen = sitzung_.elementdatei_beim_start_pruefen(orte);
+    bool geladen = false;
     try {
         if (geprueft_geladen)
-            daten_anzeigen();
+            sitzung_.elementtabelle_geaendert_melden();
         else
             daten_laden();
-        daten_geladen_ = true;
+        geladen = true;
     } catch (const dateifehler& f) {
         fehlermeldung(QString::fromUtf8(f.what()));
     }
     // 6. The molar-mass mode; without an element table the window shows all its areas.
-    if (daten_geladen_) {
+    if (geladen) {
         molmassenmodus_einrichten();
     } else {
         trechenbereiche& b = rechenbereiche();
@@ -112,7 +117,7 @@ void THauptfenster::handler_verbinden() {
     verbinden(info_knopf_, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_.holen()); });
     verbinden(drucken_knopf_, &QToolButton::clicked, this, [this] { ergebnisausgabe(); });
     verbinden(druckereinstellung_knopf_, &QToolButton::clicked, this, [] { druckereinstellung(); });
-    bei_klick(gleichungsuebersicht_knopf_, [this] { zeige_modal(uebersicht_holen()); });
+    bei_klick(gleichungsuebersicht_knopf_, [this] { zeige_modal(uebersicht_.holen()); });
     bei_klick(details_knopf_, [this] {
         if (TZusammensetzung* details = detailfenster_.holen()) details->zeigen(molmassenangabe());
     });
@@ -155,7 +160,8 @@ void THauptfenster::handler_verbinden() {
     // Clipboard.
     bei_klick(formel_einfuegen_knopf_, [this] { formel_einfuegen(); });
     bei_klick(formel_kopieren_knopf_, [this] { formel_kopieren(); });
-    bei_klick(molmasse_kopieren_knopf_, [this] { zahlenablage_->kopieren(molmasse_anzeige_->text()); });
+    bei_klick(molmasse_kopieren_knopf_,
+              [this] { zahlenablage_.kopieren(sitzung_.molmasse, format_molmasse); });
 }
 
 void THauptfenster::rechenbereiche_verbinden() {
@@ -170,11 +176,13 @@ void THauptfenster::rechenbereiche_verbinden() {
 
     // Clipboard.
     bei_klick(b.faktor_kopieren_knopf,
-              [this] { zahlenablage_->kopieren(rechenbereiche().faktor_anzeige->text()); });
-    bei_klick(b.menge_gesucht_kopieren_knopf,
-              [this] { zahlenablage_->kopieren(rechenbereiche().menge_gesucht_anzeige->text()); });
+              [this] { zahlenablage_.kopieren(sitzung_.faktor.faktor, format_faktor); });
+    bei_klick(b.menge_gesucht_kopieren_knopf, [this] {
+        const tfeldwert& menge = sitzung_.umrechnungswerte.menge_gesucht;
+        zahlenablage_.kopieren(menge.wert, menge.format);
+    });
     bei_klick(b.menge_einfuegen_knopf,
-              [this] { zahlenablage_->aus_ablage_einfuegen(rechenbereiche().menge_feld); });
+              [this] { zahlenablage_.aus_ablage_einfuegen(rechenbereiche().menge_feld); });
 
     // Number pad.
     bei_klick(b.menge_tastatur_knopf, [this] { tastatur_oeffnen(tempfaenger::menge, 149); });
@@ -185,12 +193,25 @@ void THauptfenster::rechenbereiche_verbinden() {
     // Number fields (the condition fields are made so by their group): every text pasted or
     // dropped passes the paste buttons' rules.
     for (auto* e : {b.verhaeltnis_feld, b.menge_feld})
-        zahlenfeld_einrichten(e, false, *zahlenablage_);
+        zahlenfeld_einrichten(e, false, zahlenablage_);
     bei_aenderung(b.verhaeltnis_feld, [this] { verhaeltnis_geaendert(); });
     bei_aenderung(b.menge_feld, [this] { menge_geaendert(); });
-    bei_aenderung(b.gasbedingungen->temperaturfeld(), [this] { temperatur_geaendert(); });
-    bei_aenderung(b.gasbedingungen->druckfeld(), [this] { druck_geaendert(); });
+    b.gasbedingungen->bei_aenderung_temperatur([this] { temperatur_geaendert(); });
+    b.gasbedingungen->bei_aenderung_druck([this] { druck_geaendert(); });
     b.gasbedingungen->bei_wechsel([this] { mengen_umrechnen(); });
+    // A molar mass typed over the chosen one counts until another compound is chosen.
+    for (auto [feld, liste] : {std::pair{b.molmasse_gefunden_wahl, &sitzung_.faktor.gefunden},
+                               std::pair{b.molmasse_gesucht_wahl, &sitzung_.faktor.gesucht}})
+        bei_aenderung(feld, [feld, liste] {
+            const int index = feld->currentIndex();
+            const QString text = feld->currentText();
+            if (index >= 0 && static_cast<std::size_t>(index) < liste->eintraege.size() &&
+                text == feld->itemText(index))
+                liste->molmasse_getippt =
+                    tfeldinhalt{utf8(text), liste->eintraege[static_cast<std::size_t>(index)].molmasse};
+            else
+                liste->molmasse_getippt = zahleingabe(utf8(text));
+        });
 
     // Factor panel and conversion panel.
     bei_aenderung(b.verhaeltnis_gefunden_wahl, [this] { verhaeltnis_gefunden_gewaehlt(); });
@@ -205,25 +226,19 @@ void THauptfenster::rechenbereiche_verbinden() {
 // --- Element table -------------------------------------------------------------------------
 
 void THauptfenster::daten_laden() {
-    elementtabelle_laden(datenordner_ / "elemente.dat", elementtabelle());
-    daten_anzeigen();
+    sitzung_.elementtabelle_laden(datenordner_ / "elemente.dat");
 }
 
 void THauptfenster::daten_anzeigen() {
-    if (!oxiliste_fuellen(elementtabelle()))
+    const telementtabelle& tabelle = sitzung_.elementtabelle();
+    if (!oxiliste_fuellen(tabelle))
         fehlermeldung(QStringLiteral("Fehlerhafte Daten bei den Oxidationszahlen!"));
     for (int n = 1; n <= 118; ++n) {
-        const telement& e = std::as_const(elementtabelle()).eintrag(n); // reading keeps the symbol index
+        const telement& e = tabelle.eintrag(n);
         auto* k = element_knoepfe_[static_cast<std::size_t>(n)];
         symbol_beschriften(k, qtext(e.symbol), font());
         k->setToolTip(qtext(e.elementname));
     }
-}
-
-tmolmasse THauptfenster::formel_berechnen(const QString& formel) {
-    const tmolmasse ergebnis = molvena::molmasse_berechnen(elementtabelle(), utf8(formel), elementauswahl());
-    if (!ergebnis.fehler.empty()) fehlermeldung(qtext(ergebnis.fehler));
-    return ergebnis;
 }
 
 // --- Modes and window size -----------------------------------------------------------------
@@ -248,7 +263,8 @@ void THauptfenster::molmassenmodus_einrichten() {
 }
 
 void THauptfenster::modus_gewaehlt() {
-    const trechenmodus m = modus();
+    const trechenmodus m = static_cast<trechenmodus>(modus_gruppe_->index());
+    sitzung_.modus = m;
     if (m == trechenmodus::molmasse) {
         hilfestichwort_setzen(this, stichwort_molmasse);
         // Unchecking runs the conversion switch, which hides the conversion panel.
@@ -321,14 +337,21 @@ void THauptfenster::modus_gewaehlt() {
              b.verhaeltnis_gefunden_wahl, b.verhaeltnis_gesucht_wahl, b.verhaeltnis_feld,
              b.verhaeltnis_beschriftung, b.verhaeltnis_doppelpunkt, b.verhaeltnis_gleichheitszeichen})
         w->show();
-    auswahl_setzen(b.verhaeltnis_gefunden_wahl, 0);
-    auswahl_setzen(b.verhaeltnis_gesucht_wahl, 0);
-    text_setzen(b.verhaeltnis_feld, QStringLiteral("1"));
+    // The first items of the ratio terms (1), and 1 in the ratio field.
+    tfaktorstand& f = sitzung_.faktor;
+    for (auto [box, glied] : {std::pair{b.verhaeltnis_gefunden_wahl, &f.glied_gefunden},
+                              std::pair{b.verhaeltnis_gesucht_wahl, &f.glied_gesucht}}) {
+        auswahl_setzen(box, 0);
+        *glied = {utf8(box->itemText(0)), 1.0};
+    }
+    f.verhaeltnis = {"1", 1.0};
+    text_setzen(b.verhaeltnis_feld, qtext(f.verhaeltnis.text));
 }
 
 void THauptfenster::umrechnung_umgeschaltet() {
     trechenbereiche& b = rechenbereiche();
     if (!umrechnung_haken_->isChecked()) {
+        sitzung_.umrechnung = false;
         groesse_aendern(-umrechnungspanelhoehe);
         b.umrechnungsbereich->hide();
         return;
@@ -342,10 +365,11 @@ void THauptfenster::umrechnung_umgeschaltet() {
     // Grams first, so that the reset of the conditions recalculates with the new units; then
     // normal conditions. The group and the condition fields are hidden before that reset, whose
     // recalculation may fail and end this handler.
-    einheitenfaktor_gefunden_ = 1.0;
-    einheitenfaktor_gesucht_ = 1.0;
-    auswahl_setzen(b.einheit_gefunden_wahl, 0);
-    auswahl_setzen(b.einheit_gesucht_wahl, 0);
+    sitzung_.umrechnung = true;
+    tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    u.einheit_gefunden = u.einheit_gesucht = tmengeneinheit::gramm;
+    auswahl_setzen(b.einheit_gefunden_wahl, einheit_index(u.einheit_gefunden));
+    auswahl_setzen(b.einheit_gesucht_wahl, einheit_index(u.einheit_gesucht));
     b.gasbedingungen->auswahl()->hide();
     b.gasbedingungen->angaben_zeigen(false);
     b.gasbedingungen->auswahl()->index_setzen(0);
@@ -356,13 +380,14 @@ void THauptfenster::umrechnung_umgeschaltet() {
 
 void THauptfenster::berechnen() {
     const QString text = formel_feld_->text();
-    switch (modus()) {
+    switch (sitzung_.modus) {
     case trechenmodus::molmasse: {
         const tmolmasse m = text.isEmpty() ? tmolmasse{} : formel_berechnen(text);
         // The electron alone has no molar mass; an ion's is that of its atoms.
         if (m.elektron) fehlermeldung(qtext(meldung_elektron_allein));
         const double wert = m.molmasse;
-        molmasse_anzeige_->setText(qtext(molmasse_anzeigen(wert, einstellungen().trenner_anzeige)));
+        sitzung_.molmasse = wert;
+        molmasse_anzeige_->setText(qtext(molmasse_anzeigen(wert, trenner())));
         ladung_anzeige_->setText(QStringLiteral("Ion, Ladung: ") + qtext(ladung_anzeigen(m.ladung)));
         ladung_anzeige_->setVisible(m.ladung != 0 && !m.elektron);
         details_knopf_->setVisible(wert != 0.0);
@@ -370,20 +395,16 @@ void THauptfenster::berechnen() {
         break;
     }
     case trechenmodus::faktor: {
-        trechenbereiche& b = rechenbereiche();
-        b.gefunden_wahl->clear();
-        b.gefunden_wahl->addItem(text);
-        auswahl_setzen(b.gefunden_wahl, 0);
-        const tmolmasse m = formel_berechnen(text);
-        b.molmasse_gefunden_wahl->clear();
-        b.molmasse_gefunden_wahl->addItem(molmassentext(m));
-        auswahl_setzen(b.molmasse_gefunden_wahl, 0);
+        tverbindungsliste& liste = sitzung_.faktor.gefunden;
+        liste.eintraege = {faktorverbindung(text, formel_berechnen(text))};
+        liste.waehlen(0);
+        faktorbereich_zeigen();
         faktor_berechnen(); // converts too while the conversion panel is shown
         break;
     }
     case trechenmodus::gleichung:
-        berechnete_eingabe_ = text;
-        gleichung_auswerten(berechnete_eingabe_);
+        sitzung_.berechnete_eingabe = text;
+        gleichung_auswerten(text);
         if (umrechnung_haken_->isChecked()) mengen_umrechnen();
         gleichungsuebersicht_knopf_->show();
         break;
@@ -391,16 +412,12 @@ void THauptfenster::berechnen() {
 }
 
 void THauptfenster::gesucht_berechnen() {
-    if (modus() != trechenmodus::faktor) return;
+    if (sitzung_.modus != trechenmodus::faktor) return;
     const QString text = formel_feld_->text();
-    trechenbereiche& b = rechenbereiche();
-    b.gesucht_wahl->clear();
-    b.gesucht_wahl->addItem(text);
-    auswahl_setzen(b.gesucht_wahl, 0);
-    const tmolmasse m = formel_berechnen(text);
-    b.molmasse_gesucht_wahl->clear();
-    b.molmasse_gesucht_wahl->addItem(molmassentext(m));
-    auswahl_setzen(b.molmasse_gesucht_wahl, 0);
+    tverbindungsliste& liste = sitzung_.faktor.gesucht;
+    liste.eintraege = {faktorverbindung(text, formel_berechnen(text))};
+    liste.waehlen(0);
+    faktorbereich_zeigen();
     faktor_berechnen(); // converts too while the conversion panel is shown
 }
 
@@ -423,9 +440,10 @@ void THauptfenster::letzte_eingabe_zuruecknehmen() {
 }
 
 void THauptfenster::formel_loeschen() {
-    if (modus() != trechenmodus::faktor) blank();
+    if (sitzung_.modus != trechenmodus::faktor) blank();
     formel_verlauf_.neu_beginnen();
     text_setzen(formel_feld_, QString());
+    sitzung_.molmasse.reset();
     molmasse_anzeige_->clear();
     details_knopf_->hide();
     ladung_anzeige_->hide();
@@ -434,56 +452,43 @@ void THauptfenster::formel_loeschen() {
 
 void THauptfenster::blank() {
     trechenbereiche& b = rechenbereiche();
+    tfaktorstand& f = sitzung_.faktor;
+    tumrechnungsstand& u = sitzung_.umrechnungswerte;
     // The compound lists go first: an emptied ratio field beside molar masses would end the
     // factor computation, and with it this routine, on a division by zero.
-    for (auto* c : {b.gefunden_wahl, b.gesucht_wahl, b.molmasse_gefunden_wahl, b.molmasse_gesucht_wahl}) {
-        const QSignalBlocker sperre(c);
-        c->clear();
-    }
+    f.gefunden.leeren();
+    f.gesucht.leeren();
+    faktorbereich_zeigen();
     // "alle Ergebnisse" belongs to the conversion of the compounds just cleared.
     b.alle_ergebnisse_knopf->hide();
     text_setzen(formel_feld_, QString());
     text_setzen(b.verhaeltnis_feld, QString());
     text_setzen(b.menge_feld, QString());
-    for (auto* p : {molmasse_anzeige_, b.faktor_anzeige, b.gefunden_anzeige, b.gesucht_anzeige,
-                    b.mol_gesucht_anzeige, b.mol_gefunden_anzeige})
-        p->clear();
-    for (auto* c : {b.verhaeltnis_gefunden_wahl, b.verhaeltnis_gesucht_wahl, b.einheit_gefunden_wahl,
-                    b.einheit_gesucht_wahl})
-        auswahl_setzen(c, 0);
-    // Selectors put on their first unit by the program: factors and remembered units follow.
+    sitzung_.molmasse.reset();
+    f.faktor.reset();
+    u.gefunden_name.clear();
+    u.gesucht_name.clear();
+    u.mol_gesucht = u.mol_gefunden = tfeldwert{};
+    molmasse_anzeige_->clear();
+    b.faktor_anzeige->clear();
+    umrechnungsbereich_zeigen();
+    for (auto [box, glied] : {std::pair{b.verhaeltnis_gefunden_wahl, &f.glied_gefunden},
+                              std::pair{b.verhaeltnis_gesucht_wahl, &f.glied_gesucht}}) {
+        auswahl_setzen(box, 0);
+        *glied = {utf8(box->itemText(0)), 1.0};
+    }
+    u.einheit_gefunden = u.einheit_gesucht = tmengeneinheit::gramm;
+    auswahl_setzen(b.einheit_gefunden_wahl, einheit_index(u.einheit_gefunden));
+    auswahl_setzen(b.einheit_gesucht_wahl, einheit_index(u.einheit_gesucht));
+    // Selectors put on their first unit by the program: the conditions' units follow.
     b.gasbedingungen->einheiten_zuruecksetzen();
-    einheitenfaktor_gefunden_ = 1.0;
-    einheitenfaktor_gesucht_ = 1.0;
     b.gasbedingungen->auswahl()->index_setzen(0);
-    b.gasbedingungen->auswahl()->setVisible(ist_gaseinheit(b.einheit_gefunden_wahl->currentIndex()) ||
-                                            ist_gaseinheit(b.einheit_gesucht_wahl->currentIndex()));
+    b.gasbedingungen->auswahl()->setVisible(ist_gas(u.einheit_gefunden) || ist_gas(u.einheit_gesucht));
     b.gasbedingungen->normaltexte_setzen();
 }
 
 void THauptfenster::formel_geaendert() {
     verlauf_merken(formel_feld_);
-}
-
-void THauptfenster::verhaeltnis_geaendert() {
-    faktor_berechnen();
-}
-
-void THauptfenster::menge_geaendert() {
-    verlauf_merken(rechenbereiche().menge_feld);
-    mengen_umrechnen();
-}
-
-void THauptfenster::temperatur_geaendert() {
-    trechenbereiche& b = rechenbereiche();
-    verlauf_merken(b.gasbedingungen->temperaturfeld());
-    if (!b.gasbedingungen->temperaturfeld()->text().isEmpty()) mengen_umrechnen();
-}
-
-void THauptfenster::druck_geaendert() {
-    trechenbereiche& b = rechenbereiche();
-    verlauf_merken(b.gasbedingungen->druckfeld());
-    if (!b.gasbedingungen->druckfeld()->text().isEmpty()) mengen_umrechnen();
 }
 
 tmolmassenangabe THauptfenster::molmassenangabe() const {
@@ -492,7 +497,7 @@ tmolmassenangabe THauptfenster::molmassenangabe() const {
     if (const std::int32_t ladung = formelladung(utf8(formel)); ladung != 0)
         formel = qtext(formel_normalisieren(utf8(formel))) + QStringLiteral("  (Ladung ") +
                  qtext(ladung_anzeigen(ladung)) + QLatin1Char(')');
-    return {formel, molmasse_anzeige_->text()};
+    return {formel, sitzung_.molmasse};
 }
 
 // --- Edit histories ------------------------------------------------------------------------
@@ -605,9 +610,9 @@ void THauptfenster::showEvent(QShowEvent* e) {
 }
 
 void THauptfenster::erstes_zeigen() {
-    einstellungen_beim_start_laden(datenordner_, vorgabeordner_);
+    sitzung_.einstellungen_beim_start_laden(datenordner_, vorgabeordner_);
     if (TOptionen* optionen = optionen_.vorhanden()) optionen->einstellungen_zeigen();
-    farben_verteilen(tfarbanlass::start);
+    sitzung_.farben_verteilen(tfarbanlass::start);
     berechnen_knopf_->setFocus();
     for (int i = 0; i < modus_gruppe_->anzahl(); ++i) {
         auto* k = modus_gruppe_->knopf(i);

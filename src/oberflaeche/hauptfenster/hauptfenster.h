@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,13 +19,11 @@
 
 #include "kern/datenorte.h"
 #include "kern/formel.h"
-#include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/farben.h"
 #include "oberflaeche/gemeinsam/fensterquelle.h"
 #include "oberflaeche/gemeinsam/gasbedingungen.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/zahlenfelder.h"
-#include "oberflaeche/gleichung/faktorenuebersicht_daten.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "oberflaeche/hauptfenster/eingabeverlauf.h"
 #include "oberflaeche/hauptfenster/zahlentastatur.h"
@@ -48,6 +45,7 @@ class TZusammensetzung;
 struct tergebnisdaten;
 struct tgleichungsauswertung;
 struct tumrechnung_ausgabe;
+struct tverbindungsliste;
 
 class THauptfenster : public QWidget, public tzahlenziel {
     Q_OBJECT
@@ -61,13 +59,13 @@ public:
     static constexpr int designhoehe =
         werkzeugleistenhoehe + eingabebereichhoehe + faktorpanelhoehe + umrechnungspanelhoehe; // 724
 
-    // Creates the window (steps 1 to 6 of its creation); the element table is loaded from
-    // elemente.dat of the working folder, the settings later, at the first show, from molvena.conf
-    // there and the defaults from molvena.sav of the shipped folder.
-    explicit THauptfenster(const tdatenorte& orte, QWidget* eltern = nullptr);
+    // Creates the window (steps 1 to 6 of its creation) over `sitzung`, which must outlive it; the
+    // element table is loaded from elemente.dat of the working folder, the settings later, at the
+    // first show, from molvena.conf there and the defaults from molvena.sav of the shipped folder.
+    THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget* eltern = nullptr);
     // One folder holds all data files.
-    explicit THauptfenster(const std::filesystem::path& datenordner, QWidget* eltern = nullptr)
-        : THauptfenster(tdatenorte{datenordner, datenordner}, eltern) {}
+    THauptfenster(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern = nullptr)
+        : THauptfenster(sitzung, tdatenorte{datenordner, datenordner}, eltern) {}
     // The working folder (elemente.dat, molvena.conf) and the shipped folder (the .sav files that
     // every restore reads).
     tdatenorte datenorte() const { return {datenordner_, vorgabeordner_}; }
@@ -83,12 +81,8 @@ public:
     void elementliste_setzen(tfensterquelle<QWidget> fenster) { elementliste_ = std::move(fenster); }
     // The folder of the element table and the settings files.
     const std::filesystem::path& datenordner() const { return datenordner_; }
-    // The equation overview: the evaluation writes its results there, and its error code
-    // handling reaches this window's error code.
-    // Any other window is only opened by "Übersicht - Koeffizientenberechnung".
-    void uebersicht_setzen(tfensterquelle<QWidget> fenster);
-    // The equation overview (made now if it was not yet), or null.
-    TGleichungsuebersicht* uebersicht();
+    // The window that "Übersicht - Koeffizientenberechnung" opens.
+    void uebersicht_setzen(tfensterquelle<QWidget> fenster) { uebersicht_ = std::move(fenster); }
     // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (none: nothing).
     void ergebnisfenster_setzen(tfensterquelle<TZusammensetzung> details, tfensterquelle<QWidget> faktoren,
                                 tfensterquelle<TMengenuebersicht> mengen);
@@ -106,45 +100,6 @@ public:
 
     // Loads the element table and labels the element buttons; raises dateifehler.
     void daten_laden();
-    // The molar mass of a formula; engine messages appear as error boxes.
-    // The molar mass of a formula with its charge; a formula error is shown as an error box.
-    tmolmasse formel_berechnen(const QString& formel);
-    double molmasse_berechnen(const QString& formel) { return formel_berechnen(formel).molmasse; }
-    // Clears the window's fields (input line, factor and conversion panels).
-    void blank();
-
-    // The factor of the factor panel from its molar masses and ratio field; the conversion
-    // panel's compound names follow the compound lists, and while the conversion panel is shown
-    // the conversion is computed again (except inside gleichung_auswerten, whose caller converts
-    // at the end). Raises rechenfehler on a failing division.
-    void faktor_berechnen();
-    // The conversion of the found amount into the sought one (nothing while a molar mass is
-    // missing). Fields written before a failing division keep their new texts.
-    void mengen_umrechnen();
-    // Reads, balances and checks an equation (equation mode): fills the factor panel, the
-    // overview and the factor overview's tables, and asks about the correction.
-    void gleichung_auswerten(const QString& text);
-
-    // The factor overview's tables, filled by every evaluation that gets past the sign check.
-    tfaktorenuebersicht_daten& faktorenuebersicht() { return faktorenuebersicht_; }
-    const tfaktorenuebersicht_daten& faktorenuebersicht() const { return faktorenuebersicht_; }
-    // The way numbers travel to and from the clipboard, shared with the result windows.
-    const tzahlenablage& zahlenablage() const { return *zahlenablage_; }
-
-    // The calculation mode chosen in the mode group.
-    trechenmodus modus() const { return static_cast<trechenmodus>(modus_gruppe_->index()); }
-    // The gas conditions of the conversion panel.
-    const tgasbedingungen_gruppe& gasbedingungen() const { return *rechenbereiche().gasbedingungen; }
-    // Makes the factor and conversion panels now; otherwise their first use does.
-    void rechenbereiche_anlegen() const { rechenbereiche(); }
-    // Error code of the last equation check (the equation overview's handler of unhandled errors
-    // sets it to 200 as well).
-    std::int32_t fehlercode() const { return fehlercode_; }
-    // Whether the element table of the creation loaded (false: the mode set-up was skipped).
-    bool daten_geladen() const { return daten_geladen_; }
-    // The unit factors of the found and the sought amount, as last chosen.
-    double einheitenfaktor_gefunden() const { return einheitenfaktor_gefunden_; }
-    double einheitenfaktor_gesucht() const { return einheitenfaktor_gesucht_; }
 
     // The edit history of the input line, the found amount, the temperature or the pressure
     // field; null for any other field.
@@ -212,20 +167,39 @@ private:
     QString zahltext(tempfaenger empfaenger) const override;
     void zahltext_eingeben(tempfaenger empfaenger, const QString& text) override;
     void eingabe_zuruecknehmen(tempfaenger empfaenger) override;
+    ttrenner anzeigetrenner() const override { return trenner(); }
     void zeige_modal(QWidget* fenster);
-    // The window set as equation overview, made now if it was not yet.
-    QWidget* uebersicht_holen();
 
     // Calculations of the bottom panels (hauptfenster_rechnen.cpp).
-    ttrenner trenner() const;
+    ttrenner trenner() const { return sitzung_.trenner(); }
+    // The molar mass of a formula with its charge, its elements kept as the formula computed last;
+    // a formula error is shown as an error box.
+    tmolmasse formel_berechnen(const QString& formel);
+    // Clears the window's fields (input line, factor and conversion panels).
+    void blank();
+    // The factor of the factor panel from its molar masses and ratio field; the conversion
+    // panel's compound names follow the compound lists, and while the conversion panel is shown
+    // the conversion is computed again (except inside gleichung_auswerten, whose caller converts
+    // at the end). Raises rechenfehler on a failing division.
+    void faktor_berechnen();
+    // The conversion of the found amount into the sought one (nothing while a molar mass is
+    // missing). Fields written before a failing division keep their new texts.
+    void mengen_umrechnen();
+    // Reads, balances and checks an equation (equation mode): fills the factor panel, the
+    // overview and the factor overview's tables, and asks about the correction.
+    void gleichung_auswerten(const QString& text);
+    // The panels show what the session holds: the compound lists with their molar masses, the
+    // ratio, the factor, the conversion's names and results.
+    void faktorbereich_zeigen();
+    void umrechnungsbereich_zeigen();
     // The change of one ratio term (1 found, 2 sought): ratio field, then factor.
     void verhaeltnis_aendern(int geaendert);
     void verhaeltnis_gefunden_gewaehlt();
     void verhaeltnis_gesucht_gewaehlt();
     void verhaeltnis_geaendert();
-    // The compound chosen in `formel` takes its molar mass and, in equation mode, its
-    // coefficient as ratio term (`geaendert` as for verhaeltnis_aendern).
-    void verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, QComboBox* verhaeltnis, int geaendert);
+    // The compound chosen in list `geaendert` (1 found, 2 sought) takes its molar mass and, in
+    // equation mode, its coefficient as ratio term.
+    void verbindung_waehlen(int geaendert);
     void gefunden_gewaehlt();
     void gesucht_gewaehlt();
     void korrektur_uebernehmen(const tgleichungsauswertung& auswertung);
@@ -238,7 +212,7 @@ private:
     void menge_geaendert();
     void temperatur_geaendert();
     void druck_geaendert();
-    void umrechnung_anzeigen(const tumrechnung_ausgabe& ausgabe);
+    void umrechnung_uebernehmen(const tumrechnung_ausgabe& ausgabe);
     // Whether "alle Ergebnisse" can open: found and sought compound chosen from the lists that
     // the factor overview's tables were filled from.
     bool mengenuebersicht_moeglich() const;
@@ -247,8 +221,10 @@ private:
     // Both molar masses are known, or the electron takes part: the conversion can run.
     bool umrechnung_moeglich() const;
 
+    tsitzung& sitzung_;
     std::filesystem::path datenordner_;
     std::filesystem::path vorgabeordner_;
+    tzahlenablage zahlenablage_;
     tfensterquelle<TZahlentastatur> tastatur_;
     tfensterquelle<QWidget> infofenster_;
     tfensterquelle<TOptionen> optionen_;
@@ -261,14 +237,7 @@ private:
     bool gezeigt_ = false;
     bool auswertung_laeuft_ = false;
 
-    tfaktorenuebersicht_daten faktorenuebersicht_;
-    double einheitenfaktor_gefunden_ = 1.0;
-    double einheitenfaktor_gesucht_ = 1.0;
-    std::int32_t fehlercode_ = 0;
     teingabeverlauf formel_verlauf_, menge_verlauf_, temperatur_verlauf_, druck_verlauf_;
-    // The input line when the last calculation in equation mode started.
-    QString berechnete_eingabe_;
-    bool daten_geladen_ = false;
 
     // Tool bar.
     QToolBar* werkzeugleiste_;
@@ -291,9 +260,6 @@ private:
     QPushButton *berechnen_knopf_, *gesucht_berechnen_knopf_;
     tradiogruppe* modus_gruppe_;
     QCheckBox* umrechnung_haken_;
-    // The hidden field through which numbers travel to and from the clipboard.
-    QLineEdit* ablagefeld_;
-    std::unique_ptr<tzahlenablage> zahlenablage_;
 
     // The factor and conversion panels, made at their first use: the molar-mass mode of the start
     // shows neither.
@@ -306,8 +272,6 @@ private:
         teingabefeld* verhaeltnis_feld;
         tpanel* faktor_anzeige;
         QPushButton *faktor_kopieren_knopf, *alle_faktoren_knopf;
-        // Hidden lists beside the compound lists: each compound's coefficient and side.
-        QListWidget *koeffizienten_liste, *seiten_liste;
 
         // Conversion panel.
         tpanel* umrechnungsbereich;

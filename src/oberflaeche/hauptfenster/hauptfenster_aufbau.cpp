@@ -284,13 +284,6 @@ void THauptfenster::eingabebereich_aufbauen() {
     hilfestichwort_setzen(umrechnung_haken_, QStringLiteral("Gewichts- und Volumenberechnungen"));
     bild_bei_bedarf(modus_bereich, "Image1", QRect(266, 10, 126, 146),
                     [](QSize groesse) { return bild_molekuel(groesse.width(), groesse.height()); });
-
-    // The hidden field through which numbers travel to and from the clipboard.
-    ablagefeld_ = new QLineEdit(m);
-    ablagefeld_->setObjectName(QStringLiteral("Edit6"));
-    ablagefeld_->setGeometry(0, 0, 10, 10);
-    ablagefeld_->hide();
-    zahlenablage_ = std::make_unique<tzahlenablage>(ablagefeld_);
 }
 
 void THauptfenster::faktorbereich_aufbauen(trechenbereiche& b) {
@@ -351,7 +344,7 @@ void THauptfenster::faktorbereich_aufbauen(trechenbereiche& b) {
     b.verhaeltnis_feld = feld(f, "Edit2", QRect(678, 55, 104, 28));
     b.verhaeltnis_feld->setFont(fett(b.verhaeltnis_feld->font()));
     b.verhaeltnis_feld->setAlignment(Qt::AlignRight);
-    b.verhaeltnis_feld->setText(QStringLiteral("1"));
+    b.verhaeltnis_feld->setText(qtext(sitzung_.faktor.verhaeltnis.text));
     auto* faktor_beschriftung =
         beschriftung(f, "Label8", QStringLiteral("stöchiometrischer Faktor"), QRect(800, 30, 180, 22));
     faktor_beschriftung->setFont(fett(faktor_beschriftung->font()));
@@ -360,12 +353,6 @@ void THauptfenster::faktorbereich_aufbauen(trechenbereiche& b) {
         bildknopf(f, "BitBtn6", symbol_kopieren(), hinweis_kopieren, QRect(948, 55, 28, 28));
     b.alle_faktoren_knopf = knopf(f, "Button142", QStringLiteral("alle Faktoren"), QRect(800, 92, 144, 28));
     b.alle_faktoren_knopf->hide();
-    b.koeffizienten_liste = new QListWidget(f);
-    b.koeffizienten_liste->setObjectName(QStringLiteral("ListBox1"));
-    b.koeffizienten_liste->hide();
-    b.seiten_liste = new QListWidget(f);
-    b.seiten_liste->setObjectName(QStringLiteral("ListBox2"));
-    b.seiten_liste->hide();
 }
 
 void THauptfenster::umrechnungsbereich_aufbauen(trechenbereiche& b) {
@@ -386,7 +373,7 @@ void THauptfenster::umrechnungsbereich_aufbauen(trechenbereiche& b) {
     // Amounts.
     beschriftung(u, "Label13", QStringLiteral("Menge:"), QRect(8, 46, 52, 28), rechts);
     b.menge_feld = feld(u, "Edit3", QRect(64, 46, 82, 28));
-    b.menge_feld->setText(QStringLiteral("1"));
+    b.menge_feld->setText(qtext(sitzung_.umrechnungswerte.menge.text));
     b.menge_tastatur_knopf = bildknopf(u, "BitBtn16", symbol_tastatur(), QString(), QRect(150, 46, 28, 28));
     b.menge_einfuegen_knopf =
         bildknopf(u, "BitBtn5", symbol_einfuegen(), hinweis_einfuegen, QRect(180, 46, 28, 28));
@@ -403,7 +390,8 @@ void THauptfenster::umrechnungsbereich_aufbauen(trechenbereiche& b) {
         bildknopf(u, "BitBtn15", symbol_kopieren(), hinweis_kopieren, QRect(810, 46, 28, 28));
     b.einheit_gesucht_wahl = liste(u, "ComboBox6", QRect(842, 46, 84, 28), false);
     for (auto* c : {b.einheit_gefunden_wahl, b.einheit_gesucht_wahl}) {
-        c->addItems(qtexte(mengeneinheiten));
+        for (tmengeneinheit e : alle_mengeneinheiten)
+            c->addItem(qtext(einheitenname(e)));
         c->setCursor(Qt::PointingHandCursor);
     }
     auswahl_setzen(b.einheit_gefunden_wahl, 0);
@@ -420,7 +408,7 @@ void THauptfenster::umrechnungsbereich_aufbauen(trechenbereiche& b) {
                       QRect(752, 102, 28, 28), QRect(722, 102, 28, 28)},
             .feldausrichtung = Qt::AlignRight,
             .bildgroesse = QSize(20, 20)},
-        *zahlenablage_);
+        zahlenablage_, sitzung_.umrechnungswerte.gas);
     b.menge_feld->setAlignment(Qt::AlignRight);
     b.alle_ergebnisse_knopf =
         knopf(u, "Button143", QStringLiteral("alle Ergebnisse"), QRect(842, 102, 160, 28));

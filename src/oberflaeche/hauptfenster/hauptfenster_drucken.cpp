@@ -5,41 +5,43 @@
 
 #include "oberflaeche/gemeinsam/ausdrucke.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
+#include "plattform/dienste.h"
 #include "plattform/drucken.h"
 
 namespace molvena {
 
 tergebnisdaten THauptfenster::ergebnisdaten() const {
-    const trechenbereiche& b = rechenbereiche();
+    const tfaktorstand& f = sitzung_.faktor;
+    const tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    const tgasangaben& gas = u.gas;
+    const ttrenner t = trenner();
     tergebnisdaten d;
-    d.modus = modus();
+    d.modus = sitzung_.modus;
     if (const QRadioButton* k = modus_gruppe_->knopf(static_cast<int>(d.modus))) d.modustext = k->text();
-    d.umrechnung = umrechnung_haken_->isChecked();
+    d.umrechnung = sitzung_.umrechnung;
     d.eingabezeile = formel_feld_->text();
-    d.eingabe = berechnete_eingabe_;
-    d.fehlercode = fehlercode_;
-    d.molmasse = molmasse_anzeige_->text();
-    d.verbindung1 = b.gefunden_wahl->currentText();
-    d.verbindung2 = b.gesucht_wahl->currentText();
-    d.molmasse1 = b.molmasse_gefunden_wahl->currentText();
-    d.molmasse2 = b.molmasse_gesucht_wahl->currentText();
-    d.anzahl1 = b.verhaeltnis_gefunden_wahl->currentText();
-    d.anzahl2 = b.verhaeltnis_gesucht_wahl->currentText();
-    d.faktor = b.faktor_anzeige->text();
-    d.gefunden = b.gefunden_anzeige->text();
-    d.gesucht = b.gesucht_anzeige->text();
-    d.menge = b.menge_feld->text();
-    d.einheit1 = b.einheit_gefunden_wahl->currentText();
-    d.einheit1_index = b.einheit_gefunden_wahl->currentIndex();
-    d.gesuchte_menge = b.menge_gesucht_anzeige->text();
-    d.einheit2 = b.einheit_gesucht_wahl->currentText();
-    d.einheit2_index = b.einheit_gesucht_wahl->currentIndex();
-    d.benutzerdefiniert = b.gasbedingungen->benutzerdefiniert();
-    d.temperatur = b.gasbedingungen->temperaturfeld()->text();
-    d.temperatureinheit = b.gasbedingungen->temperatureinheit_text();
-    d.druck = b.gasbedingungen->druckfeld()->text();
-    d.druckeinheit = b.gasbedingungen->druckeinheit_text();
-    d.trenner = trenner();
+    d.eingabe = sitzung_.berechnete_eingabe;
+    d.fehlercode = sitzung_.fehlercode();
+    d.molmasse = sitzung_.molmasse ? qtext(molmasse_anzeigen(*sitzung_.molmasse, t)) : QString();
+    d.verbindung1 = qtext(f.gefunden.formel());
+    d.verbindung2 = qtext(f.gesucht.formel());
+    d.molmasse1 = qtext(f.gefunden.molmassentext(t));
+    d.molmasse2 = qtext(f.gesucht.molmassentext(t));
+    d.anzahl1 = qtext(f.glied_gefunden.text);
+    d.anzahl2 = qtext(f.glied_gesucht.text);
+    d.faktor = f.faktor ? qtext(zahl_formatieren(*f.faktor, format_faktor, t)) : QString();
+    d.gefunden = qtext(u.gefunden_name);
+    d.gesucht = qtext(u.gesucht_name);
+    d.menge = u.menge.zahl.value_or(0.0);
+    d.einheit1 = u.einheit_gefunden;
+    d.gesuchte_menge = qtext(feldtext(u.menge_gesucht, t));
+    d.einheit2 = u.einheit_gesucht;
+    d.benutzerdefiniert = gas.benutzerdefiniert;
+    d.temperatur = qtext(gas.temperatur.text);
+    d.temperatureinheit = qtext(einheitenname(gas.temperatureinheit));
+    d.druck = qtext(gas.druck.text);
+    d.druckeinheit = qtext(einheitenname(gas.druckeinheit));
+    d.trenner = t;
     return d;
 }
 

@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculations of the main window's bottom panels: the stoichiometric factor, the equation
 // evaluation that fills the factor panel and the overviews, and the amount and gas conversion.
+// They compute from the session's values; the panels show them.
 #include <QCheckBox>
-#include <QListWidget>
-#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "kern/gleichung.h"
 #include "kern/ladung.h"
 #include "kern/umrechnung.h"
-#include "kern/zahlen.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
-#include "oberflaeche/gleichung/gleichungsuebersicht.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
@@ -22,73 +20,100 @@ namespace molvena {
 
 namespace {
 
-std::vector<std::string> eintraege(const QComboBox* liste) {
-    std::vector<std::string> texte;
-    for (int i = 0; i < liste->count(); ++i)
-        texte.push_back(utf8(liste->itemText(i)));
-    return texte;
-}
-
-std::vector<std::string> eintraege(const QListWidget* liste) {
-    std::vector<std::string> texte;
-    for (int i = 0; i < liste->count(); ++i)
-        texte.push_back(utf8(liste->item(i)->text()));
-    return texte;
-}
-
-void liste_fuellen(QComboBox* liste, const QStringList& texte) {
+void liste_zeigen(QComboBox* liste, const QStringList& texte, int gewaehlt) {
     const QSignalBlocker sperre(liste);
     liste->clear();
     liste->addItems(texte);
+    auswahl_setzen(liste, gewaehlt);
 }
 
-void liste_fuellen(QListWidget* liste, const std::vector<std::string>& texte) {
-    liste->clear();
-    for (const std::string& t : texte)
-        liste->addItem(qtext(t));
+// A ratio term's box after the user changed it: the item picked from the list (1 to 100) or the
+// text typed; the session's term stays when the box shows what the program put there.
+void glied_lesen(const QComboBox* box, tfeldinhalt& glied) {
+    const QString text = box->currentText();
+    if (text == qtext(glied.text)) return;
+    const int index = box->currentIndex();
+    if (index >= 0 && text == box->itemText(index))
+        glied = {utf8(text), static_cast<double>(index + 1)};
+    else
+        glied = zahleingabe(utf8(text));
 }
 
-// The decimal separator of the system's regional settings, for computed coefficients that are not whole.
-char regionaler_trenner() {
-    const QString punkt = QLocale::system().decimalPoint();
-    return punkt == QStringLiteral(",") ? ',' : '.';
+tfeldinhalt koeffizientenglied(const tkoeffizient& k) {
+    return {k.ziffern, k.zahl};
+}
+
+// The compound of a list as the conversion takes it: the electron without a molar mass; another
+// compound without one (an empty molar-mass field) counts as none.
+std::optional<tumrechnungsstoff> umrechnungsstoff(const tverbindungsliste& liste) {
+    const std::string formel = liste.formel();
+    if (liste.gewaehlte() && ist_elektron(formel)) return tumrechnungsstoff{formel, std::nullopt};
+    const std::optional<double> molmasse = liste.molmasse();
+    if (!molmasse) return std::nullopt;
+    return tumrechnungsstoff{formel, molmasse};
 }
 
 } // namespace
 
-ttrenner THauptfenster::trenner() const {
-    return einstellungen().trenner_anzeige;
+// --- Panels ----------------------------------------------------------------------------------
+
+void THauptfenster::faktorbereich_zeigen() {
+    trechenbereiche& b = rechenbereiche();
+    const tfaktorstand& f = sitzung_.faktor;
+    const ttrenner t = trenner();
+    for (const auto& [liste, formeln, molmassen] :
+         {std::tuple{&f.gefunden, b.gefunden_wahl, b.molmasse_gefunden_wahl},
+          std::tuple{&f.gesucht, b.gesucht_wahl, b.molmasse_gesucht_wahl}}) {
+        QStringList namen, massen;
+        for (const tpanelverbindung& v : liste->eintraege) {
+            namen << qtext(v.formel);
+            massen << qtext(zahl_oder_leer(v.molmasse, v.format, t));
+        }
+        liste_zeigen(formeln, namen, liste->gewaehlt);
+        liste_zeigen(molmassen, massen, liste->gewaehlt);
+        if (liste->molmasse_getippt) listentext_setzen(molmassen, qtext(liste->molmasse_getippt->text));
+    }
+    listentext_setzen(b.verhaeltnis_gefunden_wahl, qtext(f.glied_gefunden.text));
+    listentext_setzen(b.verhaeltnis_gesucht_wahl, qtext(f.glied_gesucht.text));
+    b.faktor_anzeige->setText(f.faktor ? qtext(zahl_formatieren(*f.faktor, format_faktor, t)) : QString());
 }
 
-void THauptfenster::uebersicht_setzen(tfensterquelle<QWidget> fenster) {
-    uebersicht_ = std::move(fenster);
-    if (auto* u = qobject_cast<TGleichungsuebersicht*>(uebersicht_.vorhanden()))
-        u->hauptfehlercode_setzen(&fehlercode_);
-}
-
-QWidget* THauptfenster::uebersicht_holen() {
-    QWidget* fenster = uebersicht_.holen();
-    // The equation overview's handler of unhandled errors sets this window's code as well.
-    if (auto* u = qobject_cast<TGleichungsuebersicht*>(fenster)) u->hauptfehlercode_setzen(&fehlercode_);
-    return fenster;
-}
-
-TGleichungsuebersicht* THauptfenster::uebersicht() {
-    return qobject_cast<TGleichungsuebersicht*>(uebersicht_holen());
+void THauptfenster::umrechnungsbereich_zeigen() {
+    trechenbereiche& b = rechenbereiche();
+    const tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    const ttrenner t = trenner();
+    b.gefunden_anzeige->setText(qtext(u.gefunden_name));
+    b.gesucht_anzeige->setText(qtext(u.gesucht_name));
+    b.mol_gefunden_anzeige->setText(qtext(feldtext(u.mol_gefunden, t)));
+    b.menge_gesucht_anzeige->setText(qtext(feldtext(u.menge_gesucht, t)));
+    b.mol_gesucht_anzeige->setText(qtext(feldtext(u.mol_gesucht, t)));
 }
 
 // --- Factor --------------------------------------------------------------------------------
 
+tmolmasse THauptfenster::formel_berechnen(const QString& formel) {
+    const tmolmasse ergebnis =
+        molvena::molmasse_berechnen(sitzung_.elementtabelle(), utf8(formel), sitzung_.elementauswahl());
+    if (!ergebnis.fehler.empty()) fehlermeldung(qtext(ergebnis.fehler));
+    return ergebnis;
+}
+
 void THauptfenster::faktor_berechnen() {
     trechenbereiche& b = rechenbereiche();
-    if (const auto f = molvena::faktor_berechnen(utf8(b.molmasse_gefunden_wahl->currentText()),
-                                                 utf8(b.molmasse_gesucht_wahl->currentText()),
-                                                 utf8(b.verhaeltnis_feld->text()), trenner()))
-        b.faktor_anzeige->setText(qtext(*f));
-    else if (elektron_gewaehlt())
-        b.faktor_anzeige->clear(); // no factor to or from the electron
-    b.gefunden_anzeige->setText(b.gefunden_wahl->currentText());
-    b.gesucht_anzeige->setText(b.gesucht_wahl->currentText());
+    tfaktorstand& f = sitzung_.faktor;
+    if (const auto wert = molvena::faktor_berechnen(f.gefunden.molmasse(), f.gesucht.molmasse(),
+                                                    f.verhaeltnis.zahl.value_or(0.0))) {
+        f.faktor = gezeigt(*wert, format_faktor);
+        b.faktor_anzeige->setText(qtext(zahl_formatieren(*f.faktor, format_faktor, trenner())));
+    } else if (elektron_gewaehlt()) {
+        f.faktor.reset(); // no factor to or from the electron
+        b.faktor_anzeige->clear();
+    }
+    tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    u.gefunden_name = f.gefunden.formel();
+    u.gesucht_name = f.gesucht.formel();
+    b.gefunden_anzeige->setText(qtext(u.gefunden_name));
+    b.gesucht_anzeige->setText(qtext(u.gesucht_name));
     // A new factor or ratio never stands beside a conversion made with the old one. The
     // evaluation of an equation converts once at its end instead.
     if (umrechnung_haken_->isChecked() && !auswertung_laeuft_) mengen_umrechnen();
@@ -96,38 +121,52 @@ void THauptfenster::faktor_berechnen() {
 
 void THauptfenster::verhaeltnis_aendern(int geaendert) {
     trechenbereiche& b = rechenbereiche();
-    QComboBox* box = geaendert == 1 ? b.verhaeltnis_gefunden_wahl : b.verhaeltnis_gesucht_wahl;
-    const tverhaeltnis v =
-        verhaeltnis_bilden(utf8(b.verhaeltnis_gefunden_wahl->currentText()),
-                           utf8(b.verhaeltnis_gesucht_wahl->currentText()), geaendert, trenner());
+    tfaktorstand& f = sitzung_.faktor;
+    const tverhaeltnis v = verhaeltnis_bilden(f.glied_gefunden.zahl, f.glied_gesucht.zahl, geaendert);
     if (v.zahlenfehler) {
         fehlermeldung(qtext(meldung_nur_zahlen));
-        listentext_setzen(box, QStringLiteral("1"));
-    } else if (v.verhaeltnistext) {
-        text_setzen(b.verhaeltnis_feld, qtext(*v.verhaeltnistext));
+        (geaendert == 1 ? f.glied_gefunden : f.glied_gesucht) = {"1", 1.0};
+        listentext_setzen(geaendert == 1 ? b.verhaeltnis_gefunden_wahl : b.verhaeltnis_gesucht_wahl,
+                          QStringLiteral("1"));
+    } else if (v.verhaeltnis) {
+        f.verhaeltnis = feldinhalt(*v.verhaeltnis, format_verhaeltnis, trenner());
+        text_setzen(b.verhaeltnis_feld, qtext(f.verhaeltnis.text));
     }
     faktor_berechnen();
 }
 
 void THauptfenster::verhaeltnis_gefunden_gewaehlt() {
+    glied_lesen(rechenbereiche().verhaeltnis_gefunden_wahl, sitzung_.faktor.glied_gefunden);
     verhaeltnis_aendern(1);
 }
 
 void THauptfenster::verhaeltnis_gesucht_gewaehlt() {
+    glied_lesen(rechenbereiche().verhaeltnis_gesucht_wahl, sitzung_.faktor.glied_gesucht);
     verhaeltnis_aendern(2);
 }
 
-void THauptfenster::verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, QComboBox* menge,
-                                       int geaendert) {
+void THauptfenster::verhaeltnis_geaendert() {
+    feld_lesen(rechenbereiche().verhaeltnis_feld, sitzung_.faktor.verhaeltnis);
+    faktor_berechnen();
+}
+
+void THauptfenster::verbindung_waehlen(int geaendert) {
     trechenbereiche& b = rechenbereiche();
-    const int i = formel->currentIndex();
-    auswahl_setzen(molmasse, i);
+    tfaktorstand& f = sitzung_.faktor;
+    tverbindungsliste& liste = geaendert == 1 ? f.gefunden : f.gesucht;
+    const int i = (geaendert == 1 ? b.gefunden_wahl : b.gesucht_wahl)->currentIndex();
+    liste.waehlen(i);
+    auswahl_setzen(geaendert == 1 ? b.molmasse_gefunden_wahl : b.molmasse_gesucht_wahl, i);
     // Another compound converts in grams: the units go back first, so that the factor's
     // conversion already uses them.
     if (umrechnung_haken_->isChecked() && umrechnung_moeglich()) einheiten_zuruecksetzen();
-    if (modus() == trechenmodus::gleichung) {
-        if (i >= 0 && i < b.koeffizienten_liste->count())
-            listentext_setzen(menge, b.koeffizienten_liste->item(i)->text());
+    if (sitzung_.modus == trechenmodus::gleichung) {
+        if (i >= 0 && static_cast<std::size_t>(i) < f.koeffizienten.size()) {
+            tfeldinhalt& glied = geaendert == 1 ? f.glied_gefunden : f.glied_gesucht;
+            glied = koeffizientenglied(f.koeffizienten[static_cast<std::size_t>(i)]);
+            listentext_setzen(geaendert == 1 ? b.verhaeltnis_gefunden_wahl : b.verhaeltnis_gesucht_wahl,
+                              qtext(glied.text));
+        }
         verhaeltnis_aendern(geaendert);
     } else {
         faktor_berechnen();
@@ -135,56 +174,48 @@ void THauptfenster::verbindung_waehlen(QComboBox* formel, QComboBox* molmasse, Q
 }
 
 void THauptfenster::gefunden_gewaehlt() {
-    trechenbereiche& b = rechenbereiche();
-    verbindung_waehlen(b.gefunden_wahl, b.molmasse_gefunden_wahl, b.verhaeltnis_gefunden_wahl, 1);
+    verbindung_waehlen(1);
 }
 
 void THauptfenster::gesucht_gewaehlt() {
-    trechenbereiche& b = rechenbereiche();
-    verbindung_waehlen(b.gesucht_wahl, b.molmasse_gesucht_wahl, b.verhaeltnis_gesucht_wahl, 2);
+    verbindung_waehlen(2);
 }
 
 // --- Equation ------------------------------------------------------------------------------
 
 void THauptfenster::gleichung_auswerten(const QString& text) {
     trechenbereiche& b = rechenbereiche();
-    const tgleichungsoptionen optionen{trenner(), regionaler_trenner()};
+    tfaktorstand& f = sitzung_.faktor;
     // The factor changes several times on the way; the caller converts once at the end.
     const QScopedValueRollback<bool> laeuft(auswertung_laeuft_, true);
 
     // Reset of the lists and the overview; "alle Ergebnisse" shows again once the new compounds
     // are converted.
-    for (auto* c : {b.gefunden_wahl, b.gesucht_wahl, b.molmasse_gefunden_wahl, b.molmasse_gesucht_wahl})
-        liste_fuellen(c, {});
+    f.gefunden.leeren();
+    f.gesucht.leeren();
+    f.koeffizienten.clear();
+    faktorbereich_zeigen();
     b.alle_ergebnisse_knopf->hide();
-    b.koeffizienten_liste->clear();
-    b.seiten_liste->clear();
-    b.seiten_liste->addItem(QStringLiteral("+"));
-    fehlercode_ = 0;
-    TGleichungsuebersicht* u = uebersicht();
-    if (u) u->zuruecksetzen();
+    sitzung_.auswertung_beginnen();
 
-    const tgleichungsauswertung e = molvena::gleichung_auswerten(elementtabelle(), utf8(text), optionen);
+    tgleichungsauswertung e = molvena::gleichung_auswerten(sitzung_.elementtabelle(), utf8(text));
     text_setzen(formel_feld_, qtext(e.ausgangsgleichung));
-    if (u) u->auswertung_anzeigen(e);
+    sitzung_.auswertung_setzen(e);
 
-    // The compounds in the factor panel.
-    QStringList formeln, molmassen;
-    std::vector<std::string> koeffizienten, seiten;
+    // The compounds in the factor panel, the first of each list chosen.
     for (const tverbindung& v : e.verbindungen) {
-        formeln << qtext(v.formel);
-        molmassen << qtext(v.molmasse_text);
-        koeffizienten.push_back(v.koeffizient);
-        seiten.push_back(v.seite);
+        const tpanelverbindung eintrag{
+            v.formel, v.molmasse ? gezeigt(*v.molmasse, format_molmasse_gleichung) : std::nullopt,
+            format_molmasse_gleichung};
+        f.gefunden.eintraege.push_back(eintrag);
+        f.gesucht.eintraege.push_back(eintrag);
+        f.koeffizienten.push_back(v.koeffizient);
     }
     if (!e.verbindungen.empty()) {
-        liste_fuellen(b.gefunden_wahl, formeln);
-        liste_fuellen(b.gesucht_wahl, formeln);
-        liste_fuellen(b.molmasse_gefunden_wahl, molmassen);
-        liste_fuellen(b.molmasse_gesucht_wahl, molmassen);
-        liste_fuellen(b.koeffizienten_liste, koeffizienten);
-        liste_fuellen(b.seiten_liste, seiten);
+        f.gefunden.waehlen(0);
+        f.gesucht.waehlen(0);
     }
+    faktorbereich_zeigen();
     // Error boxes of the reading (sign check, unknown symbols, unreadable coefficient), in order.
     for (const tmeldung& m : e.meldungen)
         if (m.art == tmeldungstyp::fehler) fehlermeldung(qtext(m.text));
@@ -192,22 +223,24 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
 
     // Found and sought compound, their amounts and the ratio (the factor comes at the end).
     if (e.verhaeltnis_gefunden) {
-        auswahl_setzen(b.gefunden_wahl, 0);
-        auswahl_setzen(b.molmasse_gefunden_wahl, 0);
-        auswahl_setzen(b.gesucht_wahl, 1);
-        auswahl_setzen(b.molmasse_gesucht_wahl, 1);
-        listentext_setzen(b.verhaeltnis_gefunden_wahl, qtext(*e.verhaeltnis_gefunden));
-        if (e.verhaeltnis_gesucht)
-            listentext_setzen(b.verhaeltnis_gesucht_wahl, qtext(*e.verhaeltnis_gesucht));
-        if (e.verhaeltnistext) b.verhaeltnis_feld->setText(qtext(*e.verhaeltnistext));
+        f.gefunden.waehlen(0);
+        f.gesucht.waehlen(1);
+        f.glied_gefunden = koeffizientenglied(*e.verhaeltnis_gefunden);
+        if (e.verhaeltnis_gesucht) f.glied_gesucht = koeffizientenglied(*e.verhaeltnis_gesucht);
+        faktorbereich_zeigen();
+        if (e.verhaeltnis) {
+            f.verhaeltnis = feldinhalt(*e.verhaeltnis, format_verhaeltnis, trenner());
+            b.verhaeltnis_feld->setText(qtext(f.verhaeltnis.text));
+        }
         if (e.stand == tauswertungsstand::vollstaendig || !e.summen1.empty()) {
-            b.gefunden_anzeige->setText(b.gefunden_wahl->currentText());
-            b.gesucht_anzeige->setText(b.gesucht_wahl->currentText());
+            tumrechnungsstand& u = sitzung_.umrechnungswerte;
+            u.gefunden_name = f.gefunden.formel();
+            u.gesucht_name = f.gesucht.formel();
+            umrechnungsbereich_zeigen();
         }
     }
     // A failure after the check (the factor tables of the typed coefficients) comes after its box.
     const bool abgebrochen = e.stand == tauswertungsstand::abgebrochen;
-    fehlercode_ = e.fehlercode;
     for (const tmeldung& m : e.meldungen) {
         if (m.art == tmeldungstyp::frage) {
             if (frage_ja(qtext(m.text)) && m.bei_ja == tfolge::korrektur_uebernehmen)
@@ -222,19 +255,21 @@ void THauptfenster::gleichung_auswerten(const QString& text) {
     }
     if (abgebrochen) throw rechenfehler(e.abbruch);
 
-    faktorenuebersicht_.faktorenuebersicht_fuellen(
-        eintraege(b.gefunden_wahl), eintraege(b.molmasse_gefunden_wahl), eintraege(b.koeffizienten_liste),
-        utf8(formel_feld_->text()), trenner());
+    sitzung_.faktorenuebersicht_fuellen(e.verbindungen, f.koeffizienten, utf8(formel_feld_->text()));
     b.alle_faktoren_knopf->show();
     faktor_berechnen();
 }
 
 void THauptfenster::korrektur_uebernehmen(const tgleichungsauswertung& e) {
     trechenbereiche& b = rechenbereiche();
-    liste_fuellen(b.koeffizienten_liste, e.berechnete_koeffizienten);
-    if (e.berechnete_koeffizienten.size() >= 2) {
-        listentext_setzen(b.verhaeltnis_gefunden_wahl, qtext(e.berechnete_koeffizienten[0]));
-        listentext_setzen(b.verhaeltnis_gesucht_wahl, qtext(e.berechnete_koeffizienten[1]));
+    tfaktorstand& f = sitzung_.faktor;
+    const tkorrektur k = molvena::korrektur_uebernehmen(e);
+    f.koeffizienten = k.koeffizienten;
+    if (k.koeffizienten.size() >= 2) {
+        f.glied_gefunden = koeffizientenglied(k.koeffizienten[0]);
+        f.glied_gesucht = koeffizientenglied(k.koeffizienten[1]);
+        listentext_setzen(b.verhaeltnis_gefunden_wahl, qtext(f.glied_gefunden.text));
+        listentext_setzen(b.verhaeltnis_gesucht_wahl, qtext(f.glied_gesucht.text));
     }
     verhaeltnis_gefunden_gewaehlt();
     text_setzen(formel_feld_, qtext(e.korrigierte_gleichung.value_or(std::string())));
@@ -244,116 +279,130 @@ void THauptfenster::korrektur_uebernehmen(const tgleichungsauswertung& e) {
 
 void THauptfenster::einheiten_zuruecksetzen() {
     trechenbereiche& b = rechenbereiche();
-    auswahl_setzen(b.einheit_gefunden_wahl, einheit_g);
-    auswahl_setzen(b.einheit_gesucht_wahl, einheit_g);
-    einheitenfaktor_gefunden_ = 1.0;
-    einheitenfaktor_gesucht_ = 1.0;
+    tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    u.einheit_gefunden = u.einheit_gesucht = tmengeneinheit::gramm;
+    auswahl_setzen(b.einheit_gefunden_wahl, einheit_index(u.einheit_gefunden));
+    auswahl_setzen(b.einheit_gesucht_wahl, einheit_index(u.einheit_gesucht));
     b.gasbedingungen->auswahl()->setVisible(false);
 }
 
 void THauptfenster::gasgruppe_zeigen() {
-    trechenbereiche& b = rechenbereiche();
-    b.gasbedingungen->auswahl()->setVisible(ist_gaseinheit(b.einheit_gefunden_wahl->currentIndex()) ||
-                                            ist_gaseinheit(b.einheit_gesucht_wahl->currentIndex()));
+    const tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    rechenbereiche().gasbedingungen->auswahl()->setVisible(ist_gas(u.einheit_gefunden) ||
+                                                           ist_gas(u.einheit_gesucht));
 }
 
 void THauptfenster::mengen_umrechnen() {
-    trechenbereiche& b = rechenbereiche();
     if (!umrechnung_moeglich()) return;
+    const tfaktorstand& f = sitzung_.faktor;
+    const tumrechnungsstand& u = sitzung_.umrechnungswerte;
     tumrechnung_eingabe e;
-    e.formel1 = utf8(b.gefunden_wahl->currentText());
-    e.formel2 = utf8(b.gesucht_wahl->currentText());
-    e.molmasse1 = utf8(b.molmasse_gefunden_wahl->currentText());
-    e.molmasse2 = utf8(b.molmasse_gesucht_wahl->currentText());
-    e.verhaeltnis = utf8(b.verhaeltnis_feld->text());
-    e.faktor = utf8(b.faktor_anzeige->text());
-    e.menge = utf8(b.menge_feld->text());
-    e.einheit1 = b.einheit_gefunden_wahl->currentIndex();
-    e.einheit2 = b.einheit_gesucht_wahl->currentIndex();
-    e.bedingungen = b.gasbedingungen->bedingungen();
-    e.trenner = trenner();
+    e.gefunden = umrechnungsstoff(f.gefunden);
+    e.gesucht = umrechnungsstoff(f.gesucht);
+    e.verhaeltnis = f.verhaeltnis.zahl.value_or(0.0);
+    e.faktor = f.faktor.value_or(0.0);
+    e.menge = u.menge.zahl.value_or(0.0);
+    e.einheit1 = u.einheit_gefunden;
+    e.einheit2 = u.einheit_gesucht;
+    e.bedingungen = u.gas.werte();
 
     tumrechnung_ausgabe a;
     try {
         molvena::mengen_umrechnen(e, a);
     } catch (...) {
-        umrechnung_anzeigen(a);
+        umrechnung_uebernehmen(a);
         throw;
     }
-    umrechnung_anzeigen(a);
-    if (a.vollstaendig && modus() == trechenmodus::gleichung && mengenuebersicht_moeglich())
-        b.alle_ergebnisse_knopf->show();
+    umrechnung_uebernehmen(a);
+    if (a.vollstaendig && sitzung_.modus == trechenmodus::gleichung && mengenuebersicht_moeglich())
+        rechenbereiche().alle_ergebnisse_knopf->show();
 }
 
 bool THauptfenster::elektron_gewaehlt() const {
-    const trechenbereiche& b = rechenbereiche();
-    return ist_elektron(utf8(b.gefunden_wahl->currentText())) ||
-           ist_elektron(utf8(b.gesucht_wahl->currentText()));
+    const tfaktorstand& f = sitzung_.faktor;
+    return ist_elektron(f.gefunden.formel()) || ist_elektron(f.gesucht.formel());
 }
 
 bool THauptfenster::umrechnung_moeglich() const {
-    const trechenbereiche& b = rechenbereiche();
-    return (!b.molmasse_gefunden_wahl->currentText().isEmpty() &&
-            !b.molmasse_gesucht_wahl->currentText().isEmpty()) ||
-           elektron_gewaehlt();
+    const tfaktorstand& f = sitzung_.faktor;
+    return (f.gefunden.molmasse() && f.gesucht.molmasse()) || elektron_gewaehlt();
 }
 
 bool THauptfenster::mengenuebersicht_moeglich() const {
-    const trechenbereiche& b = rechenbereiche();
+    const tfaktorstand& f = sitzung_.faktor;
     // The quantities overview reads the factor overview's tables by the positions of the found
     // and the sought compound: the tables must belong to the compound lists.
-    const int gefunden = b.gefunden_wahl->currentIndex(), gesucht = b.gesucht_wahl->currentIndex();
-    return gefunden >= 0 && gesucht >= 0 && faktorenuebersicht_.formeln() == eintraege(b.gefunden_wahl) &&
-           eintraege(b.gesucht_wahl) == eintraege(b.gefunden_wahl);
+    if (f.gefunden.gewaehlt < 0 || f.gesucht.gewaehlt < 0) return false;
+    const auto& tabelle = sitzung_.faktorenuebersicht().verbindungen;
+    const auto gleich = [&tabelle](const std::vector<tpanelverbindung>& liste) {
+        return std::equal(
+            tabelle.begin(), tabelle.end(), liste.begin(), liste.end(),
+            [](const tfaktorverbindung& a, const tpanelverbindung& b) { return a.formel == b.formel; });
+    };
+    return gleich(f.gefunden.eintraege) && gleich(f.gesucht.eintraege);
 }
 
 tmengenvorgabe THauptfenster::mengenvorgabe() const {
-    const trechenbereiche& b = rechenbereiche();
+    const tfaktorstand& f = sitzung_.faktor;
+    const tumrechnungsstand& u = sitzung_.umrechnungswerte;
     tmengenvorgabe v;
     v.gleichung = formel_feld_->text();
-    v.gefundene_formel = b.gefunden_wahl->currentText();
-    v.gefunden_index = b.gefunden_wahl->currentIndex();
-    v.gesucht_index = b.gesucht_wahl->currentIndex();
-    v.menge = b.menge_feld->text();
-    v.einheit_gefunden = b.einheit_gefunden_wahl->currentIndex();
-    v.einheit_gesucht = b.einheit_gesucht_wahl->currentIndex();
-    v.bedingungen = b.gasbedingungen->bedingungen();
+    v.gefundene_formel = qtext(f.gefunden.formel());
+    v.gefunden_index = f.gefunden.gewaehlt;
+    v.gesucht_index = f.gesucht.gewaehlt;
+    v.menge = u.menge.zahl.value_or(0.0);
+    v.einheit_gefunden = u.einheit_gefunden;
+    v.einheit_gesucht = u.einheit_gesucht;
+    v.gas = u.gas;
     return v;
 }
 
-void THauptfenster::umrechnung_anzeigen(const tumrechnung_ausgabe& a) {
-    trechenbereiche& b = rechenbereiche();
-    for (tumrechnungsfeld feld : a.reihenfolge) {
-        switch (feld) {
-        case tumrechnungsfeld::gefundene_formel:
-            b.gefunden_anzeige->setText(qtext(*a.gefundene_formel));
-            break;
-        case tumrechnungsfeld::gesuchte_formel:
-            b.gesucht_anzeige->setText(qtext(*a.gesuchte_formel));
-            break;
-        case tumrechnungsfeld::mol_gefunden:
-            b.mol_gefunden_anzeige->setText(qtext(*a.mol_gefunden));
-            break;
-        case tumrechnungsfeld::menge_gesucht:
-            b.menge_gesucht_anzeige->setText(qtext(*a.menge_gesucht));
-            break;
-        case tumrechnungsfeld::mol_gesucht:
-            b.mol_gesucht_anzeige->setText(qtext(*a.mol_gesucht));
-            break;
-        }
+void THauptfenster::umrechnung_uebernehmen(const tumrechnung_ausgabe& a) {
+    tumrechnungsstand& u = sitzung_.umrechnungswerte;
+    if (a.formeln) {
+        u.gefunden_name = sitzung_.faktor.gefunden.formel();
+        u.gesucht_name = sitzung_.faktor.gesucht.formel();
     }
+    for (const auto& [neu, feld] :
+         {std::pair{&a.mol_gefunden, &u.mol_gefunden}, std::pair{&a.menge_gesucht, &u.menge_gesucht},
+          std::pair{&a.mol_gesucht, &u.mol_gesucht}})
+        if (*neu) *feld = **neu;
+    umrechnungsbereich_zeigen();
 }
 
 void THauptfenster::einheit_gefunden_gewaehlt() {
+    sitzung_.umrechnungswerte.einheit_gefunden =
+        mengeneinheit_an(rechenbereiche().einheit_gefunden_wahl->currentIndex())
+            .value_or(tmengeneinheit::gramm);
     gasgruppe_zeigen();
-    einheitenfaktor_gefunden_ = einheitenfaktor(rechenbereiche().einheit_gefunden_wahl->currentIndex());
     mengen_umrechnen();
 }
 
 void THauptfenster::einheit_gesucht_gewaehlt() {
+    sitzung_.umrechnungswerte.einheit_gesucht =
+        mengeneinheit_an(rechenbereiche().einheit_gesucht_wahl->currentIndex())
+            .value_or(tmengeneinheit::gramm);
     gasgruppe_zeigen();
-    einheitenfaktor_gesucht_ = einheitenfaktor(rechenbereiche().einheit_gesucht_wahl->currentIndex());
     mengen_umrechnen();
+}
+
+void THauptfenster::menge_geaendert() {
+    teingabefeld* feld = rechenbereiche().menge_feld;
+    feld_lesen(feld, sitzung_.umrechnungswerte.menge);
+    verlauf_merken(feld);
+    mengen_umrechnen();
+}
+
+void THauptfenster::temperatur_geaendert() {
+    trechenbereiche& b = rechenbereiche();
+    verlauf_merken(b.gasbedingungen->temperaturfeld());
+    if (!b.gasbedingungen->temperaturfeld()->text().isEmpty()) mengen_umrechnen();
+}
+
+void THauptfenster::druck_geaendert() {
+    trechenbereiche& b = rechenbereiche();
+    verlauf_merken(b.gasbedingungen->druckfeld());
+    if (!b.gasbedingungen->druckfeld()->text().isEmpty()) mengen_umrechnen();
 }
 
 } // namespace molvena

@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-#include "oberflaeche/gemeinsam/programmdaten.h"
 #include "plattform/aenderung.h"
 #include "plattform/ereignis.h"
 #include "plattform/gestaltung.h"
@@ -67,7 +66,7 @@ void TZahlentastatur::showEvent(QShowEvent* e) {
 }
 
 void TZahlentastatur::sichtbar_geworden() {
-    trenntaste_->setText(einstellungen().trenner_anzeige == 1 ? QStringLiteral(".") : QStringLiteral(","));
+    trenntaste_->setText(ziel_.anzeigetrenner() == trenner_punkt ? QStringLiteral(".") : QStringLiteral(","));
     if (empfaenger_) ziel_.zahltext_eingeben(*empfaenger_, QString());
 }
 

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include "kern/darstellung.h"
+
 class QPushButton;
 
 namespace molvena {
@@ -24,6 +26,8 @@ public:
     virtual void zahltext_eingeben(tempfaenger empfaenger, const QString& text) = 0;
     // The field's last entry taken back from its edit history.
     virtual void eingabe_zuruecknehmen(tempfaenger empfaenger) = 0;
+    // The decimal separator the fields take.
+    virtual ttrenner anzeigetrenner() const = 0;
 
 protected:
     ~tzahlenziel() = default;

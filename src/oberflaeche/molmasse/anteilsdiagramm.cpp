@@ -12,15 +12,18 @@
 #include <numbers>
 #include <numeric>
 
+#include "kern/darstellung.h"
 #include "plattform/dienste.h"
 
 namespace molvena {
 
-std::vector<tanteil> anteile_aus(const tzusammensetzung& zusammensetzung) {
+std::vector<tanteil> anteile_aus(const tzusammensetzung& zusammensetzung, ttrenner trenner) {
     std::vector<tanteil> anteile;
     for (const tzusammensetzungszeile& zeile : zusammensetzung.zeilen)
         if (zeile.atome > 0 && zeile.anteil_prozent && *zeile.anteil_prozent > 0.0)
-            anteile.push_back({qtext(zeile.symbol), qtext(zeile.anteil).trimmed(), *zeile.anteil_prozent});
+            anteile.push_back({qtext(zeile.symbol),
+                               qtext(zahl_text(*zeile.anteil_prozent, format_anteil.dezimalen, trenner)),
+                               *zeile.anteil_prozent});
     return anteile;
 }
 

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "kern/darstellung.h"
 #include "kern/zusammensetzung.h"
 
 class QPainter;
@@ -29,9 +30,9 @@ struct tanteil {
     double prozent = 0.0;
 };
 
-// The shares of a composition in table order; rows with a count of 0 or without a positive share
-// are left out.
-std::vector<tanteil> anteile_aus(const tzusammensetzung& zusammensetzung);
+// The shares of a composition in table order, written with `trenner` as the table writes them; rows
+// with a count of 0 or without a positive share are left out.
+std::vector<tanteil> anteile_aus(const tzusammensetzung& zusammensetzung, ttrenner trenner);
 
 // The label of a segment: "Cu 25,450 %".
 QString anteil_beschriftung(const tanteil& anteil);

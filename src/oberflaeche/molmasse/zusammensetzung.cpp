@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <array>
 
+#include "kern/darstellung.h"
 #include "kern/zusammensetzung.h"
 #include "oberflaeche/gemeinsam/ausdrucke.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "plattform/dienste.h"
@@ -74,13 +76,14 @@ private:
 
 } // namespace
 
-TZusammensetzung::TZusammensetzung(const tzahlenablage& ablage, QWidget& bezug)
-    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ablage_(ablage),
-      bezug_(bezug) {
+TZusammensetzung::TZusammensetzung(tsitzung& sitzung, QWidget& bezug)
+    : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), sitzung_(sitzung),
+      ablage_(sitzung), bezug_(bezug) {
     aufbauen();
-    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-        farben_anwenden(anlass, hintergrund, text);
-    });
+    sitzung_.farbziel_anmelden(this,
+                               [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+                                   farben_anwenden(anlass, hintergrund, text);
+                               });
 }
 
 void TZusammensetzung::aufbauen() {
@@ -251,8 +254,8 @@ void TZusammensetzung::fuellen() {
     faktor_nach_anzeige_->clear();
     faktor_anzeige_->clear();
     auswahl_zeigen(false);
-    const tzusammensetzung z =
-        zusammensetzung_berechnen(elementtabelle(), elementauswahl(), einstellungen().trenner_anzeige);
+    zusammensetzung_ = zusammensetzung_berechnen(sitzung_.elementtabelle(), sitzung_.elementauswahl());
+    const tzusammensetzung& z = zusammensetzung_;
     zusammensetzung_tabelle_->clearContents();
     zusammensetzung_tabelle_->groesse_setzen(static_cast<int>(z.zeilen.size()) + 1, spaltenzahl);
     // No cell is current or selected until the user picks one.
@@ -262,18 +265,14 @@ void TZusammensetzung::fuellen() {
         zusammensetzung_tabelle_->clearSelection();
     }
     panel_beschriften(verbindung_anzeige_, angabe_.formel);
-    molmasse_anzeige_->setText(angabe_.molmasse);
+    molmasse_anzeige_->setText(
+        angabe_.molmasse ? qtext(molmasse_anzeigen(*angabe_.molmasse, sitzung_.trenner())) : QString());
     for (std::size_t i = 0; i < z.zeilen.size(); ++i) {
-        const tzusammensetzungszeile& zeile = z.zeilen[i];
+        const std::vector<std::string> texte = zusammensetzung_zellen(z.zeilen[i], sitzung_.trenner());
         const int r = static_cast<int>(i) + 1;
-        const std::array<const std::string*, spaltenzahl> zellen = {&zeile.symbol,
-                                                                    &zeile.elementname,
-                                                                    &zeile.anzahl,
-                                                                    &zeile.anteil,
-                                                                    &zeile.element_zu_verbindung,
-                                                                    nullptr,
-                                                                    &zeile.verbindung_zu_element,
-                                                                    nullptr};
+        // The cells of the table and, between them, the columns of the copy pictures.
+        const std::array<const std::string*, spaltenzahl> zellen = {
+            &texte[0], &texte[1], &texte[2], &texte[3], &texte[4], nullptr, &texte[5], nullptr};
         for (int c = 0; c < spaltenzahl; ++c) {
             const std::string* text = zellen[static_cast<std::size_t>(c)];
             zusammensetzung_tabelle_->zelltext_setzen(r, c, text ? qtext(*text) : QString());
@@ -281,17 +280,22 @@ void TZusammensetzung::fuellen() {
         for (int c : zahlenspalten)
             zusammensetzung_tabelle_->zelle(r, c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    anteil_diagramm_->anteile_setzen(anteile_aus(z));
+    anteil_diagramm_->anteile_setzen(anteile_aus(z, sitzung_.trenner()));
 }
 
 void TZusammensetzung::zelle_angeklickt(int zeile, int spalte) {
     if (zeile < 1 || zeile >= zusammensetzung_tabelle_->zeilen()) return;
     const QString symbol = zusammensetzung_tabelle_->zelltext(zeile, spalte_symbol);
+    const auto i = static_cast<std::size_t>(zeile - 1);
+    if (i >= zusammensetzung_.zeilen.size()) return;
+    std::optional<double> faktor;
     if (spalte == spalte_bild1) {
+        faktor = zusammensetzung_.zeilen[i].faktor_element_zu_verbindung;
         panel_beschriften(faktor_von_anzeige_, symbol);
         panel_beschriften(faktor_nach_anzeige_, verbindung_anzeige_->text());
         faktor_anzeige_->setText(zusammensetzung_tabelle_->zelltext(zeile, spalte_element_zu_verbindung));
     } else if (spalte == spalte_bild2) {
+        faktor = zusammensetzung_.zeilen[i].faktor_verbindung_zu_element;
         panel_beschriften(faktor_von_anzeige_, verbindung_anzeige_->text());
         panel_beschriften(faktor_nach_anzeige_, symbol);
         faktor_anzeige_->setText(zusammensetzung_tabelle_->zelltext(zeile, spalte_verbindung_zu_element));
@@ -299,7 +303,7 @@ void TZusammensetzung::zelle_angeklickt(int zeile, int spalte) {
         return;
     }
     auswahl_zeigen(true);
-    ablage_.kopieren(faktor_anzeige_->text());
+    ablage_.kopieren(faktor, format_elementfaktor);
 }
 
 void TZusammensetzung::drucken() {
@@ -323,10 +327,10 @@ QImage TZusammensetzung::diagrammbild() const {
 
 void TZusammensetzung::alles_kopieren() {
     QStringList zeilen{QStringLiteral("Verbindung:\t") + verbindung(),
-                       QStringLiteral("Molmasse:\t") + kopiertext_wandeln(molmasse()), QString(),
+                       QStringLiteral("Molmasse:\t") + sitzung_.kopiertext_wandeln(molmasse()), QString(),
                        QStringLiteral("Zusammensetzung und Faktoren"), QString()};
     for (const QStringList& zeile : tabellenzeilen())
-        zeilen << kopierzeile(zeile);
+        zeilen << kopierzeile(sitzung_, zeile);
     zeilen_kopieren(zeilen);
 }
 

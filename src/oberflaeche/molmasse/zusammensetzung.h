@@ -11,8 +11,12 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
+#include "kern/zusammensetzung.h"
 #include "oberflaeche/gemeinsam/ergebnisfenster.h"
 #include "oberflaeche/gemeinsam/farben.h"
+#include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "oberflaeche/molmasse/anteilsdiagramm.h"
 #include "plattform/steuerelemente.h"
 
@@ -21,12 +25,12 @@ class QPushButton;
 
 namespace molvena {
 
-class tzahlenablage;
+class tsitzung;
 
-// What "Details ..." hands over: the main window's input line and molar-mass display.
+// What "Details ..." hands over: the main window's input line and the molar mass it shows.
 struct tmolmassenangabe {
     QString formel;
-    QString molmasse;
+    std::optional<double> molmasse;
 };
 
 class TZusammensetzung : public QDialog {
@@ -43,9 +47,9 @@ public:
     static inline const QColor tabellenfarbe{166, 202, 240};
     static inline const QColor kopffarbe{0, 0, 255};
 
-    // Copies picked factors through `ablage`; centred on `bezug` the first time it shows. Both must
-    // outlive the window.
-    TZusammensetzung(const tzahlenablage& ablage, QWidget& bezug);
+    // Shows the elements of the formula `sitzung` computed last; centred on `bezug` the first time
+    // it shows. Both must outlive the window.
+    TZusammensetzung(tsitzung& sitzung, QWidget& bezug);
 
     // "Details ...": shows the window without blocking for `angabe`; when it is already open, it is
     // filled anew and brought to the front.
@@ -82,7 +86,9 @@ private:
     void auswahl_zeigen(bool sichtbar);
     void farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text);
 
-    const tzahlenablage& ablage_;
+    tsitzung& sitzung_;
+    tzahlenablage ablage_;
+    tzusammensetzung zusammensetzung_;
     QWidget& bezug_;
     tmolmassenangabe angabe_;
     bool gezeigt_ = false;

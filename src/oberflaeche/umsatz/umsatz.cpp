@@ -10,12 +10,11 @@
 
 #include <algorithm>
 
-#include "kern/umrechnung.h"
-#include "kern/zahlen.h"
+#include "kern/darstellung.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/ergebnisfenster.h"
 #include "oberflaeche/gemeinsam/gasbedingungen.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "plattform/aenderung.h"
@@ -42,12 +41,13 @@ constexpr int spaltenbreiten[] = {80, 76, 86, 90, 78, 90, 118, 86, 86, 86, 150};
 
 } // namespace
 
-TUmsatz::TUmsatz(const tzahlenablage& ablage, QWidget& bezug)
-    : QDialog(nullptr), ablage_(ablage), bezug_(bezug) {
+TUmsatz::TUmsatz(tsitzung& sitzung, QWidget& bezug)
+    : QDialog(nullptr), sitzung_(sitzung), ablage_(sitzung), bezug_(bezug) {
     aufbauen();
-    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
-        farben_anwenden(anlass, hintergrund, text);
-    });
+    sitzung_.farbziel_anmelden(this,
+                               [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+                                   farben_anwenden(anlass, hintergrund, text);
+                               });
 }
 
 TUmsatz::~TUmsatz() = default;
@@ -87,14 +87,14 @@ void TUmsatz::aufbauen() {
     bedingungen_bereich_->setObjectName(QStringLiteral("bedingungen_bereich"));
     bedingungen_bereich_->resize(fensterbreite, bedingungen_hoehe);
     gasbedingungen_ = std::make_unique<tgasbedingungen_gruppe>(
-        bedingungen_bereich_, tgasbedingungen_gruppe::tanordnung::streifen(), ablage_);
+        bedingungen_bereich_, tgasbedingungen_gruppe::tanordnung::streifen(), ablage_, gas_);
     gasbedingungen_->angaben_nur_mit_auswahl();
     gasbedingungen_->bei_wechsel([this] {
         gasbedingungen_->angaben_zeigen(gasbedingungen_->benutzerdefiniert());
         berechnen();
     });
-    bei_aenderung(gasbedingungen_->temperaturfeld(), [this] { berechnen(); });
-    bei_aenderung(gasbedingungen_->druckfeld(), [this] { berechnen(); });
+    gasbedingungen_->bei_aenderung_temperatur([this] { berechnen(); });
+    gasbedingungen_->bei_aenderung_druck([this] { berechnen(); });
 
     // The yield: a product, the amount obtained in its row's unit, the percentage and its note.
     QWidget* a = new QWidget(this);
@@ -112,7 +112,10 @@ void TUmsatz::aufbauen() {
     meldung_anzeige_ = beschriftung(a, "meldung_anzeige", QString(), QRect(16, 36, fensterbreite - 32, 26));
     meldung_anzeige_->setWordWrap(true);
     bei_aenderung(ausbeute_stoff_wahl_, [this] { berechnen(); });
-    bei_aenderung(ausbeute_menge_feld_, [this] { berechnen(); });
+    bei_aenderung(ausbeute_menge_feld_, [this] {
+        feld_lesen(ausbeute_menge_feld_, ausbeute_menge_);
+        berechnen();
+    });
 
     verbinden(schliessen_knopf, &QToolButton::clicked, this, [this] { close(); });
     verbinden(drucken_knopf, &QToolButton::clicked, this, [this] { drucken(); });
@@ -145,7 +148,6 @@ void TUmsatz::zeilen_aufbauen() {
         kopf->setFixedWidth(spaltenbreiten[c]);
         tabellen_raster_->addWidget(kopf, 0, static_cast<int>(c));
     }
-    const QStringList einheiten = qtexte(mengeneinheiten);
     for (std::size_t i = 0; i < vorgabe_.stoffe.size(); ++i) {
         const tumsatzstoff& s = vorgabe_.stoffe[i];
         const int r = static_cast<int>(i) + 1;
@@ -163,23 +165,32 @@ void TUmsatz::zeilen_aufbauen() {
         tabellen_raster_->addWidget(
             anzeige(QStringLiteral("koeffizient_anzeige"), QString::number(s.koeffizient), Qt::AlignRight), r,
             1);
-        tabellen_raster_->addWidget(
-            anzeige(QStringLiteral("molmasse_anzeige"), qtext(s.molmasse).trimmed(), Qt::AlignRight), r, 2);
+        const QString molmasse =
+            s.molmasse
+                ? qtext(zahl_text(*s.molmasse, format_molmasse_gleichung.dezimalen, sitzung_.trenner()))
+                : QString();
+        tabellen_raster_->addWidget(anzeige(QStringLiteral("molmasse_anzeige"), molmasse, Qt::AlignRight), r,
+                                    2);
         if (menge_angebbar(s)) {
             z.menge_feld = new teingabefeld(tabelle_);
             z.menge_feld->setObjectName(QStringLiteral("menge_feld_%1").arg(i));
             z.menge_feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             z.menge_feld->setFixedWidth(spaltenbreiten[umsatzspalte_menge]);
             zahlenfeld_einrichten(z.menge_feld, false, ablage_);
-            z.menge_feld->setText(qtext(s.menge));
-            bei_aenderung(z.menge_feld, [this] { berechnen(); });
+            z.menge = s.menge;
+            z.menge_feld->setText(qtext(z.menge.text));
+            bei_aenderung(z.menge_feld, [this, i] {
+                feld_lesen(zeilen_[i].menge_feld, zeilen_[i].menge);
+                berechnen();
+            });
             tabellen_raster_->addWidget(z.menge_feld, r, static_cast<int>(umsatzspalte_menge));
         }
         z.einheit_wahl = new QComboBox(tabelle_);
         z.einheit_wahl->setObjectName(QStringLiteral("einheit_wahl_%1").arg(i));
-        z.einheit_wahl->addItems(einheiten);
+        for (tmengeneinheit e : alle_mengeneinheiten)
+            z.einheit_wahl->addItem(qtext(einheitenname(e)));
         z.einheit_wahl->setFixedWidth(spaltenbreiten[umsatzspalte_einheit]);
-        auswahl_setzen(z.einheit_wahl, std::clamp(s.einheit, 0, static_cast<int>(einheiten.size()) - 1));
+        auswahl_setzen(z.einheit_wahl, einheit_index(s.einheit));
         bei_aenderung(z.einheit_wahl, [this] { berechnen(); });
         tabellen_raster_->addWidget(z.einheit_wahl, r, static_cast<int>(umsatzspalte_einheit));
         static const char* const namen[] = {"mol_anzeige",         "mol_je_koeffizient_anzeige",
@@ -203,7 +214,7 @@ void TUmsatz::zeilen_aufbauen() {
 void TUmsatz::ausbeute_stoffe_fuellen() {
     ausbeute_stoff_wahl_->clear();
     for (const tumsatzstoff& s : vorgabe_.stoffe)
-        if (s.produkt) ausbeute_stoff_wahl_->addItem(qtext(s.formel));
+        if (s.produkt()) ausbeute_stoff_wahl_->addItem(qtext(s.formel));
     auswahl_setzen(ausbeute_stoff_wahl_, ausbeute_stoff_wahl_->count() > 0 ? 0 : -1);
 }
 
@@ -212,8 +223,9 @@ void TUmsatz::ausbeute_stoffe_fuellen() {
 void TUmsatz::fuellen(const tumsatzvorgabe& vorgabe) {
     vorgabe_ = vorgabe;
     gleichung_anzeige_->setText(vorgabe.gleichung);
-    gasbedingungen_->uebernehmen(vorgabe.bedingungen);
+    gasbedingungen_->uebernehmen(vorgabe.gas);
     gasbedingungen_->angaben_zeigen(gasbedingungen_->benutzerdefiniert());
+    ausbeute_menge_ = {};
     text_setzen(ausbeute_menge_feld_, QString());
     zeilen_aufbauen();
     ausbeute_stoffe_fuellen();
@@ -242,19 +254,20 @@ void TUmsatz::berechnen() {
     tumsatzeingabe e;
     e.stoffe = vorgabe_.stoffe;
     for (std::size_t i = 0; i < e.stoffe.size() && i < zeilen_.size(); ++i) {
-        e.stoffe[i].menge = zeilen_[i].menge_feld ? utf8(zeilen_[i].menge_feld->text()) : std::string();
-        e.stoffe[i].einheit = zeilen_[i].einheit_wahl->currentIndex();
+        e.stoffe[i].menge = zeilen_[i].menge_feld ? zeilen_[i].menge : tzahleingabe{};
+        e.stoffe[i].einheit =
+            mengeneinheit_an(zeilen_[i].einheit_wahl->currentIndex()).value_or(tmengeneinheit::gramm);
     }
-    e.bedingungen = gasbedingungen_->bedingungen();
-    e.trenner = einstellungen().trenner_anzeige;
+    e.bedingungen = gas_.werte();
     const QString produkt = ausbeute_stoff_wahl_->currentText();
     for (std::size_t i = 0; i < e.stoffe.size(); ++i)
-        if (e.stoffe[i].produkt && qtext(e.stoffe[i].formel) == produkt) e.ausbeute_stoff = i;
-    e.ausbeute_menge = utf8(ausbeute_menge_feld_->text());
+        if (e.stoffe[i].produkt() && qtext(e.stoffe[i].formel) == produkt) e.ausbeute_stoff = i;
+    e.ausbeute_menge = ausbeute_menge_;
     ergebnis_ = umsatz_berechnen(e);
 
+    const ttrennerwahl trenner = einheitlich(sitzung_.trenner());
     for (std::size_t i = 0; i < zeilen_.size() && i < ergebnis_.zeilen.size(); ++i) {
-        const std::vector<std::string> zellen = umsatz_zellen(ergebnis_.zeilen[i]);
+        const std::vector<std::string> zellen = umsatz_zellen(ergebnis_.zeilen[i], trenner);
         for (std::size_t c = 0; c < zeilen_[i].anzeigen.size(); ++c)
             zeilen_[i].anzeigen[c]->setText(ergebnis_.gelungen() ? qtext(zellen[umsatzspalte_mol + c])
                                                                  : QString());
@@ -262,17 +275,17 @@ void TUmsatz::berechnen() {
     QString einheit;
     if (e.ausbeute_stoff) einheit = zeilen_[*e.ausbeute_stoff].einheit_wahl->currentText();
     ausbeute_einheit_anzeige_->setText(einheit);
-    ausbeute_anzeige_->setText(ergebnis_.gelungen() && !ergebnis_.ausbeute.empty()
-                                   ? QStringLiteral("Ausbeute: %1 %").arg(qtext(ergebnis_.ausbeute))
+    ausbeute_anzeige_->setText(ergebnis_.gelungen() && ergebnis_.ausbeute
+                                   ? QStringLiteral("Ausbeute: %1 %").arg(ausbeute_prozent())
                                    : QString());
     QString meldung = qtext(ergebnis_.fehler);
     if (meldung.isEmpty()) meldung = qtext(ergebnis_.ausbeute_fehler);
-    if (meldung.isEmpty()) meldung = qtext(ergebnis_.ausbeute_hinweis);
+    if (meldung.isEmpty() && ergebnis_.ueber_100) meldung = qtext(hinweis_ueber_100);
     meldung_anzeige_->setText(meldung);
 
     bool gas = false;
-    for (const tzeile& z : zeilen_)
-        gas = gas || ist_gaseinheit(z.einheit_wahl->currentIndex());
+    for (const tumsatzstoff& s : e.stoffe)
+        gas = gas || ist_gas(s.einheit);
     gasbedingungen_->auswahl()->setVisible(gas);
     gasbedingungen_->angaben_zeigen(gas && gasbedingungen_->benutzerdefiniert());
 }
@@ -283,7 +296,7 @@ QList<QStringList> TUmsatz::tabellenzeilen() const {
     QList<QStringList> zeilen{qtexte(umsatztabelle_kopfzeile)};
     for (const tumsatzzeile& z : ergebnis_.zeilen) {
         QStringList zellen;
-        for (const std::string& zelle : umsatz_zellen(z))
+        for (const std::string& zelle : umsatz_zellen(z, einheitlich(sitzung_.trenner())))
             zellen << qtext(zelle);
         if (!ergebnis_.gelungen())
             for (qsizetype c = static_cast<qsizetype>(umsatzspalte_mol); c < zellen.size(); ++c)
@@ -293,31 +306,37 @@ QList<QStringList> TUmsatz::tabellenzeilen() const {
     return zeilen;
 }
 
+QString TUmsatz::ausbeute_prozent() const {
+    return ergebnis_.ausbeute ? qtext(molvena::ausbeute_text(*ergebnis_.ausbeute, sitzung_.trenner()))
+                              : QString();
+}
+
 QString TUmsatz::ausbeute_text() const {
-    if (ergebnis_.ausbeute.empty() || !ergebnis_.gelungen()) return {};
+    if (!ergebnis_.ausbeute || !ergebnis_.gelungen()) return {};
     return QStringLiteral("Ausbeute an %1: %2 %3, %4 %")
         .arg(ausbeute_stoff_wahl_->currentText(), ausbeute_menge_feld_->text(),
-             ausbeute_einheit_anzeige_->text(), qtext(ergebnis_.ausbeute));
+             ausbeute_einheit_anzeige_->text(), ausbeute_prozent());
 }
 
 QString TUmsatz::bedingungen_text() const {
-    if (!gasbedingungen_->benutzerdefiniert()) return QStringLiteral("Normalbedingungen");
+    if (!gas_.benutzerdefiniert) return QStringLiteral("Normalbedingungen");
     return QStringLiteral("%1 %2, %3 %4")
-        .arg(gasbedingungen_->temperaturfeld()->text(), gasbedingungen_->temperatureinheit_text(),
-             gasbedingungen_->druckfeld()->text(), gasbedingungen_->druckeinheit_text());
+        .arg(qtext(gas_.temperatur.text), qtext(einheitenname(gas_.temperatureinheit)),
+             qtext(gas_.druck.text), qtext(einheitenname(gas_.druckeinheit)));
 }
 
 QStringList TUmsatz::kopierzeilen() const {
     QStringList zeilen{QStringLiteral("Reaktionsgleichung:\t") + gleichung_anzeige_->text()};
     for (const QStringList& z : tabellenzeilen())
-        zeilen << kopierzeile(z);
+        zeilen << kopierzeile(sitzung_, z);
     if (gasbedingungen_->auswahl()->isVisible())
-        zeilen << QStringLiteral("Bedingungen:\t") + kopiertext_wandeln(bedingungen_text());
+        zeilen << QStringLiteral("Bedingungen:\t") + sitzung_.kopiertext_wandeln(bedingungen_text());
     if (const QString a = ausbeute_text(); !a.isEmpty())
         zeilen << QStringLiteral("Ausbeute an %1:\t%2\t%3\t%4 %")
                       .arg(ausbeute_stoff_wahl_->currentText(),
-                           kopiertext_wandeln(ausbeute_menge_feld_->text()),
-                           ausbeute_einheit_anzeige_->text(), kopiertext_wandeln(qtext(ergebnis_.ausbeute)));
+                           sitzung_.kopiertext_wandeln(ausbeute_menge_feld_->text()),
+                           ausbeute_einheit_anzeige_->text(),
+                           sitzung_.kopiertext_wandeln(ausbeute_prozent()));
     if (!meldung_anzeige_->text().isEmpty()) zeilen << meldung_anzeige_->text();
     return zeilen;
 }

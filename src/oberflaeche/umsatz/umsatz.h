@@ -14,6 +14,8 @@
 
 #include "kern/umsatz.h"
 #include "oberflaeche/gemeinsam/farben.h"
+#include "oberflaeche/gemeinsam/rechenstand.h"
+#include "oberflaeche/gemeinsam/zahlenfelder.h"
 #include "plattform/drucken.h"
 #include "plattform/steuerelemente.h"
 
@@ -26,14 +28,14 @@ class QToolBar;
 namespace molvena {
 
 class tgasbedingungen_gruppe;
-class tzahlenablage;
+class tsitzung;
 
 // What the window shows: the equation and its compounds (units and amounts as the opener has
 // them), and the gas conditions.
 struct tumsatzvorgabe {
     QString gleichung;
     std::vector<tumsatzstoff> stoffe;
-    tgasbedingungen bedingungen;
+    tgasangaben gas;
 };
 
 // The record of one printout of the window.
@@ -58,9 +60,9 @@ public:
     // The designed end colour of the tool bar's gradient.
     static inline const QColor werkzeugleistenfarbe{0, 128, 128};
 
-    // Creates the window hidden; `ablage` passes numbers to and from the clipboard, the window is
-    // centred on `bezug` when it shows. Both must outlive it.
-    TUmsatz(const tzahlenablage& ablage, QWidget& bezug);
+    // Creates the window hidden over `sitzung`; the window is centred on `bezug` when it shows. Both
+    // must outlive it.
+    TUmsatz(tsitzung& sitzung, QWidget& bezug);
     ~TUmsatz() override;
 
     // Builds one row per compound from `vorgabe` and computes every figure.
@@ -82,6 +84,7 @@ private:
     // The controls of one compound row.
     struct tzeile {
         teingabefeld* menge_feld = nullptr; // starting materials only
+        tzahleingabe menge;                 // what it holds
         QComboBox* einheit_wahl = nullptr;
         std::vector<QLabel*> anzeigen; // the computed columns, from "Stoffmenge in mol" on
     };
@@ -95,12 +98,17 @@ private:
     void drucken();
     tumsatzdruck druckdaten() const;
     QString ausbeute_text() const;
+    // The yield in percent as shown ("" without one).
+    QString ausbeute_prozent() const;
     QString bedingungen_text() const;
     void farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text);
 
-    const tzahlenablage& ablage_;
+    tsitzung& sitzung_;
+    tzahlenablage ablage_;
     QWidget& bezug_;
     tumsatzvorgabe vorgabe_;
+    tgasangaben gas_;
+    tzahleingabe ausbeute_menge_;
     tumsatzergebnis ergebnis_;
     std::vector<tzeile> zeilen_;
     std::unique_ptr<tgasbedingungen_gruppe> gasbedingungen_;

@@ -21,12 +21,13 @@
 #include <memory>
 #include <utility>
 
+#include "kern/darstellung.h"
 #include "kern/elemente.h"
 #include "kern/fehler.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
@@ -164,8 +165,8 @@ std::string gekuerzt(const QString& text, std::size_t hoechstens) {
 }
 
 // An atomic weight as the grid shows it: 5 decimals with the display separator.
-QString atomgewicht_text(double gewicht) {
-    return qtext(zahl_anzeigen(gewicht, 5, einstellungen().trenner_anzeige));
+QString atomgewicht_text(double gewicht, ttrenner trenner) {
+    return qtext(zahl_anzeigen(gewicht, 5, trenner));
 }
 
 // The characters of a text that the element file cannot hold, each once, in order.
@@ -197,12 +198,14 @@ bool kleinbuchstabe(uint z) {
 
 } // namespace
 
-TElementliste::TElementliste(const tdatenorte& orte, std::function<void()> neu_laden, QWidget* eltern)
+TElementliste::TElementliste(tsitzung& sitzung, const tdatenorte& orte, std::function<void()> neu_laden,
+                             QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      orte_(orte), neu_laden_(std::move(neu_laden)) {
+      sitzung_(sitzung), orte_(orte), neu_laden_(std::move(neu_laden)) {
     aufbauen();
-    farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+    sitzung_.farbziel_anmelden(this, [this](tfarbanlass anlass, const QColor& hintergrund,
+                                            const QColor& text) {
         const QPalette standard = QGuiApplication::palette();
         QPalette pal = palette();
         if (anlass != tfarbanlass::textfarbe)
@@ -335,12 +338,12 @@ void TElementliste::tabelle_fuellen() {
         elemente_tabelle_->selectionModel()->select(auswahl, QItemSelectionModel::ClearAndSelect);
     }
     elemente_tabelle_->verticalScrollBar()->setValue(senkrecht);
-    const telementtabelle& tabelle = std::as_const(elementtabelle());
+    const telementtabelle& tabelle = std::as_const(sitzung_.elementtabelle());
     for (int r = 1; r <= elementanzahl; ++r) {
         const telement& e = tabelle.eintrag(r);
         zelle_setzen(r, spalte_name, qtext(e.elementname));
         zelle_setzen(r, spalte_symbol, qtext(e.symbol));
-        zelle_setzen(r, spalte_atomgewicht, atomgewicht_text(e.atomgewicht));
+        zelle_setzen(r, spalte_atomgewicht, atomgewicht_text(e.atomgewicht, sitzung_.trenner()));
         zelle_setzen(r, spalte_oxidationszahlen, qtext(e.oxidationszahlen));
         zelle_setzen(r, spalte_bemerkung, qtext(e.bemerkung));
     }
@@ -383,7 +386,7 @@ bool TElementliste::namen_pruefen() {
         fehlermeldung(text);
         gemeldet = true;
     };
-    const telementtabelle& tabelle = std::as_const(elementtabelle());
+    const telementtabelle& tabelle = std::as_const(sitzung_.elementtabelle());
     for (int r = 1; r <= elementanzahl; ++r) {
         const telement& e = tabelle.eintrag(r);
         const QString zeile = zelle(r, spalte_ordnungszahl);
@@ -417,7 +420,7 @@ bool TElementliste::namen_pruefen() {
         if (zahl_lesen(utf8(zelle(r, spalte_atomgewicht))) < 1) {
             melden(QStringLiteral("Eingabe für das Atomgewicht in Zeile ") + zeile +
                    QStringLiteral(" ist keine Zahl oder der Wert ist kleiner als eins."));
-            zelle_setzen(r, spalte_atomgewicht, atomgewicht_text(e.atomgewicht));
+            zelle_setzen(r, spalte_atomgewicht, atomgewicht_text(e.atomgewicht, sitzung_.trenner()));
         }
         // Characters the file cannot hold would be saved as "?": refused, the cell kept as typed
         // for the correction.
@@ -451,7 +454,7 @@ void TElementliste::speichern() {
     if (!oxidationszahlen_pruefen()) return;
 
     // The rows go into a copy, so that a failed write leaves the table in memory as it was.
-    auto neu = std::make_unique<telementtabelle>(std::as_const(elementtabelle()));
+    auto neu = std::make_unique<telementtabelle>(std::as_const(sitzung_.elementtabelle()));
     for (int r = 1; r <= elementanzahl; ++r) {
         telement& e = neu->eintrag(r);
         e.elementname = gekuerzt(zelle(r, spalte_name), elementname_max);

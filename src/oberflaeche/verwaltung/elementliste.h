@@ -17,13 +17,16 @@ class QTableWidget;
 
 namespace molvena {
 
+class tsitzung;
+
 class TElementliste : public QDialog {
     Q_OBJECT
 public:
     // Saving and restoring work on the data places `orte`; afterwards `neu_laden` loads the element
     // table again (the main window's load, which also relabels the element buttons; it raises
     // dateifehler).
-    TElementliste(const tdatenorte& orte, std::function<void()> neu_laden, QWidget* eltern = nullptr);
+    TElementliste(tsitzung& sitzung, const tdatenorte& orte, std::function<void()> neu_laden,
+                  QWidget* eltern = nullptr);
 
     // Grid width in pixels of columns 0 to 5.
     static constexpr int spaltenbreiten[6] = {100, 339, 120, 133, 248, 496};
@@ -64,6 +67,7 @@ private:
     // Check pass 2: the characters of the oxidation numbers.
     bool oxidationszahlen_pruefen();
 
+    tsitzung& sitzung_;
     tdatenorte orte_;
     std::function<void()> neu_laden_;
     QTableWidget* elemente_tabelle_;

@@ -11,7 +11,7 @@
 #include "kern/fehler.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "plattform/dienste.h"
 #include "plattform/gestaltung.h"
@@ -42,10 +42,10 @@ int trennerindex(std::uint8_t wert) {
 
 } // namespace
 
-TOptionen::TOptionen(const std::filesystem::path& datenordner, QWidget* eltern)
+TOptionen::TOptionen(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      datenordner_(datenordner) {
+      sitzung_(sitzung), datenordner_(datenordner) {
     fenster_einrichten(*this, QStringLiteral("Optionen"), QStringLiteral("Optionen"), 12);
     setModal(true);
     setFixedSize(491, 250);
@@ -99,7 +99,7 @@ TOptionen::TOptionen(const std::filesystem::path& datenordner, QWidget* eltern)
 }
 
 void TOptionen::einstellungen_zeigen() {
-    const teinstellungen& e = einstellungen();
+    const teinstellungen& e = sitzung_.einstellungen();
     trenner_anzeige_gruppe_->index_setzen(trennerindex(e.trenner_anzeige));
     trenner_kopie_gruppe_->index_setzen(trennerindex(e.trenner_kopie));
     // Also when the group kept its item (its click handling then did not run).
@@ -110,21 +110,21 @@ void TOptionen::einstellungen_zeigen() {
 
 void TOptionen::kopie_trenner_gewaehlt() {
     const int i = trenner_kopie_gruppe_->index();
-    kopie_trenner_auswahl() = i < 0 ? trenner_unveraendert : static_cast<std::uint8_t>(i);
+    sitzung_.kopie_trenner_setzen(i < 0 ? trenner_unveraendert : static_cast<std::uint8_t>(i));
 }
 
 void TOptionen::textfarbe_gewaehlt() {
-    einstellungen().textfarbe = textfarbe_wahl_->code();
-    farben_verteilen(tfarbanlass::textfarbe);
+    sitzung_.einstellungen().textfarbe = textfarbe_wahl_->code();
+    sitzung_.farben_verteilen(tfarbanlass::textfarbe);
 }
 
 void TOptionen::hintergrundfarbe_gewaehlt() {
-    einstellungen().hintergrundfarbe = hintergrundfarbe_wahl_->code();
-    farben_verteilen(tfarbanlass::hintergrundfarbe);
+    sitzung_.einstellungen().hintergrundfarbe = hintergrundfarbe_wahl_->code();
+    sitzung_.farben_verteilen(tfarbanlass::hintergrundfarbe);
 }
 
 void TOptionen::uebernehmen() {
-    teinstellungen& e = einstellungen();
+    teinstellungen& e = sitzung_.einstellungen();
     // A group without a selected item keeps the value it was set from.
     if (trenner_anzeige_gruppe_->index() >= 0)
         e.trenner_anzeige = static_cast<std::uint8_t>(trenner_anzeige_gruppe_->index());
@@ -144,14 +144,14 @@ void TOptionen::uebernehmen() {
 }
 
 void TOptionen::standard_wiederherstellen() {
-    einstellungen() = standardeinstellungen();
-    const teinstellungen& e = einstellungen();
+    sitzung_.einstellungen() = sitzung_.standardeinstellungen();
+    const teinstellungen& e = sitzung_.einstellungen();
     textfarbe_wahl_->code_setzen(e.textfarbe);
     hintergrundfarbe_wahl_->code_setzen(e.hintergrundfarbe);
     trenner_anzeige_gruppe_->index_setzen(trennerindex(e.trenner_anzeige));
     trenner_kopie_gruppe_->index_setzen(trennerindex(e.trenner_kopie));
-    farben_verteilen(tfarbanlass::textfarbe);
-    farben_verteilen(tfarbanlass::hintergrundfarbe);
+    sitzung_.farben_verteilen(tfarbanlass::textfarbe);
+    sitzung_.farben_verteilen(tfarbanlass::hintergrundfarbe);
 }
 
 void TOptionen::showEvent(QShowEvent* ereignis) {

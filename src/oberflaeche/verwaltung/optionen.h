@@ -12,14 +12,17 @@
 
 namespace molvena {
 
+class tsitzung;
+
 class TOptionen : public QDialog {
     Q_OBJECT
 public:
-    // The settings are stored in `datenordner`/molvena.conf.
-    explicit TOptionen(const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
+    // Shows and changes the settings of `sitzung`, which must outlive it; they are stored in
+    // `datenordner`/molvena.conf.
+    TOptionen(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
 
-    // Sets the controls from einstellungen() (at start, after loading); the copy separator group's
-    // choice becomes kopie_trenner_auswahl(). Runs no colour change.
+    // Sets the controls from the settings (at start, after loading); the copy separator group's
+    // choice becomes the session's copy separator. Runs no colour change.
     void einstellungen_zeigen();
 
 protected:
@@ -34,6 +37,7 @@ private:
     // "&Standard wiederherstellen".
     void standard_wiederherstellen();
 
+    tsitzung& sitzung_;
     std::filesystem::path datenordner_;
     tradiogruppe* trenner_anzeige_gruppe_;
     tradiogruppe* trenner_kopie_gruppe_;
