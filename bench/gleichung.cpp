@@ -19,7 +19,7 @@ const molvena::telementtabelle& tabelle() {
 void auswerten(benchmark::State& state, const char* gleichung) {
     for (auto _ : state) {
         auto e = molvena::gleichung_auswerten(tabelle(), gleichung);
-        benchmark::DoNotOptimize(e.fehlercode);
+        benchmark::DoNotOptimize(e.fehlercode());
     }
 }
 BENCHMARK_CAPTURE(auswerten, wasser, "2 H2 + O2 → 2 H2O");
@@ -42,7 +42,7 @@ void lang(benchmark::State& state, std::string gleichung) {
     for (auto _ : state) {
         auto e = molvena::gleichung_auswerten(tabelle(), gleichung);
         if (e.stand != molvena::tauswertungsstand::vollstaendig) state.SkipWithError("nicht ausgewertet");
-        benchmark::DoNotOptimize(e.fehlercode);
+        benchmark::DoNotOptimize(e.fehlercode());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * gleichung.size()));
     state.counters["zeichen"] = static_cast<double>(gleichung.size());
@@ -55,16 +55,16 @@ BENCHMARK_CAPTURE(lang, tiefe_1MB, "H2 + O2 \u2192 " + geschachtelt(1 << 19, "H2
 BENCHMARK_CAPTURE(lang, hydrat_1MB, "H2 + O2 \u2192 H2O" + wiederholt(" 1 H2O", 1 << 20))
     ->Unit(benchmark::kMillisecond);
 
-void dec2frac(benchmark::State& state, double wert) {
+void bruchnaeherung(benchmark::State& state, double wert) {
     for (auto _ : state) {
         try {
-            benchmark::DoNotOptimize(molvena::Dec2Frac(wert, 0.0001));
+            benchmark::DoNotOptimize(molvena::bruch_naehern(wert, 0.0001));
         } catch (const molvena::rechenfehler&) {
         }
     }
 }
-BENCHMARK_CAPTURE(dec2frac, halb, 0.5);
-BENCHMARK_CAPTURE(dec2frac, drittel, 1.0 / 3);
-BENCHMARK_CAPTURE(dec2frac, budget_erschoepft, 12345.678);
+BENCHMARK_CAPTURE(bruchnaeherung, halb, 0.5);
+BENCHMARK_CAPTURE(bruchnaeherung, drittel, 1.0 / 3);
+BENCHMARK_CAPTURE(bruchnaeherung, budget_erschoepft, 12345.678);
 
 } // namespace

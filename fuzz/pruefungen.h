@@ -76,19 +76,18 @@ inline void gleichung_pruefen(std::string_view text) {
     if (e.stand != tauswertungsstand::vollstaendig) return;
     pruefen(e.berechnete_koeffizienten.size() == e.verbindungen.size());
     for (const tverbindung& v : e.verbindungen)
-        pruefen(std::isfinite(v.molmasse));
-    if (e.fehlercode != 0 && e.fehlercode != 10) return;
-    for (const std::string& summe : e.summen3)
-        pruefen(summe == "    0");
+        pruefen(!v.molmasse || std::isfinite(*v.molmasse));
+    const tpruefergebnis ergebnis = e.pruefung.ergebnis;
+    if (ergebnis != tpruefergebnis::fehlerfrei && ergebnis != tpruefergebnis::abweichend) return;
+    for (std::int32_t summe : e.summen3)
+        pruefen(summe == 0);
     const tkorrektur k = korrektur_uebernehmen(e);
-    pruefen(k.koeffizienten == e.berechnete_koeffizienten);
+    pruefen(k.koeffizienten.size() == e.berechnete_koeffizienten.size());
 
-    // Whole coefficients only: every text a run of digits, not 0.
-    std::vector<std::int64_t> koeffizienten;
-    for (const std::string& t : e.berechnete_koeffizienten) {
-        pruefen(!t.empty() && t.size() <= 18 && t.find_first_not_of("0123456789") == std::string::npos);
-        koeffizienten.push_back(std::stoll(t));
-        pruefen(koeffizienten.back() > 0);
+    // Whole coefficients only, none 0, and the accepted ones are the computed ones.
+    for (std::size_t i = 0; i < e.berechnete_koeffizienten.size(); ++i) {
+        const std::optional<std::int32_t>& b = e.berechnete_koeffizienten[i];
+        pruefen(b && *b > 0 && k.koeffizienten[i].wert == b);
     }
     // Every element conserved, counted again formula by formula.
     static telementauswahl_liste auswahl;
@@ -98,8 +97,8 @@ inline void gleichung_pruefen(std::string_view text) {
         if (!molmasse_berechnen(tabelle(), v.formel, auswahl).fehler.empty()) return;
         for (std::int32_t n = 0; n < auswahl.anzahl; ++n) {
             const telementauswahl& element = auswahl.eintrag[static_cast<std::size_t>(n)];
-            const __int128 atome = static_cast<__int128>(koeffizienten[i]) * element.anzahl;
-            bilanz[element.symbol] += v.seite == "+" ? atome : -atome;
+            const __int128 atome = static_cast<__int128>(*e.berechnete_koeffizienten[i]) * element.anzahl;
+            bilanz[element.symbol] += v.seite == tseite::links ? atome : -atome;
         }
     }
     for (const auto& [symbol, rest] : bilanz)
@@ -110,7 +109,7 @@ inline void gleichung_pruefen(std::string_view text) {
         if (v.formel.empty() || (v.formel[0] >= '0' && v.formel[0] <= '9')) return;
     const tgleichungsauswertung wieder = gleichung_auswerten(tabelle(), k.eingabezeile);
     if (wieder.stand != tauswertungsstand::vollstaendig) return;
-    pruefen(wieder.fehlercode == 0);
+    pruefen(wieder.pruefung.ergebnis == tpruefergebnis::fehlerfrei);
     pruefen(wieder.berechnete_koeffizienten == e.berechnete_koeffizienten);
 }
 

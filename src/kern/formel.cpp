@@ -115,10 +115,14 @@ bool lauf_zu_gross(std::vector<tgruppenknoten>& gruppen, const std::vector<tstue
 // Expands the groups of `a` (normal form with explicit counts) into `ergebnis`; returns the
 // message of the first error the rule meets, or an empty text.
 std::string_view gruppen_ausmultiplizieren(const std::string& a, std::string& ergebnis) {
-    std::vector<tstueck> stuecke; // back to front
+    // Storage kept from one part to the next.
+    thread_local std::vector<tstueck> stuecke; // back to front
+    thread_local std::vector<tgruppenknoten> gruppen;
+    thread_local std::vector<tebene> offen;
+    stuecke.clear();
     stuecke.reserve(a.size());
-    std::vector<tgruppenknoten> gruppen(1);
-    std::vector<tebene> offen{{0, 0}};
+    gruppen.assign(1, tgruppenknoten{});
+    offen.assign(1, tebene{0, 0});
 
     for (std::size_t i = a.size(); i-- > 0;) {
         const char z = a[i];
@@ -279,14 +283,15 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         }
     }
 
-    // Normal form and explicit counts.
-    std::string normal;
+    // Normal form and explicit counts, in storage kept from one part to the next.
+    thread_local std::string normal, a, b;
+    normal.clear();
     normal.reserve(text.size());
     for (char z : text) {
         if (z == ' ') continue;
         normal += (z == '[' || z == '{') ? '(' : (z == ']' || z == '}') ? ')' : z;
     }
-    std::string a;
+    a.clear();
     a.reserve(normal.size() * 2);
     for (std::size_t i = 0; i < normal.size(); ++i) {
         char z = normal[i];
@@ -302,22 +307,21 @@ void teil_expandieren(std::string_view text, tteil& teil) {
     }
 
     // Group expansion, innermost group first.
-    std::string b;
     if (std::string_view fehler = gruppen_ausmultiplizieren(a, b); !fehler.empty()) {
         teil.fehler = fehler;
         return;
     }
-    a.swap(b);
+    const std::string& erweitert = b;
 
     // Group scan: a symbol is the next character and all up to the next digit.
-    for (std::size_t i = 0; i < a.size();) {
+    for (std::size_t i = 0; i < erweitert.size();) {
         std::size_t anfang = i++;
-        while (i < a.size() && !ist_ziffer(a[i]))
+        while (i < erweitert.size() && !ist_ziffer(erweitert[i]))
             ++i;
         tgruppe gruppe;
-        gruppe.symbol.assign(a, anfang, i - anfang);
+        gruppe.symbol.assign(erweitert, anfang, i - anfang);
         std::size_t ende;
-        std::int64_t anzahl = ziffern_lesen(a, i, ende);
+        std::int64_t anzahl = ziffern_lesen(erweitert, i, ende);
         if (anzahl < 0) {
             // Kept as the last group: its symbol is looked up before the count is reported.
             teil.gruppen.push_back(std::move(gruppe));

@@ -54,8 +54,12 @@ void teil_expandieren(std::string_view text, tteil& teil);
 template <typename Anfang, typename Gruppe, typename Ende>
 std::string formel_durchlaufen(const telementtabelle& tabelle, std::string_view formel, Anfang teil_anfang,
                                Gruppe gruppe, Ende teil_ende) {
-    tteil teil;
-    for (std::string_view text : formel_teile(formel)) {
+    // The storage of the expanded parts is kept from one formula to the next.
+    thread_local tteil teil;
+    for (std::size_t anfang = 0;;) {
+        const std::size_t stern = formel.find('*', anfang);
+        const std::string_view text =
+            formel.substr(anfang, stern == std::string_view::npos ? stern : stern - anfang);
         teil_anfang();
         teil_expandieren(text, teil);
         for (const tgruppe& g : teil.gruppen) {
@@ -66,8 +70,9 @@ std::string formel_durchlaufen(const telementtabelle& tabelle, std::string_view 
         }
         if (!teil.fehler.empty()) return teil.fehler;
         if (std::string fehler = teil_ende(teil); !fehler.empty()) return fehler;
+        if (stern == std::string_view::npos) return {};
+        anfang = stern + 1;
     }
-    return {};
 }
 
 // One distinct element of the formula evaluated last.

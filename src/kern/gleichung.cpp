@@ -207,6 +207,33 @@ void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::opti
     e.pruefung = pruefung;
 }
 
+// Multiplies the solution up to whole numbers: while the fraction walk finds a value with a
+// denominator other than 1, every value is multiplied by that denominator (and made positive), and
+// `gesamt` with it. False when the walk fails or a product leaves its range.
+bool ganz_machen(tvektor& loesung, std::int32_t& gesamt) {
+    try {
+        std::int64_t schritte = bruchschritte_max;
+        for (;;) {
+            std::int32_t m = 1;
+            for (long double x : loesung) {
+                const tbruch bruch = bruch_naehern(static_cast<double>(x), 0.0001, schritte);
+                if (bruch.nenner != 1) {
+                    m = bruch.nenner;
+                    break;
+                }
+            }
+            for (long double& x : loesung) {
+                x = std::fabs(m * x);
+                if (!std::isfinite(x)) return false;
+            }
+            gesamt = multipliziert32(gesamt, m);
+            if (m == 1) return true;
+        }
+    } catch (const rechenfehler&) {
+        return false;
+    }
+}
+
 // After the question: a coefficient the solver did not give.
 tkoeffizient koeffizient_von(const std::optional<std::int32_t>& berechnet) {
     if (berechnet) return koeffizient_aus_wert(*berechnet);
@@ -292,30 +319,14 @@ void gleichung_ausgleichen(tgleichungsauswertung& e) {
 
     // Solve with the last coefficient fixed at 1, then multiply up to whole numbers. A failure of
     // the solver, of the fraction walk or of the 32-bit product leaves an empty solution.
+    std::optional<tvektor> geloeste = geloest(system);
     tvektor loesung;
     std::int32_t gesamt = 1;
-    try {
-        loesung = gleichungssystem_loesen(system);
-        std::int64_t schritte = bruchschritte_max;
-        for (;;) {
-            std::int32_t m = 1;
-            for (long double x : loesung) {
-                const tbruch bruch = bruch_naehern(static_cast<double>(x), 0.0001, schritte);
-                if (bruch.nenner != 1) {
-                    m = bruch.nenner;
-                    break;
-                }
-            }
-            for (long double& x : loesung) {
-                x = std::fabs(m * x);
-                if (!std::isfinite(x)) throw rechenfehler("Gleitkommaüberlauf");
-            }
-            gesamt = multipliziert32(gesamt, m);
-            if (m == 1) break;
-        }
-    } catch (const rechenfehler&) {
-        loesung.clear();
-        gesamt = 1;
+    if (geloeste) {
+        if (ganz_machen(*geloeste, gesamt))
+            loesung = std::move(*geloeste);
+        else
+            gesamt = 1;
     }
 
     // Every compound before the last takes its solution value, the last one `gesamt`; after a

@@ -10,17 +10,12 @@ namespace {
 
 constexpr long double pivot_min = 1e-9L;
 
-long double geprueft(long double wert) {
-    if (!std::isfinite(wert)) throw matrixfehler();
-    return wert;
-}
-
-} // namespace
-
-void matrix_eliminieren(tmatrix& a) {
+// The elimination; false where the solver fails (wrong shape, a pivot below 1e-9, a result that is
+// not finite).
+bool eliminiert(tmatrix& a) {
     const std::size_t n = a.size();
     for (const tvektor& zeile : a)
-        if (zeile.size() < n || zeile.size() != a[0].size()) throw matrixfehler();
+        if (zeile.size() < n || zeile.size() != a[0].size()) return false;
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t zeile = k;
         long double groesste = std::fabs(a[k][k]);
@@ -32,35 +27,60 @@ void matrix_eliminieren(tmatrix& a) {
             }
         }
         // NaN fails here as well: the comparison below would let it pass.
-        if (!(groesste >= pivot_min) || !std::isfinite(groesste)) throw matrixfehler();
+        if (!(groesste >= pivot_min) || !std::isfinite(groesste)) return false;
         if (zeile != k) std::swap(a[zeile], a[k]);
         const tvektor& pivotzeile = a[k];
         const long double pivot = pivotzeile[k];
         for (std::size_t i = k + 1; i < n; ++i) {
             tvektor& ziel = a[i];
-            const long double f = geprueft(ziel[k] / pivot);
-            for (std::size_t j = k + 1; j < ziel.size(); ++j)
-                ziel[j] = geprueft(ziel[j] - f * pivotzeile[j]);
+            const long double f = ziel[k] / pivot;
+            if (!std::isfinite(f)) return false;
+            for (std::size_t j = k + 1; j < ziel.size(); ++j) {
+                ziel[j] -= f * pivotzeile[j];
+                if (!std::isfinite(ziel[j])) return false;
+            }
         }
     }
+    return true;
 }
 
-tvektor gleichungssystem_loesen(tmatrix& a) {
+} // namespace
+
+void matrix_eliminieren(tmatrix& a) {
+    if (!eliminiert(a)) throw matrixfehler();
+}
+
+std::optional<tvektor> geloest(tmatrix& a) {
     const std::size_t n = a.size();
     for (const tvektor& zeile : a)
-        if (zeile.size() != n + 1) throw matrixfehler();
-    matrix_eliminieren(a);
+        if (zeile.size() != n + 1) return std::nullopt;
+    if (!eliminiert(a)) return std::nullopt;
     tvektor x(n, 0.0L);
     for (std::size_t i = n; i-- > 0;) {
         const tvektor& zeile = a[i];
         const long double diagonale = zeile[i];
-        if (diagonale == 0.0L) throw matrixfehler();
+        if (diagonale == 0.0L) return std::nullopt;
         long double s = 0.0L;
-        for (std::size_t j = i + 1; j < n; ++j)
-            s = geprueft(s + geprueft(geprueft(x[j] * zeile[j]) / diagonale));
-        x[i] = geprueft(geprueft(zeile[n] / diagonale) - s);
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const long double produkt = x[j] * zeile[j];
+            if (!std::isfinite(produkt)) return std::nullopt;
+            const long double summand = produkt / diagonale;
+            if (!std::isfinite(summand)) return std::nullopt;
+            s += summand;
+            if (!std::isfinite(s)) return std::nullopt;
+        }
+        const long double quotient = zeile[n] / diagonale;
+        if (!std::isfinite(quotient)) return std::nullopt;
+        x[i] = quotient - s;
+        if (!std::isfinite(x[i])) return std::nullopt;
     }
     return x;
+}
+
+tvektor gleichungssystem_loesen(tmatrix& a) {
+    std::optional<tvektor> x = geloest(a);
+    if (!x) throw matrixfehler();
+    return std::move(*x);
 }
 
 tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {

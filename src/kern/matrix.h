@@ -26,6 +26,8 @@ void matrix_eliminieren(tmatrix& a);
 
 // Solves the augmented n x (n + 1) system in place; returns the n solutions.
 tvektor gleichungssystem_loesen(tmatrix& a);
+// The same without the error: nullopt where the solver fails.
+std::optional<tvektor> geloest(tmatrix& a);
 
 struct tbruch {
     std::int32_t zaehler = 0;

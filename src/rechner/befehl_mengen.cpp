@@ -174,7 +174,7 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     }
     // One calculation per line: GLEICHUNG, VERBINDUNG, MENGE and EINHEIT separated by tabs.
     bool alle_gut = true;
-    je_zeile(k.ein, [&](const std::string& zeile) {
+    je_zeile(k.ein, k.aus, [&](const std::string& zeile) {
         const std::vector<std::string> felder = tabfelder(zeile);
         std::optional<std::string> f;
         if (felder.size() != 4)

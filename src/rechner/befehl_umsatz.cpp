@@ -251,7 +251,7 @@ int umsatz(tkontext& k, const std::vector<std::string>& argumente) {
     // One calculation per line: GLEICHUNG, then VERBINDUNG, MENGE and EINHEIT for every given
     // amount, separated by tabs.
     bool alle_gut = true;
-    je_zeile(k.ein, [&](const std::string& zeile) {
+    je_zeile(k.ein, k.aus, [&](const std::string& zeile) {
         const std::vector<std::string> felder = tabfelder(zeile);
         tergebnis r;
         r.eingabe = zeile;

@@ -129,7 +129,7 @@ int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
         for (const std::string& a : argumente)
             alle_gut = zeile_auswerten(a) && alle_gut;
     } else {
-        je_zeile(kontext.ein,
+        je_zeile(kontext.ein, kontext.aus,
                  [&](const std::string& zeile) { alle_gut = zeile_auswerten(zeile) && alle_gut; });
     }
     return alle_gut ? ende_ok : ende_eingabefehler;
@@ -145,9 +145,12 @@ std::vector<std::string> tabfelder(const std::string& zeile) {
     }
 }
 
-void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& zeile_auswerten) {
+void je_zeile(std::istream& ein, std::ostream& aus,
+              const std::function<void(const std::string&)>& zeile_auswerten) {
     std::string zeile;
-    while (std::getline(ein, zeile)) {
+    for (;;) {
+        if (ein.rdbuf()->in_avail() <= 0) aus.flush();
+        if (!std::getline(ein, zeile)) break;
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         zeile_auswerten(zeile);
     }

@@ -61,8 +61,10 @@ int rechner_ausfuehren(const std::vector<std::string>& argumente, std::istream& 
 int je_eingabe(tkontext& kontext, const std::vector<std::string>& argumente,
                const std::function<bool(const std::string&)>& zeile_auswerten);
 
-// Every line of standard input, a trailing "\r" dropped.
-void je_zeile(std::istream& ein, const std::function<void(const std::string&)>& zeile_auswerten);
+// Every line of `ein`, a trailing "\r" dropped. `aus` is flushed whenever `ein` has nothing more
+// waiting, so that a line typed at a terminal gets its answer at once and a batch is written in blocks.
+void je_zeile(std::istream& ein, std::ostream& aus,
+              const std::function<void(const std::string&)>& zeile_auswerten);
 
 // The fields of a batch line, separated by tabs (an empty line is one empty field).
 std::vector<std::string> tabfelder(const std::string& zeile);
