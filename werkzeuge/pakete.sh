@@ -4,7 +4,7 @@
 # building and running the program (./starten.sh); otherwise also those for the tests, the
 # benchmarks and the package and its checks. Further package names may follow.
 set -euo pipefail
-programm=(cmake ninja-build g++ rapidjson-dev qt6-base-dev qt6-svg-dev libgl-dev
+programm=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev
           fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 pruefung=(libgtest-dev libbenchmark-dev xvfb xauth jq python3-sympy python3-periodictable
           poppler-utils dpkg-dev file lintian desktop-file-utils appstream)

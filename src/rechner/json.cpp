@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rechner/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -72,9 +73,48 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz) {
     return ersatz;
 }
 
+namespace {
+// The common figures, those with at most six decimals from 0.0001 to below 10^9: the decimal
+// N / 10^d with the fewest decimals that reads back as the same double. It has at most 15
+// significant digits, so no shorter digits read back as this double either, and it is what the
+// general way below writes. nullptr for any other number.
+char* dezimal_schreiben(double betrag, char* aus) {
+    constexpr double zehnerpotenzen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    constexpr int dezimalen_max = 6;
+    if (!(betrag == 0.0 || (betrag >= 1e-4 && betrag < 1e9))) return nullptr;
+    for (int d = 0; d <= dezimalen_max; ++d) {
+        const double skaliert = std::nearbyint(betrag * zehnerpotenzen[d]);
+        if (skaliert / zehnerpotenzen[d] != betrag) continue;
+        auto n = static_cast<std::uint64_t>(skaliert);
+        char ziffern[24];
+        char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
+        int k = static_cast<int>(ende - ziffern);
+        if (k <= d) { // 0.[000]digits
+            *aus++ = '0';
+            *aus++ = '.';
+            std::memset(aus, '0', static_cast<std::size_t>(d - k));
+            aus += d - k;
+            std::memcpy(aus, ziffern, static_cast<std::size_t>(k));
+            return aus + k;
+        }
+        std::memcpy(aus, ziffern, static_cast<std::size_t>(k - d));
+        aus += k - d;
+        *aus++ = '.';
+        if (d == 0) {
+            *aus++ = '0';
+            return aus;
+        }
+        std::memcpy(aus, ziffern + k - d, static_cast<std::size_t>(d));
+        return aus + d;
+    }
+    return nullptr;
+}
+} // namespace
+
 char* json_zahl(double wert, char* puffer) {
     char* aus = puffer;
     if (std::signbit(wert)) *aus++ = '-';
+    if (char* ende = dezimal_schreiben(std::fabs(wert), aus)) return ende;
     // Shortest round-trip digits in scientific form: "d[.ddd]e±xx".
     char wissenschaftlich[32];
     auto [ende, fehler] = std::to_chars(wissenschaftlich, wissenschaftlich + sizeof wissenschaftlich,
@@ -220,96 +260,123 @@ void kopieren(char* ziel, const char* z, std::size_t n) {
 }
 } // namespace
 
-bool tschreiber::schlicht(const char* text, std::size_t laenge) {
-    Prefix(rapidjson::kStringType);
-    char* ziel = os_->Push(laenge + 2);
-    ziel[0] = '"';
-    kopieren(ziel + 1, text, laenge);
-    ziel[laenge + 1] = '"';
-    return EndValue(true);
+void tjsonzeile::wachsen(std::size_t n) {
+    puffer_.resize(std::max(2 * puffer_.size(), laenge_ + n));
 }
 
-bool tschreiber::ascii(const char* text, std::size_t laenge) {
-    if (!ist_ascii(text, laenge)) return false;
-    Prefix(rapidjson::kStringType);
-    char* ziel = os_->Push(laenge + 2);
+void tjsonzeile::anfuegen(std::string_view text) {
+    char* ziel = platz(text.size());
+    kopieren(ziel, text.data(), text.size());
+    laenge_ += text.size();
+}
+
+void tjsonzeile::text_maskiert(std::string_view text) {
+    // At most six characters for one: "\u001F".
+    char* ziel = platz(text.size() * 6 + 2);
     *ziel++ = '"';
-    kopieren(ziel, text, laenge);
-    ziel[laenge] = '"';
-    return EndValue(true);
+    for (char z : text) {
+        const auto b = static_cast<unsigned char>(z);
+        if (b >= 0x20 && z != '"' && z != '\\') {
+            *ziel++ = z;
+            continue;
+        }
+        *ziel++ = '\\';
+        switch (z) {
+        case '"':
+            *ziel++ = '"';
+            break;
+        case '\\':
+            *ziel++ = '\\';
+            break;
+        case '\b':
+            *ziel++ = 'b';
+            break;
+        case '\f':
+            *ziel++ = 'f';
+            break;
+        case '\n':
+            *ziel++ = 'n';
+            break;
+        case '\r':
+            *ziel++ = 'r';
+            break;
+        case '\t':
+            *ziel++ = 't';
+            break;
+        default:
+            constexpr char hex[] = "0123456789ABCDEF";
+            std::memcpy(ziel, "u00", 3);
+            ziel[3] = hex[b >> 4];
+            ziel[4] = hex[b & 0xF];
+            ziel += 5;
+        }
+    }
+    *ziel++ = '"';
+    fertig(ziel);
 }
 
-bool tschreiber::ascii_liste(const std::vector<std::string>& texte) {
-    std::size_t laenge = texte.empty() ? 2 : 1 + texte.size() * 3; // brackets, quotes, commas
-    for (const std::string& t : texte) {
-        if (!ist_ascii(t.data(), t.size())) return false;
-        laenge += t.size();
-    }
-    Prefix(rapidjson::kArrayType);
-    char* ziel = os_->Push(laenge);
-    *ziel++ = '[';
-    for (const std::string& t : texte) {
-        if (&t != texte.data()) *ziel++ = ',';
-        *ziel++ = '"';
-        kopieren(ziel, t.data(), t.size());
-        ziel += t.size();
-        *ziel++ = '"';
-    }
-    *ziel = ']';
-    return EndValue(true);
-}
-
-bool tschreiber::ganzzahl_liste(const std::vector<std::int32_t>& werte) {
-    // At most 11 characters and a comma a number, and the brackets.
-    Prefix(rapidjson::kArrayType);
-    char* anfang = os_->Push(werte.size() * 12 + 2);
-    char* ziel = anfang;
-    *ziel++ = '[';
-    for (std::size_t i = 0; i < werte.size(); ++i) {
-        if (i > 0) *ziel++ = ',';
-        ziel = std::to_chars(ziel, ziel + 11, werte[i]).ptr;
-    }
-    *ziel++ = ']';
-    os_->Pop(static_cast<std::size_t>(anfang + werte.size() * 12 + 2 - ziel));
-    return EndValue(true);
-}
-
-tjsonzeile::tjsonzeile() : schreiber_(puffer_) {}
+tjsonzeile::tjsonzeile() : puffer_(1024, '\0') {}
 
 tjsonzeile& tjsonzeile::objekt() {
-    schreiber_.StartObject();
+    trennen();
+    zeichen('{');
+    komma_ = false;
     return *this;
 }
 
 tjsonzeile& tjsonzeile::objekt_ende() {
-    schreiber_.EndObject();
+    zeichen('}');
+    komma_ = true;
     return *this;
 }
 
 tjsonzeile& tjsonzeile::liste() {
-    schreiber_.StartArray();
+    trennen();
+    zeichen('[');
+    komma_ = false;
     return *this;
 }
 
 tjsonzeile& tjsonzeile::liste_ende() {
-    schreiber_.EndArray();
+    zeichen(']');
+    komma_ = true;
     return *this;
 }
 
 tjsonzeile& tjsonzeile::schluessel(std::string_view name) {
     // Keys are the program's own plain names.
-    schreiber_.schlicht(name.data(), name.size());
+    trennen();
+    char* ziel = platz(name.size() + 3);
+    *ziel++ = '"';
+    kopieren(ziel, name.data(), name.size());
+    ziel += name.size();
+    *ziel++ = '"';
+    *ziel++ = ':';
+    fertig(ziel);
+    komma_ = false;
     return *this;
 }
 
+void tjsonzeile::text_schlicht(std::string_view text) {
+    char* ziel = platz(text.size() + 2);
+    *ziel++ = '"';
+    kopieren(ziel, text.data(), text.size());
+    ziel[text.size()] = '"';
+    fertig(ziel + text.size() + 1);
+}
+
 tjsonzeile& tjsonzeile::text(std::string_view wert) {
-    if (schreiber_.ascii(wert.data(), wert.size())) return *this;
+    trennen();
+    if (ist_ascii(wert.data(), wert.size())) {
+        text_schlicht(wert);
+        return *this;
+    }
     const tzeichenart art = zeichenart(wert);
     const std::string_view gueltig = art.nicht_ascii ? utf8_ersetzen(wert, ersatz_) : wert;
     if (art.zu_maskieren)
-        schreiber_.String(gueltig.data(), static_cast<rapidjson::SizeType>(gueltig.size()));
+        text_maskiert(gueltig);
     else
-        schreiber_.schlicht(gueltig.data(), gueltig.size());
+        text_schlicht(gueltig);
     return *this;
 }
 
@@ -319,9 +386,8 @@ tjsonzeile& tjsonzeile::text(const std::optional<std::string>& wert) {
 
 tjsonzeile& tjsonzeile::zahl(double wert) {
     if (!std::isfinite(wert)) return null();
-    char text[32];
-    char* ende = json_zahl(wert, text);
-    schreiber_.RawValue(text, static_cast<std::size_t>(ende - text), rapidjson::kNumberType);
+    trennen();
+    fertig(json_zahl(wert, platz(32)));
     return *this;
 }
 
@@ -330,27 +396,32 @@ tjsonzeile& tjsonzeile::zahl(const std::optional<double>& wert) {
 }
 
 tjsonzeile& tjsonzeile::ganzzahl(std::int64_t wert) {
-    schreiber_.Int64(wert);
+    trennen();
+    char* ziel = platz(20);
+    fertig(std::to_chars(ziel, ziel + 20, wert).ptr);
     return *this;
 }
 
 tjsonzeile& tjsonzeile::natuerlich(std::uint64_t wert) {
-    schreiber_.Uint64(wert);
+    trennen();
+    char* ziel = platz(20);
+    fertig(std::to_chars(ziel, ziel + 20, wert).ptr);
     return *this;
 }
 
 tjsonzeile& tjsonzeile::wahrheit(bool wert) {
-    schreiber_.Bool(wert);
+    trennen();
+    anfuegen(wert ? "true" : "false");
     return *this;
 }
 
 tjsonzeile& tjsonzeile::null() {
-    schreiber_.Null();
+    trennen();
+    anfuegen("null");
     return *this;
 }
 
 tjsonzeile& tjsonzeile::texte(const std::vector<std::string>& werte) {
-    if (schreiber_.ascii_liste(werte)) return *this;
     liste();
     for (const std::string& w : werte)
         text(std::string_view(w));
@@ -361,8 +432,17 @@ tjsonzeile& tjsonzeile::ganzzahl(const std::optional<std::int32_t>& wert) {
     return wert ? ganzzahl(std::int64_t{*wert}) : null();
 }
 
-tjsonzeile& tjsonzeile::ganzzahlen(const std::vector<std::int32_t>& werte) {
-    schreiber_.ganzzahl_liste(werte);
+tjsonzeile& tjsonzeile::ganzzahlen(std::span<const std::int32_t> werte) {
+    // At most 11 characters and a comma a number, and the brackets.
+    trennen();
+    char* ziel = platz(werte.size() * 12 + 2);
+    *ziel++ = '[';
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        if (i > 0) *ziel++ = ',';
+        ziel = std::to_chars(ziel, ziel + 11, werte[i]).ptr;
+    }
+    *ziel++ = ']';
+    fertig(ziel);
     return *this;
 }
 
@@ -373,35 +453,34 @@ tjsonzeile& tjsonzeile::ganzzahlen(const std::vector<std::optional<std::int32_t>
     return liste_ende();
 }
 
-tjsonzeile& tjsonzeile::matrix(const std::vector<std::vector<std::int32_t>>& zeilen) {
+tjsonzeile& tjsonzeile::matrix(const tganzzahlmatrix& zeilen) {
     liste();
-    for (const auto& zeile : zeilen)
+    for (const auto zeile : zeilen)
         ganzzahlen(zeile);
     return liste_ende();
 }
 
 tjsonzeile& tjsonzeile::ziffern(std::string_view ziffern) {
     const std::size_t erste = ziffern.find_first_not_of('0');
-    const std::string_view zahl =
-        erste == std::string_view::npos ? std::string_view("0") : ziffern.substr(erste);
-    schreiber_.RawValue(zahl.data(), zahl.size(), rapidjson::kNumberType);
+    trennen();
+    anfuegen(erste == std::string_view::npos ? std::string_view("0") : ziffern.substr(erste));
     return *this;
 }
 
 tjsonzeile& tjsonzeile::weiterreichen(std::ostream& aus) {
     constexpr std::size_t block = 1 << 16;
-    if (puffer_.GetSize() < block) return *this;
-    aus.write(puffer_.GetString(), static_cast<std::streamsize>(puffer_.GetSize()));
+    if (laenge_ < block) return *this;
+    aus.write(puffer_.data(), static_cast<std::streamsize>(laenge_));
     // The writer keeps its place in the document; only the written text goes.
-    puffer_.Clear();
+    laenge_ = 0;
     return *this;
 }
 
 void tjsonzeile::schreiben(std::ostream& aus) {
-    puffer_.Put('\n');
-    aus.write(puffer_.GetString(), static_cast<std::streamsize>(puffer_.GetSize()));
-    puffer_.Clear();
-    schreiber_.Reset(puffer_);
+    zeichen('\n');
+    aus.write(puffer_.data(), static_cast<std::streamsize>(laenge_));
+    laenge_ = 0;
+    komma_ = false;
 }
 
 } // namespace molvena::rechner

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// JSON output of molvena-rechner: every document is written value by value through a streaming
-// writer and ends as one line; no tree is built.
+// JSON output of molvena-rechner: every document is written value by value into one buffer and
+// ends as one line; no tree is built.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "kern/matrix.h"
 
 namespace molvena::rechner {
 
@@ -22,23 +23,8 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz);
 // read back as the same double, written as "18.015", "0.0", "1e+16" or "1e-05". Returns the end.
 char* json_zahl(double wert, char* puffer);
 
-// rapidjson's writer with additions for speed: a string, or a list of strings, that needs no
-// escaping is copied as a whole instead of character by character, and a list of whole numbers is
-// written in one piece.
-class tschreiber : public rapidjson::Writer<rapidjson::StringBuffer> {
-public:
-    using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
-    // A string value or a key of valid UTF-8 that needs no escaping, copied as it stands.
-    bool schlicht(const char* text, std::size_t laenge);
-    // A string value when it is printable ASCII without '"' and '\\'; false (nothing written)
-    // otherwise.
-    bool ascii(const char* text, std::size_t laenge);
-    // A list of such strings as one piece; false (nothing written) when one of them is not.
-    bool ascii_liste(const std::vector<std::string>& texte);
-    // A list of whole numbers as one piece.
-    bool ganzzahl_liste(const std::vector<std::int32_t>& werte);
-};
-
+// A JSON document being written. Keys and values are written in the order they are called; the
+// writer sets the commas and colons and does not check the structure.
 class tjsonzeile {
 public:
     tjsonzeile();
@@ -60,9 +46,9 @@ public:
     tjsonzeile& null();
     tjsonzeile& ganzzahl(const std::optional<std::int32_t>& wert);                 // null for nullopt
     tjsonzeile& texte(const std::vector<std::string>& werte);                      // ["a", ...]
-    tjsonzeile& ganzzahlen(const std::vector<std::int32_t>& werte);                // [1, ...]
+    tjsonzeile& ganzzahlen(std::span<const std::int32_t> werte);                   // [1, ...]
     tjsonzeile& ganzzahlen(const std::vector<std::optional<std::int32_t>>& werte); // [1, null, ...]
-    tjsonzeile& matrix(const std::vector<std::vector<std::int32_t>>& zeilen);      // [[1, ...], ...]
+    tjsonzeile& matrix(const tganzzahlmatrix& zeilen);                             // [[1, ...], ...]
     // A number given by its decimal digits (leading zeros left out), as long as it may be.
     tjsonzeile& ziffern(std::string_view ziffern);
 
@@ -94,10 +80,28 @@ private:
     tjsonzeile& wert_schreiben(const std::vector<std::string>& w) { return texte(w); }
     tjsonzeile& wert_schreiben(const std::vector<std::int32_t>& w) { return ganzzahlen(w); }
     tjsonzeile& wert_schreiben(const std::vector<std::optional<std::int32_t>>& w) { return ganzzahlen(w); }
-    tjsonzeile& wert_schreiben(const std::vector<std::vector<std::int32_t>>& w) { return matrix(w); }
+    tjsonzeile& wert_schreiben(const tganzzahlmatrix& w) { return matrix(w); }
 
-    rapidjson::StringBuffer puffer_;
-    tschreiber schreiber_;
+    // Room for `n` more characters at the end of the text; `fertig` sets the end after writing.
+    char* platz(std::size_t n) {
+        if (laenge_ + n > puffer_.size()) wachsen(n);
+        return puffer_.data() + laenge_;
+    }
+    void wachsen(std::size_t n);
+    void fertig(char* ende) { laenge_ = static_cast<std::size_t>(ende - puffer_.data()); }
+    // The comma before a value or key that follows another one.
+    void trennen() {
+        if (komma_) zeichen(',');
+        komma_ = true;
+    }
+    void zeichen(char z) { *platz(1) = z, ++laenge_; }
+    void anfuegen(std::string_view text);
+    void text_schlicht(std::string_view text); // valid UTF-8 that needs no escaping
+    void text_maskiert(std::string_view text); // escapes '"', '\\' and control characters
+
+    std::string puffer_; // the text in its first laenge_ characters
+    std::size_t laenge_ = 0;
+    bool komma_ = false; // a value or member was written at this level
     std::string ersatz_;
 };
 
