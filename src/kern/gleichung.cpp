@@ -113,7 +113,6 @@ std::int32_t vorzeichen(tseite seite, std::int32_t wert) {
 }
 
 void matrixspalte_fuellen(tgleichungsauswertung& e, const telementauswahl_liste& auswahl, std::size_t k) {
-    const std::size_t spalten = e.verbindungen.size();
     const tseite seite = e.verbindungen[k].seite;
     for (std::int32_t n = 0; n < auswahl.anzahl; ++n) {
         const telementauswahl& element = auswahl.eintrag[static_cast<std::size_t>(n)];
@@ -122,7 +121,7 @@ void matrixspalte_fuellen(tgleichungsauswertung& e, const telementauswahl_liste&
             ++zeile;
         if (zeile == e.gleichungselemente.size()) {
             e.gleichungselemente.push_back(element.symbol);
-            e.matrix1.emplace_back(spalten, 0);
+            e.matrix1.zeile_anfuegen();
         }
         e.matrix1[zeile][k] = vorzeichen(seite, element.anzahl);
     }
@@ -136,9 +135,9 @@ void ladungszeile_anfuegen(tgleichungsauswertung& e) {
         geladen = geladen || v.ladung != 0;
     if (!geladen) return;
     e.gleichungselemente.emplace_back(ladung_zeilenname);
-    std::vector<std::int32_t>& zeile = e.matrix1.emplace_back();
-    for (const tverbindung& v : e.verbindungen)
-        zeile.push_back(vorzeichen(v.seite, v.ladung));
+    const std::span<std::int32_t> zeile = e.matrix1.zeile_anfuegen();
+    for (std::size_t k = 0; k < e.verbindungen.size(); ++k)
+        zeile[k] = vorzeichen(e.verbindungen[k].seite, e.verbindungen[k].ladung);
 }
 
 // A value of the solver as a whole number, as it shows with 15 significant digits: nullopt when it
@@ -181,7 +180,7 @@ void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::opti
         if (*werte[j] > INT32_MAX) throw rechenfehler("Integerüberlauf");
         koeffizienten[j] = k[j] = static_cast<std::int32_t>(*werte[j]);
     }
-    tganzzahlmatrix matrix3(e.matrix1.size(), std::vector<std::int32_t>(spalten));
+    tganzzahlmatrix matrix3(e.matrix1.size(), spalten);
     for (std::size_t j = 0; j < spalten; ++j)
         for (std::size_t r = 0; r < e.matrix1.size(); ++r)
             matrix3[r][j] = multipliziert32(e.matrix1[r][j], k[j]);
@@ -312,10 +311,13 @@ void gleichung_ausgleichen(tgleichungsauswertung& e) {
     const std::size_t spalten = e.verbindungen.size();
     std::size_t zeilen = e.matrix2.size();
     if (zeilen == spalten && zeilen > 0) --zeilen;
-    tmatrix system(zeilen, tvektor(spalten));
-    for (std::size_t r = 0; r < zeilen; ++r)
+    thread_local tmatrix system; // its rows' storage kept from one equation to the next
+    system.resize(zeilen);
+    for (std::size_t r = 0; r < zeilen; ++r) {
+        system[r].resize(spalten);
         for (std::size_t j = 0; j < spalten; ++j)
             system[r][j] = e.matrix2[r][j];
+    }
 
     // Solve with the last coefficient fixed at 1, then multiply up to whole numbers. A failure of
     // the solver, of the fraction walk or of the 32-bit product leaves an empty solution.
@@ -356,7 +358,7 @@ void gleichung_ausgleichen(tgleichungsauswertung& e) {
     if (fehler || ergebnis == tpruefergebnis::berechnungsfehler ||
         ergebnis == tpruefergebnis::summe_ungleich_null) {
         // The exact balance over all element rows, where the solver's path gave none.
-        if (auto exakt = ausgleich_exakt(e.matrix1, spalten)) {
+        if (auto exakt = ausgleich_exakt(e.matrix1)) {
             for (std::size_t j = 0; j < spalten; ++j)
                 koeffizienten[j] = (*exakt)[j];
             e.exakt_ausgeglichen = true;
@@ -389,6 +391,11 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
     }
 
     thread_local telementauswahl_liste auswahl; // 150 entries: built once per thread
+    // Room for the elements of most equations.
+    constexpr std::size_t zeilen_ueblich = 8;
+    e.matrix1 = tganzzahlmatrix(0, e.verbindungen.size());
+    e.matrix1.zeilen_reservieren(zeilen_ueblich);
+    e.gleichungselemente.reserve(zeilen_ueblich);
     for (std::size_t i = 0; i < e.verbindungen.size(); ++i) {
         tverbindung& v = e.verbindungen[i];
         tmolmasse m = molmasse_berechnen(tabelle, v.formel, auswahl);
@@ -412,15 +419,16 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         }
         e.verhaeltnis = verhaeltnis.verhaeltnis;
 
-        for (const auto& zeile : e.matrix1) {
+        e.summen1.reserve(e.matrix1.size());
+        for (const auto zeile : e.matrix1) {
             std::int32_t summe = 0;
             for (std::int32_t zelle : zeile)
                 summe = addiert32(summe, zelle);
             e.summen1.push_back(summe);
         }
         e.matrix2 = e.matrix1;
-        for (auto& zeile : e.matrix2)
-            zeile.back() = -zeile.back();
+        for (std::size_t r = 0; r < e.matrix2.size(); ++r)
+            e.matrix2[r].back() = -e.matrix2[r].back();
 
         gleichung_ausgleichen(e);
 
@@ -435,6 +443,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
         e.faktorenuebersicht.emplace();
         try {
             std::vector<tkoeffizient> getippt;
+            getippt.reserve(e.verbindungen.size());
             for (const tverbindung& v : e.verbindungen)
                 getippt.push_back(v.koeffizient);
             faktorenuebersicht_fuellen(*e.faktorenuebersicht, e.verbindungen, getippt, e.ausgangsgleichung);

@@ -19,6 +19,7 @@
 
 #include "kern/elemente.h"
 #include "kern/faktor.h"
+#include "kern/matrix.h"
 #include "kern/verbindung.h"
 
 namespace molvena {
@@ -93,9 +94,6 @@ struct tmeldung {
 // Name of the charge row after the element rows of the matrices.
 inline constexpr std::string_view ladung_zeilenname = "Ladung";
 
-// Element rows by compound columns.
-using tganzzahlmatrix = std::vector<std::vector<std::int32_t>>;
-
 enum class tauswertungsstand : std::uint8_t {
     abgelehnt,   // the sign check refused the text: only `ausgangsgleichung` and the message
     abgebrochen, // a calculation error ended the evaluation (`abbruch`); fields filled before it stay
@@ -114,7 +112,7 @@ struct tgleichungsauswertung {
     std::vector<tverbindung> verbindungen;
     // The element symbols (then "Ladung" when a compound carries a charge): the rows of the matrices.
     std::vector<std::string> gleichungselemente;
-    // Atoms of each element in each compound, negative on the right side.
+    // Atoms of each element (rows) in each compound (columns), negative on the right side.
     tganzzahlmatrix matrix1;
     std::vector<std::int32_t> summen1;
     // Matrix 1 with the last column negated: the system of the balancing.

@@ -2,9 +2,19 @@
 #include "kern/matrix.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace molvena {
+
+tganzzahlmatrix::tganzzahlmatrix(std::initializer_list<std::initializer_list<std::int32_t>> zeilen)
+    : zeilen_(zeilen.size()), spalten_(zeilen.size() == 0 ? 0 : zeilen.begin()->size()) {
+    werte_.reserve(zeilen_ * spalten_);
+    for (const auto& zeile : zeilen) {
+        if (zeile.size() != spalten_) throw std::invalid_argument("Zeilen verschiedener Länge");
+        werte_.insert(werte_.end(), zeile.begin(), zeile.end());
+    }
+}
 
 namespace {
 
@@ -151,15 +161,13 @@ void kuerzen(std::vector<std::int64_t>& zeile) {
 
 } // namespace
 
-std::optional<std::vector<std::int32_t>> ausgleich_exakt(const std::vector<std::vector<std::int32_t>>& matrix,
-                                                         std::size_t spalten) {
+std::optional<std::vector<std::int32_t>> ausgleich_exakt(const tganzzahlmatrix& matrix) {
+    const std::size_t spalten = matrix.spalten();
     try {
         std::vector<std::vector<std::int64_t>> a;
         a.reserve(matrix.size());
-        for (const auto& zeile : matrix) {
-            if (zeile.size() != spalten) return std::nullopt;
+        for (const auto zeile : matrix)
             a.emplace_back(zeile.begin(), zeile.end());
-        }
         // Reduced row echelon form in whole numbers, each row kept divided by its gcd.
         std::vector<std::size_t> pivotspalten;
         std::size_t rang = 0;
@@ -214,7 +222,7 @@ std::optional<std::vector<std::int32_t>> ausgleich_exakt(const std::vector<std::
             if (w <= 0 || w > INT32_MAX) return std::nullopt;
             ergebnis.push_back(static_cast<std::int32_t>(w));
         }
-        for (const auto& zeile : matrix) {
+        for (const auto zeile : matrix) {
             std::int64_t summe = 0;
             for (std::size_t j = 0; j < spalten; ++j) {
                 std::int64_t produkt = std::int64_t{zeile[j]} * ergebnis[j];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rechner/ausgleich.h"
 
+#include <algorithm>
+
 #include "kern/eingabe.h"
 #include "kern/ladung.h"
 
@@ -42,10 +44,24 @@ std::string_view seite_name(tseite seite) {
     return seite == tseite::rechts ? "rechts" : "links";
 }
 
-std::string einzeilig(std::string text) {
-    for (char& z : text)
-        if (z == '\n') z = ' ';
-    return text;
+void meldungszeilen_anfuegen(std::string& text, const std::vector<tmeldung>& meldungen) {
+    for (const tmeldung& m : meldungen) {
+        text += "  Meldung: ";
+        const std::size_t anfang = text.size();
+        text += m.text;
+        std::replace(text.begin() + static_cast<std::ptrdiff_t>(anfang), text.end(), '\n', ' ');
+        text += '\n';
+    }
+}
+
+void fehlercode_anfuegen(std::string& text, std::int32_t code) {
+    text += "  Fehlercode: ";
+    text += std::to_string(code);
+    if (const std::string_view erklaerung = fehlercode_text(code); !erklaerung.empty()) {
+        text += " (";
+        text += erklaerung;
+        text += ')';
+    }
 }
 
 void meldungen_schreiben(tjsonzeile& j, const std::vector<tmeldung>& meldungen) {
@@ -94,16 +110,15 @@ tausgleich ausgleichen(const telementtabelle& tabelle, std::string_view eingabe)
 }
 
 void kopf_schreiben(std::ostream& aus, const tausgleich& a) {
-    aus << a.gleichung << '\n';
-    for (const tmeldung& m : a.meldungen)
-        aus << "  Meldung: " << einzeilig(m.text) << '\n';
-    if (!a.abbruch.empty()) aus << "  Abbruch: " << a.abbruch << '\n';
-    if (a.auswertung.stand == tauswertungsstand::abgelehnt) return;
-    const std::int32_t code = a.auswertung.fehlercode();
-    aus << "  Fehlercode: " << code;
-    if (!fehlercode_text(code).empty()) aus << " (" << fehlercode_text(code) << ')';
-    if (a.korrigiert) aus << ", berechnete Koeffizienten übernommen";
-    aus << '\n';
+    std::string text = a.gleichung + '\n';
+    meldungszeilen_anfuegen(text, a.meldungen);
+    if (!a.abbruch.empty()) text += "  Abbruch: " + a.abbruch + '\n';
+    if (a.auswertung.stand != tauswertungsstand::abgelehnt) {
+        fehlercode_anfuegen(text, a.auswertung.fehlercode());
+        if (a.korrigiert) text += ", berechnete Koeffizienten übernommen";
+        text += '\n';
+    }
+    aus << text;
 }
 
 void kopf_schreiben(tjsonzeile& j, std::string_view eingabe, const tausgleich& a) {

@@ -3,6 +3,7 @@
 // messages in text and JSON.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,8 +20,10 @@ std::string_view folge_name(tfolge folge);
 std::string_view stand_name(tauswertungsstand stand);
 std::string_view seite_name(tseite seite);
 
-// A message on one line (its line breaks become blanks).
-std::string einzeilig(std::string text);
+// Lines of the text output: "  Meldung: " with each message on one line (its line breaks become
+// blanks), and "  Fehlercode: " with the code and its text (without the line break).
+void meldungszeilen_anfuegen(std::string& text, const std::vector<tmeldung>& meldungen);
+void fehlercode_anfuegen(std::string& text, std::int32_t code);
 
 // The messages as a JSON list of {"art", "text"} (questions with "bei_ja" and "bei_nein").
 void meldungen_schreiben(tjsonzeile& j, const std::vector<tmeldung>& meldungen);

@@ -57,6 +57,28 @@ void als_json(tjsonzeile& j, std::ostream& aus, std::string_view eingabe, const 
     j.objekt_ende();
 }
 
+void text_schreiben(std::ostream& aus, const tgleichungsauswertung& e) {
+    thread_local std::string text; // one piece per evaluation, its storage kept
+    text.assign(e.ausgangsgleichung).push_back('\n');
+    meldungszeilen_anfuegen(text, e.meldungen);
+    if (!e.abbruch.empty()) text.append("  Abbruch: ").append(e.abbruch).push_back('\n');
+    if (!e.abbruch_bei_nein.empty())
+        text.append("  Abbruch bei Nein: ").append(e.abbruch_bei_nein).push_back('\n');
+    if (e.stand != tauswertungsstand::abgelehnt) {
+        if (e.korrigierte_gleichung)
+            text.append("  korrigiert: ").append(*e.korrigierte_gleichung).push_back('\n');
+        fehlercode_anfuegen(text, e.fehlercode());
+        text += '\n';
+        if (!e.berechnete_koeffizienten.empty()) {
+            text += "  Koeffizienten:";
+            for (const std::optional<std::int32_t>& koeffizient : e.berechnete_koeffizienten)
+                text.append(" ").append(koeffizient ? koeffizient_text(koeffizient) : "-");
+            text += '\n';
+        }
+    }
+    aus.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
 int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
     return je_eingabe(k, argumente, [&](const std::string& eingabe) {
         const tgleichungsauswertung e = gleichung_auswerten(k.tabelle, pfeil_normalisieren(eingabe));
@@ -71,23 +93,7 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
             k.jsonzeile.schreiben(k.aus);
             return gut;
         }
-        k.aus << e.ausgangsgleichung << '\n';
-        for (const tmeldung& m : e.meldungen)
-            k.aus << "  Meldung: " << einzeilig(m.text) << '\n';
-        if (!e.abbruch.empty()) k.aus << "  Abbruch: " << e.abbruch << '\n';
-        if (!e.abbruch_bei_nein.empty()) k.aus << "  Abbruch bei Nein: " << e.abbruch_bei_nein << '\n';
-        if (e.stand == tauswertungsstand::abgelehnt) return false;
-        if (e.korrigierte_gleichung) k.aus << "  korrigiert: " << *e.korrigierte_gleichung << '\n';
-        const std::int32_t code = e.fehlercode();
-        k.aus << "  Fehlercode: " << code;
-        if (!fehlercode_text(code).empty()) k.aus << " (" << fehlercode_text(code) << ')';
-        k.aus << '\n';
-        if (!e.berechnete_koeffizienten.empty()) {
-            k.aus << "  Koeffizienten:";
-            for (const std::optional<std::int32_t>& koeffizient : e.berechnete_koeffizienten)
-                k.aus << ' ' << (koeffizient ? koeffizient_text(koeffizient) : "-");
-            k.aus << '\n';
-        }
+        text_schreiben(k.aus, e);
         return gut;
     });
 }

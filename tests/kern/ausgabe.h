@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "kern/faktor.h"
+#include "kern/matrix.h"
 #include "kern/mengen.h"
 #include "kern/verbindung.h"
 
@@ -31,6 +32,17 @@ inline void PrintTo(const tmengenfeld& f, std::ostream* os) {
         *os << "berechnet " << *f.berechnet;
     else
         *os << "leer";
+}
+
+inline void PrintTo(const tganzzahlmatrix& m, std::ostream* os) {
+    *os << '{';
+    for (std::size_t r = 0; r < m.size(); ++r) {
+        *os << (r > 0 ? ", {" : "{");
+        for (std::size_t c = 0; c < m.spalten(); ++c)
+            *os << (c > 0 ? ", " : "") << m[r][c];
+        *os << '}';
+    }
+    *os << '}';
 }
 
 } // namespace molvena

@@ -216,7 +216,9 @@ TEST_F(Ladung, ChargeRowChecksTheTypedCoefficients) {
     EXPECT_TRUE(richtig.meldungen.empty());
     // The charge row holds the charges, negated on the right as the element rows are.
     ASSERT_EQ(richtig.gleichungselemente, (tliste{"Fe", "Cu", "Ladung"}));
-    EXPECT_EQ(richtig.matrix1.back(), (std::vector<std::int32_t>{3, 0, -2, -2}));
+    const auto ladungszeile = richtig.matrix1.back();
+    EXPECT_EQ(std::vector<std::int32_t>(ladungszeile.begin(), ladungszeile.end()),
+              (std::vector<std::int32_t>{3, 0, -2, -2}));
 }
 
 TEST_F(Ladung, ChargesThatCannotBalanceGetTheVerdictOfElementsThatCannot) {

@@ -89,45 +89,42 @@ TEST(Solver, FailsWithMatrixFehler) {
 }
 
 TEST(AusgleichExakt, FindsTheOneBalanceOfPositiveWholeNumbers) {
-    using tm = std::vector<std::vector<std::int32_t>>;
     struct tfall {
         const char* name;
-        tm matrix;
-        std::size_t spalten;
+        tganzzahlmatrix matrix;
         std::optional<std::vector<std::int32_t>> erwartet;
     };
     const tfall faelle[] = {
         // NaCl + AgNO3 -> AgCl + NaNO3: rows Na, Cl, Ag, N, O.
         {"double displacement",
          {{1, 0, 0, -1}, {1, 0, -1, 0}, {0, 1, -1, 0}, {0, 1, 0, -1}, {0, 3, 0, -3}},
-         4,
          std::vector<std::int32_t>{1, 1, 1, 1}},
         // KClO3 -> KCl + O2: K and Cl rows proportional.
-        {"proportional rows", {{1, -1, 0}, {1, -1, 0}, {3, 0, -2}}, 3, std::vector<std::int32_t>{2, 2, 3}},
+        {"proportional rows", {{1, -1, 0}, {1, -1, 0}, {3, 0, -2}}, std::vector<std::int32_t>{2, 2, 3}},
         // C + O2 -> CO + CO2: two independent balances.
-        {"two balances", {{1, 0, -1, -1}, {0, 2, -1, -2}}, 4, std::nullopt},
+        {"two balances", {{1, 0, -1, -1}, {0, 2, -1, -2}}, std::nullopt},
         // H2O + H2 -> O2: the balance needs a negative coefficient.
-        {"negative entry", {{2, 2, 0}, {1, 0, -2}}, 3, std::nullopt},
+        {"negative entry", {{2, 2, 0}, {1, 0, -2}}, std::nullopt},
         // CO + C2O2 -> CO2: the balance has a zero.
-        {"zero entry", {{1, 2, -1}, {1, 2, -2}}, 3, std::nullopt},
-        {"no balance", {{1, 0}, {0, 1}}, 2, std::nullopt},
-        {"no rows", {}, 3, std::nullopt},
-        {"coefficient beyond 32 bits", {{2147483647, -2}}, 2, std::nullopt},
-        {"product beyond 32 bits", {{2147483647, -1}, {3, -3}}, 2, std::nullopt},
-        {"large exact", {{65536, -1}}, 2, std::vector<std::int32_t>{1, 65536}},
+        {"zero entry", {{1, 2, -1}, {1, 2, -2}}, std::nullopt},
+        {"no balance", {{1, 0}, {0, 1}}, std::nullopt},
+        {"no rows", tganzzahlmatrix(0, 3), std::nullopt},
+        {"coefficient beyond 32 bits", {{2147483647, -2}}, std::nullopt},
+        {"product beyond 32 bits", {{2147483647, -1}, {3, -3}}, std::nullopt},
+        {"large exact", {{65536, -1}}, std::vector<std::int32_t>{1, 65536}},
     };
     for (const tfall& f : faelle)
-        EXPECT_EQ(ausgleich_exakt(f.matrix, f.spalten), f.erwartet) << f.name;
+        EXPECT_EQ(ausgleich_exakt(f.matrix), f.erwartet) << f.name;
 }
 
 TEST(AusgleichExakt, SurvivesHugeEntriesWithoutOverflow) {
-    std::vector<std::vector<std::int32_t>> m{{INT32_MAX, INT32_MAX - 1, -INT32_MAX, 5},
-                                             {INT32_MAX - 2, 7, INT32_MIN + 1, -INT32_MAX},
-                                             {3, -INT32_MAX, INT32_MAX, INT32_MAX - 3}};
+    const tganzzahlmatrix m{{INT32_MAX, INT32_MAX - 1, -INT32_MAX, 5},
+                            {INT32_MAX - 2, 7, INT32_MIN + 1, -INT32_MAX},
+                            {3, -INT32_MAX, INT32_MAX, INT32_MAX - 3}};
     // Whatever the answer, it is a verified one or none.
-    auto x = ausgleich_exakt(m, 4);
+    auto x = ausgleich_exakt(m);
     if (x) {
-        for (const auto& zeile : m) {
+        for (const auto zeile : m) {
             std::int64_t summe = 0;
             for (std::size_t j = 0; j < 4; ++j)
                 summe += std::int64_t{zeile[j]} * (*x)[j];
