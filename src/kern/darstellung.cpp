@@ -42,10 +42,13 @@ std::optional<std::uint64_t> skaliert_gerundet(double betrag, int dezimalen) {
     const double p = betrag * skala;
     if (!(p < 0x1p49)) return std::nullopt;
     if (p < 0.25) return 0;
-    // Below 2^49 the rounding error of the product is exact and at most 2^-5.
+    // Below 2^49 the product's rounding error is at most 2^-5, and the distance of p from its
+    // floor plus one half is exact: only a distance within the error needs the error itself.
+    const auto unten = static_cast<std::uint64_t>(p);
+    const double abstand = p - static_cast<double>(unten) - 0.5;
+    if (std::fabs(abstand) > 0x1p-5) return unten + (abstand >= 0 ? 1 : 0);
     const double e = std::fma(betrag, skala, -p);
-    const double unten = std::floor(p);
-    return static_cast<std::uint64_t>(unten) + (p - unten - 0.5 >= -e ? 1 : 0);
+    return unten + (abstand >= -e ? 1 : 0);
 }
 
 // The digits of festkomma for the cases skaliert_gerundet takes, written to `aus` (room for 40

@@ -2,6 +2,7 @@
 #include "rechner/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,18 +44,19 @@ int sequenz(std::string_view text, std::size_t i) {
 } // namespace
 
 std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz) {
-    // Plain ASCII, eight bytes at a time, is the common case.
     std::size_t i = 0;
-    for (std::uint64_t acht; i + 8 <= text.size(); i += 8) {
-        std::memcpy(&acht, text.data() + i, 8);
-        if (acht & 0x8080808080808080u) break;
-    }
     while (i < text.size()) {
+        // Plain ASCII, eight bytes at a time, is the common case, also between other characters.
+        for (std::uint64_t acht; i + 8 <= text.size(); i += 8) {
+            std::memcpy(&acht, text.data() + i, 8);
+            if (acht & 0x8080808080808080u) break;
+        }
+        if (i == text.size()) break;
         if (static_cast<unsigned char>(text[i]) < 0x80) {
             ++i;
             continue;
         }
-        int n = sequenz(text, i);
+        const int n = sequenz(text, i);
         if (n < 0) break;
         i += static_cast<std::size_t>(n);
     }
@@ -75,39 +77,40 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz) {
 
 namespace {
 // The common figures, those with at most six decimals from 0.0001 to below 10^9: the decimal
-// N / 10^d with the fewest decimals that reads back as the same double. It has at most 15
-// significant digits, so no shorter digits read back as this double either, and it is what the
-// general way below writes. nullptr for any other number.
+// N / 10^6 that reads back as the same double, without its trailing zeros. It has at most 15
+// significant digits, so no other digits of at most 15 read back as this double; these are the
+// shortest, and what the general way below writes. nullptr for any other number.
 char* dezimal_schreiben(double betrag, char* aus) {
-    constexpr double zehnerpotenzen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    constexpr int dezimalen_max = 6;
+    constexpr std::uint64_t skala = 1'000'000;
+    constexpr int dezimalen = 6;
     if (!(betrag == 0.0 || (betrag >= 1e-4 && betrag < 1e9))) return nullptr;
-    for (int d = 0; d <= dezimalen_max; ++d) {
-        const double skaliert = std::nearbyint(betrag * zehnerpotenzen[d]);
-        if (skaliert / zehnerpotenzen[d] != betrag) continue;
-        auto n = static_cast<std::uint64_t>(skaliert);
-        char ziffern[24];
-        char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, n).ptr;
-        int k = static_cast<int>(ende - ziffern);
-        if (k <= d) { // 0.[000]digits
-            *aus++ = '0';
-            *aus++ = '.';
-            std::memset(aus, '0', static_cast<std::size_t>(d - k));
-            aus += d - k;
-            std::memcpy(aus, ziffern, static_cast<std::size_t>(k));
-            return aus + k;
-        }
-        std::memcpy(aus, ziffern, static_cast<std::size_t>(k - d));
-        aus += k - d;
-        *aus++ = '.';
-        if (d == 0) {
-            *aus++ = '0';
-            return aus;
-        }
-        std::memcpy(aus, ziffern + k - d, static_cast<std::size_t>(d));
-        return aus + d;
+    // Rounded to the nearest whole number: a product near a half never passes the check.
+    const auto n = static_cast<std::uint64_t>(betrag * static_cast<double>(skala) + 0.5);
+    if (static_cast<double>(n) / static_cast<double>(skala) != betrag) return nullptr;
+    aus = std::to_chars(aus, aus + 20, n / skala).ptr;
+    *aus++ = '.';
+    std::uint64_t bruch = n % skala;
+    if (bruch == 0) {
+        *aus++ = '0';
+        return aus;
     }
-    return nullptr;
+    // The six decimals two at a time.
+    static constexpr auto paare = [] {
+        std::array<char, 200> p{};
+        for (int i = 0; i < 100; ++i) {
+            p[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            p[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return p;
+    }();
+    char ziffern[dezimalen];
+    for (int i = dezimalen; i > 0; i -= 2, bruch /= 100)
+        std::memcpy(ziffern + i - 2, paare.data() + 2 * (bruch % 100), 2);
+    int k = dezimalen;
+    while (ziffern[k - 1] == '0')
+        --k;
+    std::memcpy(aus, ziffern, static_cast<std::size_t>(k));
+    return aus + k;
 }
 } // namespace
 
@@ -227,12 +230,8 @@ tzeichenart zeichenart(std::string_view text) {
     return {hoch_ != 0, maske != 0};
 }
 
-// Printable ASCII without '"' and '\\'.
+// A text of at most 16 characters is printable ASCII without '"' and '\\'.
 bool ist_ascii(const char* z, std::size_t n) {
-    if (n > 16) {
-        tzeichenart art = zeichenart({z, n});
-        return !art.nicht_ascii && !art.zu_maskieren;
-    }
     std::uint64_t a, b;
     if (n >= 8) {
         a = laden<std::uint64_t>(z);
@@ -274,14 +273,24 @@ void tjsonzeile::text_maskiert(std::string_view text) {
     // At most six characters for one: "\u001F".
     char* ziel = platz(text.size() * 6 + 2);
     *ziel++ = '"';
-    for (char z : text) {
-        const auto b = static_cast<unsigned char>(z);
-        if (b >= 0x20 && z != '"' && z != '\\') {
-            *ziel++ = z;
+    const char* z = text.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        // Runs without a character to escape, eight bytes at a time.
+        if (i + 8 <= n && !zu_maskieren(laden<std::uint64_t>(z + i))) {
+            speichern(ziel, laden<std::uint64_t>(z + i));
+            ziel += 8;
+            i += 8;
+            continue;
+        }
+        const char c = z[i++];
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && c != '"' && c != '\\') {
+            *ziel++ = c;
             continue;
         }
         *ziel++ = '\\';
-        switch (z) {
+        switch (c) {
         case '"':
             *ziel++ = '"';
             break;
@@ -343,20 +352,6 @@ tjsonzeile& tjsonzeile::liste_ende() {
     return *this;
 }
 
-tjsonzeile& tjsonzeile::schluessel(std::string_view name) {
-    // Keys are the program's own plain names.
-    trennen();
-    char* ziel = platz(name.size() + 3);
-    *ziel++ = '"';
-    kopieren(ziel, name.data(), name.size());
-    ziel += name.size();
-    *ziel++ = '"';
-    *ziel++ = ':';
-    fertig(ziel);
-    komma_ = false;
-    return *this;
-}
-
 void tjsonzeile::text_schlicht(std::string_view text) {
     char* ziel = platz(text.size() + 2);
     *ziel++ = '"';
@@ -367,11 +362,9 @@ void tjsonzeile::text_schlicht(std::string_view text) {
 
 tjsonzeile& tjsonzeile::text(std::string_view wert) {
     trennen();
-    if (ist_ascii(wert.data(), wert.size())) {
-        text_schlicht(wert);
-        return *this;
-    }
-    const tzeichenart art = zeichenart(wert);
+    // Short texts, the usual table cells, are checked in two words.
+    const tzeichenart art =
+        wert.size() <= 16 && ist_ascii(wert.data(), wert.size()) ? tzeichenart{} : zeichenart(wert);
     const std::string_view gueltig = art.nicht_ascii ? utf8_ersetzen(wert, ersatz_) : wert;
     if (art.zu_maskieren)
         text_maskiert(gueltig);

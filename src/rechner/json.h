@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -33,7 +34,19 @@ public:
     tjsonzeile& objekt_ende();
     tjsonzeile& liste();
     tjsonzeile& liste_ende();
-    tjsonzeile& schluessel(std::string_view name); // a key: ASCII, written as it is
+    // A key: one of the program's plain names, written as it is. Inline, so that a name given as a
+    // literal is copied as a block of known size.
+    tjsonzeile& schluessel(std::string_view name) {
+        trennen();
+        char* ziel = platz(name.size() + 3);
+        ziel[0] = '"';
+        std::memcpy(ziel + 1, name.data(), name.size());
+        ziel[name.size() + 1] = '"';
+        ziel[name.size() + 2] = ':';
+        laenge_ += name.size() + 3;
+        komma_ = false;
+        return *this;
+    }
 
     // Values. Numbers that are not finite are written as null.
     tjsonzeile& text(std::string_view wert);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "rechner/json.h"
@@ -89,6 +90,48 @@ TEST(JsonZahl, ShortestTextThatReadsBack) {
         const double bits = std::bit_cast<double>(zufall());
         if (std::isfinite(bits)) pruefen(bits);
     }
+}
+
+std::string als_text(std::string_view wert) {
+    tjsonzeile j;
+    std::ostringstream aus;
+    j.text(wert).schreiben(aus);
+    return aus.str();
+}
+
+// Texts are written as valid UTF-8 with the JSON escapes, whatever their length and wherever the
+// characters to escape stand.
+TEST(JsonText, EscapesAndReplacesInvalidUtf8) {
+    const std::string lang(20, 'x');
+    const struct {
+        std::string wert;
+        std::string json;
+    } faelle[] = {
+        {"", "\"\""},
+        {"H2O", "\"H2O\""},
+        {"2 H2 + O2 \u2192 2 H2O", "\"2 H2 + O2 \u2192 2 H2O\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"Zeile 1\nZeile 2\tTab\r\b\f", "\"Zeile 1\\nZeile 2\\tTab\\r\\b\\f\""},
+        {std::string("\x01\x1f", 2), "\"\\u0001\\u001F\""},
+        {lang + "\n" + lang + "\"", "\"" + lang + "\\n" + lang + "\\\"\""},
+        {"Gr\xC3\xBC\xC3", "\"Gr\xC3\xBC\xEF\xBF\xBD\""},
+        {lang + "\xFF" + lang + "\x80\n", "\"" + lang + "\xEF\xBF\xBD" + lang + "\xEF\xBF\xBD\\n\""},
+        {std::string("\0", 1), "\"\\u0000\""},
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(als_text(fall.wert), fall.json + "\n") << fall.wert;
+}
+
+TEST(JsonZeile, CommasAndColonsBetweenMembersAndValues) {
+    tjsonzeile j;
+    std::ostringstream aus;
+    j.objekt().feld("a", 1).schluessel("b").liste().zahl(0.5).null().liste().liste_ende().liste_ende();
+    j.feld("c", std::vector<std::int32_t>{1, -2}).feld("d", tganzzahlmatrix{{1, 2}, {3, 4}});
+    j.feld("e", std::optional<double>()).schluessel("f").objekt().objekt_ende().objekt_ende().schreiben(aus);
+    j.liste().wahrheit(true).ziffern("007").ziffern("000").liste_ende().schreiben(aus);
+    EXPECT_EQ(aus.str(),
+              "{\"a\":1,\"b\":[0.5,null,[]],\"c\":[1,-2],\"d\":[[1,2],[3,4]],\"e\":null,\"f\":{}}\n"
+              "[true,7,0]\n");
 }
 
 } // namespace
