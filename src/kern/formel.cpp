@@ -245,21 +245,31 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         text.remove_prefix(pos);
     }
 
-    // Bracket balance per kind, then the characters.
+    // One pass: the bracket balance per kind, the characters, and the normal form without blanks
+    // and with round brackets only (kept from one part to the next). An unbalanced kind of bracket
+    // is reported before a character that does not belong.
+    thread_local std::string normal, a, b;
+    normal.clear();
+    normal.reserve(text.size());
     int eckig = 0, geschweift = 0, rund = 0;
+    bool zeichen_fehlt = false;
     for (char z : text) {
         switch (z) {
         case '[':
             ++eckig;
+            z = '(';
             break;
         case ']':
             --eckig;
+            z = ')';
             break;
         case '{':
             ++geschweift;
+            z = '(';
             break;
         case '}':
             --geschweift;
+            z = ')';
             break;
         case '(':
             ++rund;
@@ -267,30 +277,23 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         case ')':
             --rund;
             break;
+        case ' ':
+            continue;
         default:
-            break;
+            zeichen_fehlt = zeichen_fehlt || !(ist_buchstabe(z) || ist_ziffer(z));
         }
+        normal += z;
     }
     if (eckig != 0 || geschweift != 0 || rund != 0) {
         teil.fehler = meldung_klammeranzahl;
         return;
     }
-    for (char z : text) {
-        if (!(ist_buchstabe(z) || ist_ziffer(z) || z == ' ' || z == '(' || z == ')' || z == '[' || z == ']' ||
-              z == '{' || z == '}')) {
-            teil.fehler = meldung_zeichen;
-            return;
-        }
+    if (zeichen_fehlt) {
+        teil.fehler = meldung_zeichen;
+        return;
     }
 
-    // Normal form and explicit counts, in storage kept from one part to the next.
-    thread_local std::string normal, a, b;
-    normal.clear();
-    normal.reserve(text.size());
-    for (char z : text) {
-        if (z == ' ') continue;
-        normal += (z == '[' || z == '{') ? '(' : (z == ']' || z == '}') ? ')' : z;
-    }
+    // Explicit counts.
     a.clear();
     a.reserve(normal.size() * 2);
     for (std::size_t i = 0; i < normal.size(); ++i) {
@@ -306,12 +309,16 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         }
     }
 
-    // Group expansion, innermost group first.
-    if (std::string_view fehler = gruppen_ausmultiplizieren(a, b); !fehler.empty()) {
-        teil.fehler = fehler;
-        return;
+    // Group expansion, innermost group first. Without a group it would only rewrite the digit runs
+    // with their values, which the scan below reads the same.
+    const bool gruppen = a.find('(') != std::string::npos;
+    if (gruppen) {
+        if (std::string_view fehler = gruppen_ausmultiplizieren(a, b); !fehler.empty()) {
+            teil.fehler = fehler;
+            return;
+        }
     }
-    const std::string& erweitert = b;
+    const std::string& erweitert = gruppen ? b : a;
 
     // Group scan: a symbol is the next character and all up to the next digit.
     for (std::size_t i = 0; i < erweitert.size();) {

@@ -37,74 +37,71 @@ std::string text_bereinigen(std::string_view eingabe) {
     return text;
 }
 
+// A compound's text within the blank-free equation, and its side.
 struct tteiltext {
-    std::string text;
+    std::string_view text;
     bool rechts = false;
 };
 
-// Sign check and splitting of the blank-free text; nullopt when the text is refused. A "+" or "-"
-// of a charge (after "^") belongs to its compound and is never a separator.
-std::optional<std::vector<tteiltext>> text_zerlegen(std::string_view bereinigt) {
-    std::string text;
-    text.reserve(bereinigt.size());
+// Sign check and splitting of the blank-free text into `teile`, views into `ohne_blanks`; false
+// when the text is refused. A "+" or "-" of a charge (after "^") belongs to its compound and is
+// never a separator.
+bool text_zerlegen(std::string_view bereinigt, std::string& ohne_blanks, std::vector<tteiltext>& teile) {
+    std::string& text = ohne_blanks;
+    text.clear();
     for (char z : bereinigt)
         if (z != ' ') text += z;
+    teile.clear();
 
     // Without any "+" or arrow there is no separator either: refused before splitting.
     if (text.find('+') == std::string::npos ||
         (text.find('=') == std::string::npos && text.find(pfeil) == std::string::npos))
-        return std::nullopt;
+        return false;
 
-    std::vector<tteiltext> teile;
-    tteiltext aktuell;
+    std::size_t anfang = 0;
     bool rechts = false;
     bool plus = false;
     bool trenner_am_ende = false;
+    const auto teil_beenden = [&](std::size_t ende, bool auf_der_rechten_seite) {
+        teile.push_back({std::string_view(text).substr(anfang, ende - anfang), auf_der_rechten_seite});
+    };
     for (std::size_t i = 0; i < text.size();) {
         const bool ist_pfeil = pfeil_bei(text, i);
         trenner_am_ende = text[i] == '+' || text[i] == '=' || ist_pfeil;
         if (trenner_am_ende) {
+            teil_beenden(i, rechts);
             if (text[i] == '+')
                 plus = true;
             else
                 rechts = true;
-            teile.push_back(std::move(aktuell));
-            aktuell = {};
-            aktuell.rechts = rechts;
             i += ist_pfeil ? pfeil.size() : 1;
+            anfang = i;
         } else if (text[i] == '^') {
-            const std::size_t laenge = 1 + ladungslaenge_in_gleichung(text, i);
-            aktuell.text.append(text, i, laenge);
-            i += laenge;
+            i += 1 + ladungslaenge_in_gleichung(text, i);
         } else {
-            aktuell.text += text[i++];
+            ++i;
         }
     }
-    teile.push_back(std::move(aktuell));
-    if (!plus || !rechts || trenner_am_ende) return std::nullopt;
+    teil_beenden(text.size(), rechts);
+    if (!plus || !rechts || trenner_am_ende) return false;
     // An empty compound (a sign first, or two signs in a row) is refused like a missing sign.
     for (const tteiltext& t : teile)
-        if (t.text.empty()) return std::nullopt;
-    return teile;
+        if (t.text.empty()) return false;
+    return true;
 }
 
-// Leading coefficient: "2H2O" is first read as "2*H2O"; digits before a "*" are the coefficient.
-void koeffizient_abtrennen(std::string text, tverbindung& v) {
-    if (text.find('*') == std::string::npos && ist_ziffer(text.front())) {
-        std::size_t j = 0;
-        while (j + 1 < text.size() && ist_ziffer(text[j + 1]))
-            ++j;
-        text.insert(j + 1, 1, '*');
-    }
+// Leading coefficient: "2H2O" is read as "2*H2O"; digits before a "*" are the coefficient.
+void koeffizient_abtrennen(std::string_view text, tverbindung& v) {
     std::size_t lauf = 0;
     while (lauf < text.size() && ist_ziffer(text[lauf]))
         ++lauf;
-    if (lauf > 0 && lauf < text.size() && text[lauf] == '*') {
-        v.koeffizient = koeffizient_aus_ziffern(std::string_view(text).substr(0, lauf));
-        v.formel = text.substr(lauf + 1);
+    const bool stern = text.find('*') != std::string_view::npos;
+    if (lauf > 0 && (!stern || (lauf < text.size() && text[lauf] == '*'))) {
+        v.koeffizient = koeffizient_aus_ziffern(text.substr(0, lauf));
+        v.formel = text.substr(stern ? lauf + 1 : lauf);
     } else {
         v.koeffizient = tkoeffizient{};
-        v.formel = std::move(text);
+        v.formel = text;
     }
 }
 
@@ -271,10 +268,11 @@ std::string_view fehlercode_text(std::int32_t fehlercode) {
 }
 
 std::optional<std::vector<tseite>> seiten_lesen(std::string_view eingabe) {
-    const auto teile = text_zerlegen(text_bereinigen(eingabe));
-    if (!teile) return std::nullopt;
+    std::string ohne_blanks;
+    std::vector<tteiltext> teile;
+    if (!text_zerlegen(text_bereinigen(eingabe), ohne_blanks, teile)) return std::nullopt;
     std::vector<tseite> seiten;
-    for (const tteiltext& t : *teile)
+    for (const tteiltext& t : teile)
         seiten.push_back(t.rechts ? tseite::rechts : tseite::links);
     return seiten;
 }
@@ -375,18 +373,19 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
                                                       : text_bereinigen(eingabe);
     if (e.ausgangsgleichung.find('^') != std::string::npos)
         e.ausgangsgleichung = ladungen_normalisieren(e.ausgangsgleichung);
-    auto teile = text_zerlegen(e.ausgangsgleichung);
-    if (!teile) {
+    thread_local std::string ohne_blanks;      // storage kept from one equation to the next
+    thread_local std::vector<tteiltext> teile; // views into it
+    if (!text_zerlegen(e.ausgangsgleichung, ohne_blanks, teile)) {
         e.stand = tauswertungsstand::abgelehnt;
         e.meldungen.push_back({tmeldungstyp::fehler, std::string(meldung_zeichen_fehlt)});
         return e;
     }
 
-    e.verbindungen.resize(teile->size());
-    for (std::size_t i = 0; i < teile->size(); ++i) {
+    e.verbindungen.resize(teile.size());
+    for (std::size_t i = 0; i < teile.size(); ++i) {
         tverbindung& v = e.verbindungen[i];
-        v.seite = (*teile)[i].rechts ? tseite::rechts : tseite::links;
-        koeffizient_abtrennen(std::move((*teile)[i].text), v);
+        v.seite = teile[i].rechts ? tseite::rechts : tseite::links;
+        koeffizient_abtrennen(teile[i].text, v);
         if (v.formel.find('^') != std::string::npos) v.formel = formel_normalisieren(v.formel);
     }
 

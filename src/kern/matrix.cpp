@@ -108,7 +108,9 @@ tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {
             ++bruch.nenner;
         else
             bruch.zaehler += schritt;
-        v = static_cast<double>(static_cast<long double>(bruch.zaehler) / bruch.nenner);
+        // While the denominator is 1 the quotient is the numerator itself, and no division is needed.
+        v = bruch.nenner == 1 ? bruch.zaehler
+                              : static_cast<double>(static_cast<long double>(bruch.zaehler) / bruch.nenner);
     }
     return bruch;
 }
