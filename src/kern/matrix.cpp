@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kern/matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -95,22 +96,58 @@ tvektor gleichungssystem_loesen(tmatrix& a) {
 
 tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {
     if (!std::isfinite(wert) || !(genauigkeit >= 0.0)) throw rechenfehler("Ungültige Gleitkommaoperation");
-    tbruch bruch;
     const std::int32_t schritt = wert < 0 ? -1 : 1;
     const long double ziel = wert;
     const long double betrag_ziel = std::fabs(ziel);
     const long double grenze = genauigkeit;
+    // The value of a fraction as the walk computes it: differences and quotients in extended
+    // precision, the value kept as a double; no division while the denominator is 1.
+    const auto wert_von = [](std::int64_t zaehler, std::int64_t nenner) -> double {
+        return nenner == 1 ? static_cast<double>(zaehler)
+                           : static_cast<double>(static_cast<long double>(zaehler) / nenner);
+    };
+    const auto am_ziel = [&](double v) { return !(std::fabs(static_cast<long double>(v) - ziel) > grenze); };
+    const auto darueber = [&](double v) { return std::fabs(static_cast<long double>(v)) > betrag_ziel; };
+
+    // The walk moves the numerator while the fraction is not beyond the value, else the
+    // denominator, one step at a time. Within one run of numerator (or denominator) steps the
+    // fraction moves monotonically, so the step at which the run ends (the target reached or the
+    // value crossed) is found by a search; the result and the budget are those of the single steps.
+    tbruch bruch;
     double v = 0.0;
-    // Differences and quotients in extended precision, the running value kept as a double.
-    while (std::fabs(static_cast<long double>(v) - ziel) > grenze) {
-        if (--schritte < 0) throw rechenfehler("Bruchsuche ohne Ergebnis");
-        if (std::fabs(static_cast<long double>(v)) > betrag_ziel)
-            ++bruch.nenner;
+    while (!am_ziel(v)) {
+        const bool nenner_laeuft = darueber(v);
+        const auto nach = [&](std::int64_t j) {
+            return nenner_laeuft ? wert_von(bruch.zaehler, bruch.nenner + j)
+                                 : wert_von(bruch.zaehler + j * schritt, bruch.nenner);
+        };
+        const auto endet = [&](std::int64_t j) {
+            const double w = nach(j);
+            return am_ziel(w) || darueber(w) != nenner_laeuft;
+        };
+        // The first j from 1 to `schritte` at which the run ends: doubling, then halving.
+        std::int64_t unten = 0, oben = 1; // the run goes on at `unten` and ends at `oben`
+        while (oben <= schritte && !endet(oben)) {
+            unten = oben;
+            oben *= 2;
+        }
+        if (oben > schritte) {
+            if (unten == schritte || !endet(schritte)) {
+                schritte = -1;
+                throw rechenfehler("Bruchsuche ohne Ergebnis");
+            }
+            oben = schritte;
+        }
+        while (oben - unten > 1) {
+            const std::int64_t mitte = unten + (oben - unten) / 2;
+            (endet(mitte) ? oben : unten) = mitte;
+        }
+        schritte -= oben;
+        v = nach(oben);
+        if (nenner_laeuft)
+            bruch.nenner += static_cast<std::int32_t>(oben);
         else
-            bruch.zaehler += schritt;
-        // While the denominator is 1 the quotient is the numerator itself, and no division is needed.
-        v = bruch.nenner == 1 ? bruch.zaehler
-                              : static_cast<double>(static_cast<long double>(bruch.zaehler) / bruch.nenner);
+            bruch.zaehler += static_cast<std::int32_t>(oben * schritt);
     }
     return bruch;
 }
@@ -152,7 +189,7 @@ std::int64_t ggt(std::int64_t a, std::int64_t b) {
     return a;
 }
 
-void kuerzen(std::vector<std::int64_t>& zeile) {
+void kuerzen(std::span<std::int64_t> zeile) {
     std::int64_t g = 0;
     for (std::int64_t w : zeile)
         g = ggt(g, w);
@@ -166,36 +203,42 @@ void kuerzen(std::vector<std::int64_t>& zeile) {
 std::optional<std::vector<std::int32_t>> ausgleich_exakt(const tganzzahlmatrix& matrix) {
     const std::size_t spalten = matrix.spalten();
     try {
-        std::vector<std::vector<std::int64_t>> a;
-        a.reserve(matrix.size());
+        // The rows in 64 bits, in one block.
+        const std::size_t zeilen = matrix.size();
+        std::vector<std::int64_t> werte;
+        werte.reserve(zeilen * spalten);
         for (const auto zeile : matrix)
-            a.emplace_back(zeile.begin(), zeile.end());
+            werte.insert(werte.end(), zeile.begin(), zeile.end());
+        const auto a = [&](std::size_t i) {
+            return std::span<std::int64_t>(werte.data() + i * spalten, spalten);
+        };
         // Reduced row echelon form in whole numbers, each row kept divided by its gcd.
         std::vector<std::size_t> pivotspalten;
         std::size_t rang = 0;
         std::size_t frei = spalten;
         for (std::size_t s = 0; s < spalten; ++s) {
             std::size_t p = rang;
-            while (p < a.size() && a[p][s] == 0)
+            while (p < zeilen && a(p)[s] == 0)
                 ++p;
-            if (p == a.size()) {
+            if (p == zeilen) {
                 if (frei != spalten) return std::nullopt; // a second free column
                 frei = s;
                 continue;
             }
-            std::swap(a[p], a[rang]);
-            std::vector<std::int64_t>& pz = a[rang];
+            if (p != rang) std::swap_ranges(a(p).begin(), a(p).end(), a(rang).begin());
+            const std::span<std::int64_t> pz = a(rang);
             if (pz[s] < 0)
                 for (std::int64_t& w : pz)
                     w = -w;
             kuerzen(pz);
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                if (i == rang || a[i][s] == 0) continue;
-                std::int64_t g = ggt(pz[s], a[i][s]);
-                std::int64_t fp = pz[s] / g, fi = a[i][s] / g;
+            for (std::size_t i = 0; i < zeilen; ++i) {
+                const std::span<std::int64_t> zi = a(i);
+                if (i == rang || zi[s] == 0) continue;
+                std::int64_t g = ggt(pz[s], zi[s]);
+                std::int64_t fp = pz[s] / g, fi = zi[s] / g;
                 for (std::size_t j = 0; j < spalten; ++j)
-                    a[i][j] = minus(mal(a[i][j], fp), mal(pz[j], fi));
-                kuerzen(a[i]);
+                    zi[j] = minus(mal(zi[j], fp), mal(pz[j], fi));
+                kuerzen(zi);
             }
             pivotspalten.push_back(s);
             ++rang;
@@ -205,14 +248,14 @@ std::optional<std::vector<std::int32_t>> ausgleich_exakt(const tganzzahlmatrix& 
         // x_frei = lcm of the pivots; every pivot row then gives its pivot variable exactly.
         std::int64_t t = 1;
         for (std::size_t k = 0; k < rang; ++k) {
-            std::int64_t p = a[k][pivotspalten[k]];
+            std::int64_t p = a(k)[pivotspalten[k]];
             t = mal(t / ggt(t, p), p);
         }
         std::vector<std::int64_t> x(spalten, 0);
         x[frei] = t;
         for (std::size_t k = 0; k < rang; ++k) {
-            std::int64_t p = a[k][pivotspalten[k]];
-            x[pivotspalten[k]] = -mal(a[k][frei], t / p);
+            std::int64_t p = a(k)[pivotspalten[k]];
+            x[pivotspalten[k]] = -mal(a(k)[frei], t / p);
         }
         kuerzen(x);
         if (x[0] < 0)

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
+#include <vector>
 
 #include "kern/matrix.h"
 
@@ -35,6 +38,52 @@ TEST(BruchNaehern, UnboundedWalksFail) {
     EXPECT_EQ(bruch_naehern(50.0, 0.0001, schritte).zaehler, 50);
     EXPECT_EQ(schritte, 50);
     EXPECT_THROW(bruch_naehern(60.0, 0.0001, schritte), rechenfehler);
+}
+
+// The walk one step at a time, as it is defined; bruch_naehern takes its runs in jumps.
+std::optional<tbruch> schrittweise(double wert, double genauigkeit, std::int64_t& schritte) {
+    tbruch bruch;
+    const std::int32_t schritt = wert < 0 ? -1 : 1;
+    const long double ziel = wert;
+    double v = 0.0;
+    while (std::fabs(static_cast<long double>(v) - ziel) > static_cast<long double>(genauigkeit)) {
+        if (--schritte < 0) return std::nullopt;
+        if (std::fabs(static_cast<long double>(v)) > std::fabs(ziel))
+            ++bruch.nenner;
+        else
+            bruch.zaehler += schritt;
+        v = static_cast<double>(static_cast<long double>(bruch.zaehler) / bruch.nenner);
+    }
+    return bruch;
+}
+
+TEST(BruchNaehern, JumpsLandWhereSingleStepsLand) {
+    std::mt19937_64 zufall(36);
+    std::vector<double> werte{0.0,     1.0,     -1.0,      0.5,   1.0 / 3, 2.0 / 3,
+                              0.99995, 1.00005, 12345.678, -7.25, 19999.0};
+    for (int i = 0; i < 1000; ++i) {
+        const double nenner = std::uniform_int_distribution<int>(1, 60)(zufall);
+        const double zaehler = std::uniform_int_distribution<int>(-400, 400)(zufall);
+        const double rauschen = std::uniform_real_distribution<double>(-3e-4, 3e-4)(zufall);
+        werte.push_back(zaehler / nenner + (i % 3 == 0 ? rauschen : 0.0));
+        werte.push_back(std::uniform_real_distribution<double>(-30.0, 30.0)(zufall));
+    }
+    for (const double wert : werte)
+        for (const double genauigkeit : {0.0001, 0.01, 0.0})
+            for (const std::int64_t budget :
+                 {std::int64_t{0}, std::int64_t{7}, std::int64_t{500}, bruchschritte_max}) {
+                std::int64_t erwartet_rest = budget, rest = budget;
+                const std::optional<tbruch> erwartet = schrittweise(wert, genauigkeit, erwartet_rest);
+                try {
+                    const tbruch b = bruch_naehern(wert, genauigkeit, rest);
+                    ASSERT_TRUE(erwartet) << wert << " " << budget;
+                    ASSERT_EQ(b.zaehler, erwartet->zaehler) << wert << " " << genauigkeit << " " << budget;
+                    ASSERT_EQ(b.nenner, erwartet->nenner) << wert << " " << genauigkeit << " " << budget;
+                } catch (const rechenfehler&) {
+                    ASSERT_FALSE(erwartet) << wert << " " << genauigkeit << " " << budget;
+                }
+                ASSERT_EQ(rest, erwartet_rest) << wert << " " << genauigkeit << " " << budget;
+            }
 }
 
 TEST(Solver, SolvesTheHydrogenSystem) {
