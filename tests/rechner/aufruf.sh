@@ -3,7 +3,7 @@
 # molvena-rechner as a whole: --version, --hilfe with a working example per command, the man page.
 set -u
 source "$(dirname "$0")/gemeinsam.bash" "$1"
-handbuch="$(dirname "$0")/../../src/rechner/molvena-rechner.1"
+handbuch="$(dirname "$0")/../../src/rechner/molvena-rechner.1.in"
 
 aus=$("$rechner" --version); rc=$?
 [[ "$aus" =~ ^molvena-rechner\ [0-9]+\.[0-9]+ ]] || pruefe "Version" "molvena-rechner N.N" "$aus"
