@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The element buttons of the main window: the periodic table in its long form, one button per
-// element (Button1 to Button118), labelled from the element table; a click hands on the symbol.
+// element (named by its atomic number), labelled from the element table; a click hands on the
+// symbol.
 #pragma once
 
 #include <QString>
