@@ -223,21 +223,6 @@ void THauptfenster::leeren() {
     formelzeile_->molmasse_leeren();
 }
 
-tmengenvorgabe THauptfenster::mengenvorgabe() const {
-    const tfaktorstand& f = sitzung_.faktor;
-    const tumrechnungsstand& u = sitzung_.umrechnungswerte;
-    tmengenvorgabe v;
-    v.gleichung = formelzeile_->text();
-    v.gefundene_formel = qtext(f.gefunden.formel());
-    v.gefunden_index = f.gefunden.gewaehlt;
-    v.gesucht_index = f.gesucht.gewaehlt;
-    v.menge = u.menge.zahl.value_or(0.0);
-    v.einheit_gefunden = u.einheit_gefunden;
-    v.einheit_gesucht = u.einheit_gesucht;
-    v.gas = u.gas;
-    return v;
-}
-
 // --- Number pad --------------------------------------------------------------------------------
 
 QString THauptfenster::zahltext(tempfaenger empfaenger) const {
@@ -261,6 +246,21 @@ void THauptfenster::tastatur_oeffnen(tempfaenger empfaenger, int links) {
 }
 
 // --- Other windows -----------------------------------------------------------------------------
+
+tmengenvorgabe mengenvorgabe(const tsitzung& sitzung, const QString& eingabezeile) {
+    const tfaktorstand& f = sitzung.faktor;
+    const tumrechnungsstand& u = sitzung.umrechnungswerte;
+    tmengenvorgabe v;
+    v.gleichung = eingabezeile;
+    v.gefundene_formel = qtext(f.gefunden.formel());
+    v.gefunden_index = f.gefunden.gewaehlt;
+    v.gesucht_index = f.gesucht.gewaehlt;
+    v.menge = u.menge.zahl.value_or(0.0);
+    v.einheit_gefunden = u.einheit_gefunden;
+    v.einheit_gesucht = u.einheit_gesucht;
+    v.gas = u.gas;
+    return v;
+}
 
 void THauptfenster::ergebnisfenster_setzen(tfensterquelle<TZusammensetzung> details,
                                            tfensterquelle<QWidget> faktoren,

@@ -36,6 +36,10 @@ class ttastenfeld;
 class tumrechnungspanel;
 struct tergebnisdaten;
 
+// What "alle Ergebnisse" hands to the quantities overview: the input line and the session's
+// compounds, amount, units and gas conditions.
+tmengenvorgabe mengenvorgabe(const tsitzung& sitzung, const QString& eingabezeile);
+
 class THauptfenster : public QWidget, public tzahlenziel {
     Q_OBJECT
 public:
@@ -78,10 +82,6 @@ public:
                                 tfensterquelle<TMengenuebersicht> mengen);
     // The formula check that "Formelcheck" opens with the input line's text.
     void formelcheck_setzen(tfensterquelle<TFormelcheck> fenster) { formelcheck_ = std::move(fenster); }
-
-    // What "alle Ergebnisse" hands to the quantities overview: the input line and the session's
-    // compounds, amount, units and gas conditions.
-    tmengenvorgabe mengenvorgabe() const;
 
     // Loads the element table from the working folder; the element buttons follow. Raises
     // dateifehler.

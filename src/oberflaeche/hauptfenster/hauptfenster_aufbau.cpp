@@ -200,7 +200,8 @@ void THauptfenster::rechenbereiche_verbinden() {
         .tastatur = [this](tempfaenger feld, int links) { tastatur_oeffnen(feld, links); },
         .alle_ergebnisse =
             [this] {
-                if (TMengenuebersicht* mengen = mengenfenster_.holen()) mengen->oeffnen(mengenvorgabe());
+                if (TMengenuebersicht* mengen = mengenfenster_.holen())
+                    mengen->oeffnen(mengenvorgabe(sitzung_, formelzeile_->text()));
             },
     });
 }

@@ -24,6 +24,7 @@
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/gleichungsuebersicht.h"
+#include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
 #include "plattform/ereignis.h"
@@ -654,6 +655,24 @@ private slots:
         modus_waehlen(1);
         QVERIFY(h_->alle_faktoren_knopf->isHidden());
         QVERIFY(h_->alle_ergebnisse_knopf->isHidden());
+    }
+
+    // "alle Ergebnisse" opens the quantities overview for the input line and the found compound
+    // with its amount and unit.
+    void alle_ergebnisse_oeffnen() {
+        TMengenuebersicht mengen(*sitzung_, *f_);
+        f_->ergebnisfenster_setzen(nullptr, nullptr, &mengen);
+        modus_waehlen(2);
+        panel_oeffnen();
+        text_setzen(h_->menge_feld, QStringLiteral("4"));
+        gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
+        QStringList gezeigt;
+        QTimer::singleShot(0, &mengen, [&] {
+            gezeigt << mengen.gleichung() << mengen.verbindung() << mengen.menge() << mengen.einheit();
+            mengen.reject();
+        });
+        h_->alle_ergebnisse_knopf->click();
+        QCOMPARE(gezeigt, (QStringList{"2*H2 + O2 → 2*H2O", "H2", "   4,00000", "g"}));
     }
 
     // Cu^2+ + 2 e^- -> Cu: the electron has no molar mass, so no factor and no mass, but its mol;
