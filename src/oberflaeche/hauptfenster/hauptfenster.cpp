@@ -6,30 +6,22 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
-#include <QSignalBlocker>
-#include <utility>
+#include <QToolBar>
 
-#include "kern/eingabe.h"
 #include "kern/fehler.h"
-#include "kern/ladung.h"
-#include "kern/umrechnung.h"
-#include "kern/zahlen.h"
-#include "oberflaeche/formelcheck/formelcheck.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
-#include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gleichung/faktorenuebersicht.h"
-#include "oberflaeche/gleichung/gleichungsuebersicht.h"
-#include "oberflaeche/gleichung/mengenuebersicht.h"
-#include "oberflaeche/hauptfenster/zahlentastatur.h"
+#include "oberflaeche/hauptfenster/faktorpanel.h"
+#include "oberflaeche/hauptfenster/formelzeile.h"
+#include "oberflaeche/hauptfenster/periodensystem.h"
+#include "oberflaeche/hauptfenster/tastenfeld.h"
+#include "oberflaeche/hauptfenster/umrechnungspanel.h"
 #include "oberflaeche/molmasse/zusammensetzung.h"
 #include "oberflaeche/verwaltung/optionen.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
-#include "plattform/drucken.h"
 #include "plattform/ereignis.h"
 #include "plattform/gestaltung.h"
 
@@ -40,23 +32,6 @@ namespace {
 const QString stichwort_molmasse = QStringLiteral("Molmasse");
 const QString stichwort_faktor = QStringLiteral("Stöchiometrischer Faktor");
 const QString stichwort_gleichung = QStringLiteral("chemische Gleichung");
-
-// A compound computed in the factor mode: its molar mass as the panel shows it; none for the
-// electron.
-tpanelverbindung faktorverbindung(const QString& formel, const tmolmasse& m) {
-    return {utf8(formel), m.elektron ? std::nullopt : gezeigt(m.molmasse, format_molmasse), format_molmasse};
-}
-
-// An element button's caption in the bold font of the window, as every symbol of the shipped
-// table has it; a symbol too wide for the button (three letters a user gave) in a smaller size.
-void symbol_beschriften(QPushButton* knopf, const QString& symbol, const QFont& schrift) {
-    QFont f = fett(schrift);
-    const int frei = knopf->width() - 6;
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(symbol) > frei)
-        f.setPixelSize(f.pixelSize() - 1);
-    knopf->setText(symbol);
-    knopf->setFont(f);
-}
 
 } // namespace
 
@@ -78,7 +53,7 @@ THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget*
     // 2. Remembered units: those of the gas conditions start on their first items.
     // 3. The amounts of the ratio: the factor panel gets them when it is made.
     // 4. Histories (they start empty) and the input line.
-    text_setzen(formel_feld_, QString());
+    formelzeile_->text_setzen(QString());
     // 5. The element table; a file that cannot serve is offered for restore first, a failed load is
     // shown and skips the mode set-up. A file that served the check is loaded by it.
     const bool geprueft_geladen = sitzung_.elementdatei_beim_start_pruefen(orte);
@@ -96,9 +71,9 @@ THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget*
     if (geladen) {
         molmassenmodus_einrichten();
     } else {
-        trechenbereiche& b = rechenbereiche();
-        b.faktorbereich->show();
-        b.umrechnungsbereich->show();
+        rechenbereiche_anlegen();
+        faktorpanel_->show();
+        umrechnungspanel_->show();
     }
 
     // The designed active control; the first show moves the focus on once the settings are read.
@@ -109,121 +84,7 @@ THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget*
     }
 }
 
-void THauptfenster::handler_verbinden() {
-    // Tool bar.
-    verbinden(ende_knopf_, &QToolButton::clicked, this, [this] { close(); });
-    verbinden(elemente_knopf_, &QToolButton::clicked, this, [this] { zeige_modal(elementliste_.holen()); });
-    verbinden(einstellungen_knopf_, &QToolButton::clicked, this, [this] { zeige_modal(optionen_.holen()); });
-    verbinden(info_knopf_, &QToolButton::clicked, this, [this] { zeige_modal(infofenster_.holen()); });
-    verbinden(drucken_knopf_, &QToolButton::clicked, this, [this] { ergebnisausgabe(); });
-    verbinden(druckereinstellung_knopf_, &QToolButton::clicked, this, [] { druckereinstellung(); });
-    bei_klick(gleichungsuebersicht_knopf_, [this] { zeige_modal(uebersicht_.holen()); });
-    bei_klick(details_knopf_, [this] {
-        if (TZusammensetzung* details = detailfenster_.holen()) details->zeigen(molmassenangabe());
-    });
-    bei_klick(formelcheck_knopf_, [this] {
-        TFormelcheck* formelcheck = formelcheck_.holen();
-        if (!formelcheck) return;
-        formelcheck->formel_setzen(formel_feld_->text());
-        zeige_modal(formelcheck);
-    });
-    verbinden(hilfe_knopf_, &QToolButton::clicked, this, [] { hilfe_zeigen(QStringLiteral("Übersicht")); });
-
-    // Input line, keypad and element buttons.
-    formel_feld_->filter_setzen([](QChar z) -> std::optional<QChar> { return z == u'=' ? QChar(0x2192) : z; },
-                                false);
-    // Pasted into the line: the first line with its arrow normalised, then as typed, at the cursor.
-    formel_feld_->einfuegen_setzen([this](const QString& text) {
-        formel_feld_->getippt_einfuegen(qtext(pfeil_normalisieren(utf8(erste_zeile(text)))));
-    });
-    bei_aenderung(formel_feld_, [this] { formel_geaendert(); });
-    verbinden(formel_feld_, &QLineEdit::returnPressed, this, [this] {
-        if (berechnen_knopf_->isVisible() && berechnen_knopf_->isEnabled()) berechnen();
-    });
-    for (int n = 1; n <= 118; ++n) {
-        auto* k = element_knoepfe_[static_cast<std::size_t>(n)];
-        bei_klick(k, [this, k] { zeichen_anhaengen(k); });
-    }
-    for (auto* k : zeichentasten_)
-        bei_klick(k, [this, k] { zeichen_anhaengen(k); });
-    for (auto* k : {plus_knopf_, pfeil_knopf_})
-        bei_klick(k, [this, k] { zeichen_anhaengen(k); });
-    bei_klick(letzte_eingabe_knopf_, [this] { letzte_eingabe_zuruecknehmen(); });
-    bei_klick(formel_loeschen_knopf_, [this] { formel_loeschen(); });
-
-    // Modes and calculate buttons.
-    modus_gruppe_->bei_klick([this] { modus_gewaehlt(); });
-    bei_klick(umrechnung_haken_, [this] { umrechnung_umgeschaltet(); });
-    bei_klick(berechnen_knopf_, [this] { berechnen(); });
-    bei_klick(gesucht_berechnen_knopf_, [this] { gesucht_berechnen(); });
-
-    // Clipboard.
-    bei_klick(formel_einfuegen_knopf_, [this] { formel_einfuegen(); });
-    bei_klick(formel_kopieren_knopf_, [this] { formel_kopieren(); });
-    bei_klick(molmasse_kopieren_knopf_,
-              [this] { zahlenablage_.kopieren(sitzung_.molmasse, format_molmasse); });
-}
-
-void THauptfenster::rechenbereiche_verbinden() {
-    trechenbereiche& b = *rechenbereiche_;
-    // Result windows.
-    bei_klick(b.alle_faktoren_knopf, [this] { zeige_modal(faktorenfenster_.holen()); });
-    bei_klick(b.alle_ergebnisse_knopf, [this] {
-        // However the button is reached: only while the tables belong to the compound lists.
-        if (!mengenuebersicht_moeglich()) return;
-        if (TMengenuebersicht* mengen = mengenfenster_.holen()) mengen->oeffnen(mengenvorgabe());
-    });
-
-    // Clipboard.
-    bei_klick(b.faktor_kopieren_knopf,
-              [this] { zahlenablage_.kopieren(sitzung_.faktor.faktor, format_faktor); });
-    bei_klick(b.menge_gesucht_kopieren_knopf, [this] {
-        const tfeldwert& menge = sitzung_.umrechnungswerte.menge_gesucht;
-        zahlenablage_.kopieren(menge.wert, menge.format);
-    });
-    bei_klick(b.menge_einfuegen_knopf,
-              [this] { zahlenablage_.aus_ablage_einfuegen(rechenbereiche().menge_feld); });
-
-    // Number pad.
-    bei_klick(b.menge_tastatur_knopf, [this] { tastatur_oeffnen(tempfaenger::menge, 149); });
-    bei_klick(b.gasbedingungen->temperatur_tastatur(),
-              [this] { tastatur_oeffnen(tempfaenger::temperatur, 460); });
-    bei_klick(b.gasbedingungen->druck_tastatur(), [this] { tastatur_oeffnen(tempfaenger::druck, 720); });
-
-    // Number fields (the condition fields are made so by their group): every text pasted or
-    // dropped passes the paste buttons' rules.
-    for (auto* e : {b.verhaeltnis_feld, b.menge_feld})
-        zahlenfeld_einrichten(e, false, zahlenablage_);
-    bei_aenderung(b.verhaeltnis_feld, [this] { verhaeltnis_geaendert(); });
-    bei_aenderung(b.menge_feld, [this] { menge_geaendert(); });
-    b.gasbedingungen->bei_aenderung_temperatur([this] { temperatur_geaendert(); });
-    b.gasbedingungen->bei_aenderung_druck([this] { druck_geaendert(); });
-    b.gasbedingungen->bei_wechsel([this] { mengen_umrechnen(); });
-    // A molar mass typed over the chosen one counts until another compound is chosen.
-    for (auto [feld, liste] : {std::pair{b.molmasse_gefunden_wahl, &sitzung_.faktor.gefunden},
-                               std::pair{b.molmasse_gesucht_wahl, &sitzung_.faktor.gesucht}})
-        bei_aenderung(feld, [feld, liste] {
-            const int index = feld->currentIndex();
-            const QString text = feld->currentText();
-            if (index >= 0 && static_cast<std::size_t>(index) < liste->eintraege.size() &&
-                text == feld->itemText(index))
-                liste->molmasse_getippt =
-                    tfeldinhalt{utf8(text), liste->eintraege[static_cast<std::size_t>(index)].molmasse};
-            else
-                liste->molmasse_getippt = zahleingabe(utf8(text));
-        });
-
-    // Factor panel and conversion panel.
-    bei_aenderung(b.verhaeltnis_gefunden_wahl, [this] { verhaeltnis_gefunden_gewaehlt(); });
-    bei_aenderung(b.verhaeltnis_gesucht_wahl, [this] { verhaeltnis_gesucht_gewaehlt(); });
-    bei_aenderung(b.gefunden_wahl, [this] { gefunden_gewaehlt(); });
-    bei_aenderung(b.gesucht_wahl, [this] { gesucht_gewaehlt(); });
-    bei_aenderung(b.einheit_gefunden_wahl, [this] { einheit_gefunden_gewaehlt(); });
-    bei_aenderung(b.einheit_gesucht_wahl, [this] { einheit_gesucht_gewaehlt(); });
-    b.einheit_gesucht_wahl->installEventFilter(this);
-}
-
-// --- Element table -------------------------------------------------------------------------
+// --- Element table ---------------------------------------------------------------------------
 
 void THauptfenster::daten_laden() {
     sitzung_.elementtabelle_laden(datenordner_ / "elemente.dat");
@@ -233,15 +94,10 @@ void THauptfenster::daten_anzeigen() {
     const telementtabelle& tabelle = sitzung_.elementtabelle();
     if (!oxiliste_fuellen(tabelle))
         fehlermeldung(QStringLiteral("Fehlerhafte Daten bei den Oxidationszahlen!"));
-    for (int n = 1; n <= 118; ++n) {
-        const telement& e = tabelle.eintrag(n);
-        auto* k = element_knoepfe_[static_cast<std::size_t>(n)];
-        symbol_beschriften(k, qtext(e.symbol), font());
-        k->setToolTip(qtext(e.elementname));
-    }
+    periodensystem_->beschriften(tabelle);
 }
 
-// --- Modes and window size -----------------------------------------------------------------
+// --- Modes and window size -------------------------------------------------------------------
 
 void THauptfenster::groesse_aendern(int um) {
     setFixedSize(width(), height() + um);
@@ -254,10 +110,7 @@ void THauptfenster::verschieben(int um) {
 void THauptfenster::molmassenmodus_einrichten() {
     umrechnung_haken_->setChecked(false);
     umrechnung_haken_->hide();
-    berechnen_knopf_->setText(QStringLiteral("Berechnen"));
-    gesucht_berechnen_knopf_->hide();
-    plus_knopf_->hide();
-    pfeil_knopf_->hide();
+    tastenfeld_->modus_zeigen(trechenmodus::molmasse);
     // The bottom panels are not made yet: the window gives up their heights.
     groesse_aendern(-(faktorpanelhoehe + umrechnungspanelhoehe));
 }
@@ -271,300 +124,117 @@ void THauptfenster::modus_gewaehlt() {
         haken_setzen(umrechnung_haken_, false);
         umrechnung_haken_->hide();
         // Panels not made yet are hidden, their buttons too.
-        if (rechenbereiche_) {
-            trechenbereiche& b = *rechenbereiche_;
-            b.alle_faktoren_knopf->hide();
-            b.alle_ergebnisse_knopf->hide();
-            if (!b.faktorbereich->isHidden()) {
+        if (faktorpanel_) {
+            faktorpanel_->modus_zeigen(m);
+            umrechnungspanel_->alle_ergebnisse_verbergen();
+            if (!faktorpanel_->isHidden()) {
                 verschieben(umrechnungspanelhoehe / 2);
-                b.faktorbereich->hide();
+                faktorpanel_->hide();
                 groesse_aendern(-faktorpanelhoehe);
             }
-            if (!b.umrechnungsbereich->isHidden()) {
-                b.umrechnungsbereich->hide();
+            if (!umrechnungspanel_->isHidden()) {
+                umrechnungspanel_->hide();
                 groesse_aendern(-umrechnungspanelhoehe);
                 verschieben(umrechnungspanelhoehe / 2);
             }
         }
-        berechnen_knopf_->setText(QStringLiteral("Berechnen"));
-        gesucht_berechnen_knopf_->hide();
-        plus_knopf_->hide();
-        pfeil_knopf_->hide();
-        molmasse_anzeige_->show();
-        molmasse_beschriftung_->show();
-        formel_beschriftung_->setText(QStringLiteral("Summenformel:"));
-        molmasse_kopieren_knopf_->show();
-        gleichungsuebersicht_knopf_->hide();
-        formelcheck_knopf_->show();
+        tastenfeld_->modus_zeigen(m);
+        formelzeile_->modus_zeigen(m);
         return;
     }
 
-    trechenbereiche& b = rechenbereiche();
-    b.alle_faktoren_knopf->hide();
-    b.alle_ergebnisse_knopf->hide();
-    if (b.faktorbereich->isHidden()) {
+    rechenbereiche_anlegen();
+    hilfestichwort_setzen(this, m == trechenmodus::faktor ? stichwort_faktor : stichwort_gleichung);
+    faktorpanel_->modus_zeigen(m);
+    umrechnungspanel_->alle_ergebnisse_verbergen();
+    if (faktorpanel_->isHidden()) {
         verschieben(-(umrechnungspanelhoehe / 2));
         groesse_aendern(faktorpanelhoehe);
     }
-    b.faktorbereich->show();
+    faktorpanel_->show();
     umrechnung_haken_->show();
-    berechnen_knopf_->setText(m == trechenmodus::faktor ? QStringLiteral("Berechnen (Verbindung 1)")
-                                                        : QStringLiteral("Übernehmen"));
-    if (m == trechenmodus::faktor) {
-        hilfestichwort_setzen(this, stichwort_faktor);
-        gesucht_berechnen_knopf_->setText(QStringLiteral("Berechnen (Verbindung 2)"));
-        gesucht_berechnen_knopf_->show();
-        plus_knopf_->hide();
-        pfeil_knopf_->hide();
-        formel_beschriftung_->setText(QStringLiteral("Summenformel:"));
-        formelcheck_knopf_->show();
-    } else {
-        hilfestichwort_setzen(this, stichwort_gleichung);
-        gesucht_berechnen_knopf_->setText(QStringLiteral("Berechnen"));
-        gesucht_berechnen_knopf_->hide();
-        plus_knopf_->show();
-        pfeil_knopf_->show();
-        formel_beschriftung_->setText(QStringLiteral("Gleichung:"));
-        formelcheck_knopf_->hide();
-    }
-    molmasse_anzeige_->hide();
-    molmasse_beschriftung_->hide();
-    molmasse_kopieren_knopf_->hide();
-    details_knopf_->hide();
-    ladung_anzeige_->hide();
-    gleichungsuebersicht_knopf_->hide();
-    for (auto* w : std::initializer_list<QWidget*>{
-             b.verhaeltnis_gefunden_wahl, b.verhaeltnis_gesucht_wahl, b.verhaeltnis_feld,
-             b.verhaeltnis_beschriftung, b.verhaeltnis_doppelpunkt, b.verhaeltnis_gleichheitszeichen})
-        w->show();
-    // The first items of the ratio terms (1), and 1 in the ratio field.
-    tfaktorstand& f = sitzung_.faktor;
-    for (auto [box, glied] : {std::pair{b.verhaeltnis_gefunden_wahl, &f.glied_gefunden},
-                              std::pair{b.verhaeltnis_gesucht_wahl, &f.glied_gesucht}}) {
-        auswahl_setzen(box, 0);
-        *glied = {utf8(box->itemText(0)), 1.0};
-    }
-    f.verhaeltnis = {"1", 1.0};
-    text_setzen(b.verhaeltnis_feld, qtext(f.verhaeltnis.text));
+    tastenfeld_->modus_zeigen(m);
+    formelzeile_->modus_zeigen(m);
+    // Last, as its change handling computes the factor.
+    faktorpanel_->verhaeltnis_zuruecksetzen();
 }
 
 void THauptfenster::umrechnung_umgeschaltet() {
-    trechenbereiche& b = rechenbereiche();
+    rechenbereiche_anlegen();
     if (!umrechnung_haken_->isChecked()) {
         sitzung_.umrechnung = false;
         groesse_aendern(-umrechnungspanelhoehe);
-        b.umrechnungsbereich->hide();
+        umrechnungspanel_->hide();
         return;
     }
-    b.faktorbereich->hide();
+    faktorpanel_->hide();
     groesse_aendern(umrechnungspanelhoehe);
     if (pos().y() - umrechnungspanelhoehe >= 0) verschieben(-umrechnungspanelhoehe);
-    b.umrechnungsbereich->show();
-    b.faktorbereich->show();
-
-    // Grams first, so that the reset of the conditions recalculates with the new units; then
-    // normal conditions. The group and the condition fields are hidden before that reset, whose
-    // recalculation may fail and end this handler.
+    umrechnungspanel_->show();
+    faktorpanel_->show();
     sitzung_.umrechnung = true;
-    tumrechnungsstand& u = sitzung_.umrechnungswerte;
-    u.einheit_gefunden = u.einheit_gesucht = tmengeneinheit::gramm;
-    auswahl_setzen(b.einheit_gefunden_wahl, einheit_index(u.einheit_gefunden));
-    auswahl_setzen(b.einheit_gesucht_wahl, einheit_index(u.einheit_gesucht));
-    b.gasbedingungen->auswahl()->hide();
-    b.gasbedingungen->angaben_zeigen(false);
-    b.gasbedingungen->auswahl()->index_setzen(0);
-    if (umrechnung_moeglich()) mengen_umrechnen();
+    umrechnungspanel_->oeffnen();
 }
 
-// --- Calculate buttons ---------------------------------------------------------------------
+// --- Calculate buttons -----------------------------------------------------------------------
 
 void THauptfenster::berechnen() {
-    const QString text = formel_feld_->text();
+    const QString text = formelzeile_->text();
     switch (sitzung_.modus) {
-    case trechenmodus::molmasse: {
-        const tmolmasse m = text.isEmpty() ? tmolmasse{} : formel_berechnen(text);
-        // The electron alone has no molar mass; an ion's is that of its atoms.
-        if (m.elektron) fehlermeldung(qtext(meldung_elektron_allein));
-        const double wert = m.molmasse;
-        sitzung_.molmasse = wert;
-        molmasse_anzeige_->setText(qtext(molmasse_anzeigen(wert, trenner())));
-        ladung_anzeige_->setText(QStringLiteral("Ion, Ladung: ") + qtext(ladung_anzeigen(m.ladung)));
-        ladung_anzeige_->setVisible(m.ladung != 0 && !m.elektron);
-        details_knopf_->setVisible(wert != 0.0);
-        molmasse_kopieren_knopf_->show();
+    case trechenmodus::molmasse:
+        formelzeile_->molmasse_berechnen();
         break;
-    }
-    case trechenmodus::faktor: {
-        tverbindungsliste& liste = sitzung_.faktor.gefunden;
-        liste.eintraege = {faktorverbindung(text, formel_berechnen(text))};
-        liste.waehlen(0);
-        faktorbereich_zeigen();
-        faktor_berechnen(); // converts too while the conversion panel is shown
+    case trechenmodus::faktor:
+        // Converts too while the conversion panel is shown.
+        faktorpanel().verbindung_berechnen(tfaktorpanel::tliste::gefunden, text);
         break;
-    }
     case trechenmodus::gleichung:
         sitzung_.berechnete_eingabe = text;
-        gleichung_auswerten(text);
-        if (umrechnung_haken_->isChecked()) mengen_umrechnen();
-        gleichungsuebersicht_knopf_->show();
+        faktorpanel().gleichung_auswerten(text);
+        // The evaluation converts once, at its end.
+        if (umrechnung_haken_->isChecked()) umrechnungspanel_->umrechnen();
+        formelzeile_->uebersicht_anbieten();
         break;
     }
 }
 
 void THauptfenster::gesucht_berechnen() {
     if (sitzung_.modus != trechenmodus::faktor) return;
-    const QString text = formel_feld_->text();
-    tverbindungsliste& liste = sitzung_.faktor.gesucht;
-    liste.eintraege = {faktorverbindung(text, formel_berechnen(text))};
-    liste.waehlen(0);
-    faktorbereich_zeigen();
-    faktor_berechnen(); // converts too while the conversion panel is shown
+    faktorpanel().verbindung_berechnen(tfaktorpanel::tliste::gesucht, formelzeile_->text());
 }
 
-// --- Input line ----------------------------------------------------------------------------
-
-void THauptfenster::zeichen_anhaengen(QPushButton* taste) {
-    QString zusatz = taste->text();
-    if (taste == plus_knopf_)
-        zusatz = QStringLiteral(" + ");
-    else if (taste == pfeil_knopf_)
-        zusatz = QStringLiteral(" \u2192 ");
-    text_setzen(formel_feld_, formel_feld_->text() + zusatz);
-}
-
-void THauptfenster::letzte_eingabe_zuruecknehmen() {
-    eingabe_zuruecknehmen(formel_feld_);
-    details_knopf_->hide();
-    ladung_anzeige_->hide();
-    molmasse_kopieren_knopf_->hide();
+void THauptfenster::faktor_berechnet() {
+    umrechnungspanel_->namen_zeigen();
+    // A new factor or ratio never stands beside a conversion made with the old one. The
+    // evaluation of an equation converts once at its end instead.
+    if (umrechnung_haken_->isChecked() && !faktorpanel_->auswertung_laeuft()) umrechnungspanel_->umrechnen();
 }
 
 void THauptfenster::formel_loeschen() {
-    if (sitzung_.modus != trechenmodus::faktor) blank();
-    formel_verlauf_.neu_beginnen();
-    text_setzen(formel_feld_, QString());
-    sitzung_.molmasse.reset();
-    molmasse_anzeige_->clear();
-    details_knopf_->hide();
-    ladung_anzeige_->hide();
-    molmasse_kopieren_knopf_->hide();
+    if (sitzung_.modus != trechenmodus::faktor) leeren();
+    formelzeile_->loeschen();
 }
 
-void THauptfenster::blank() {
-    trechenbereiche& b = rechenbereiche();
-    tfaktorstand& f = sitzung_.faktor;
-    tumrechnungsstand& u = sitzung_.umrechnungswerte;
-    // The compound lists go first: an emptied ratio field beside molar masses would end the
-    // factor computation, and with it this routine, on a division by zero.
-    f.gefunden.leeren();
-    f.gesucht.leeren();
-    faktorbereich_zeigen();
-    // "alle Ergebnisse" belongs to the conversion of the compounds just cleared.
-    b.alle_ergebnisse_knopf->hide();
-    text_setzen(formel_feld_, QString());
-    text_setzen(b.verhaeltnis_feld, QString());
-    text_setzen(b.menge_feld, QString());
-    sitzung_.molmasse.reset();
-    f.faktor.reset();
-    u.gefunden_name.clear();
-    u.gesucht_name.clear();
-    u.mol_gesucht = u.mol_gefunden = tfeldwert{};
-    molmasse_anzeige_->clear();
-    b.faktor_anzeige->clear();
-    umrechnungsbereich_zeigen();
-    for (auto [box, glied] : {std::pair{b.verhaeltnis_gefunden_wahl, &f.glied_gefunden},
-                              std::pair{b.verhaeltnis_gesucht_wahl, &f.glied_gesucht}}) {
-        auswahl_setzen(box, 0);
-        *glied = {utf8(box->itemText(0)), 1.0};
-    }
-    u.einheit_gefunden = u.einheit_gesucht = tmengeneinheit::gramm;
-    auswahl_setzen(b.einheit_gefunden_wahl, einheit_index(u.einheit_gefunden));
-    auswahl_setzen(b.einheit_gesucht_wahl, einheit_index(u.einheit_gesucht));
-    // Selectors put on their first unit by the program: the conditions' units follow.
-    b.gasbedingungen->einheiten_zuruecksetzen();
-    b.gasbedingungen->auswahl()->index_setzen(0);
-    b.gasbedingungen->auswahl()->setVisible(ist_gas(u.einheit_gefunden) || ist_gas(u.einheit_gesucht));
-    b.gasbedingungen->normaltexte_setzen();
+void THauptfenster::leeren() {
+    rechenbereiche_anlegen();
+    faktorpanel_->leeren();
+    umrechnungspanel_->leeren();
+    formelzeile_->text_setzen(QString());
+    formelzeile_->molmasse_leeren();
 }
 
-void THauptfenster::formel_geaendert() {
-    verlauf_merken(formel_feld_);
-}
-
-tmolmassenangabe THauptfenster::molmassenangabe() const {
-    // An ion is named in the program's notation, with its charge.
-    QString formel = formel_feld_->text();
-    if (const std::int32_t ladung = formelladung(utf8(formel)); ladung != 0)
-        formel = qtext(formel_normalisieren(utf8(formel))) + QStringLiteral("  (Ladung ") +
-                 qtext(ladung_anzeigen(ladung)) + QLatin1Char(')');
-    return {formel, sitzung_.molmasse};
-}
-
-// --- Edit histories ------------------------------------------------------------------------
-
-teingabeverlauf* THauptfenster::verlauf_von(const QLineEdit* feld) {
-    if (feld == formel_feld_) return &formel_verlauf_;
-    // The other fields with a history are in the bottom panels, if these are made.
-    if (!rechenbereiche_) return nullptr;
-    const trechenbereiche& b = *rechenbereiche_;
-    if (feld == b.menge_feld) return &menge_verlauf_;
-    if (feld == b.gasbedingungen->temperaturfeld()) return &temperatur_verlauf_;
-    if (feld == b.gasbedingungen->druckfeld()) return &druck_verlauf_;
-    return nullptr;
-}
-
-const teingabeverlauf* THauptfenster::verlauf(const QLineEdit* feld) const {
-    return const_cast<THauptfenster*>(this)->verlauf_von(feld);
-}
-
-void THauptfenster::verlauf_merken(QLineEdit* feld) {
-    if (teingabeverlauf* v = verlauf_von(feld)) v->merken(feld->text());
-}
-
-void THauptfenster::eingabe_zuruecknehmen(QLineEdit* feld) {
-    if (teingabeverlauf* v = verlauf_von(feld)) text_setzen(feld, v->zuruecknehmen());
-}
-
-// --- Number fields and clipboard -----------------------------------------------------------
-
-void THauptfenster::formel_einfuegen() {
-    text_setzen(formel_feld_, QString());
-    if (zwischenablage_hat_text()) text_setzen(formel_feld_, erste_zeile(zwischenablage_text()));
-    text_setzen(formel_feld_, qtext(pfeil_normalisieren(utf8(formel_feld_->text()))));
-}
-
-void THauptfenster::formel_kopieren() {
-    zwischenablage_setzen(formel_feld_->text());
-}
-
-teingabefeld* THauptfenster::zahlenfeld(tempfaenger empfaenger) const {
-    const trechenbereiche& b = rechenbereiche();
-    switch (empfaenger) {
-    case tempfaenger::menge:
-        return b.menge_feld;
-    case tempfaenger::temperatur:
-        return b.gasbedingungen->temperaturfeld();
-    case tempfaenger::druck:
-        return b.gasbedingungen->druckfeld();
-    }
-    return nullptr;
-}
+// --- Number pad --------------------------------------------------------------------------------
 
 QString THauptfenster::zahltext(tempfaenger empfaenger) const {
-    return zahlenfeld(empfaenger)->text();
+    return umrechnungspanel().zahltext(empfaenger);
 }
 
 void THauptfenster::zahltext_eingeben(tempfaenger empfaenger, const QString& text) {
-    teingabefeld* feld = zahlenfeld(empfaenger);
-    {
-        const QSignalBlocker sperre(feld);
-        feld->setText(text);
-    }
-    aenderung_ausloesen(feld);
+    umrechnungspanel().zahltext_eingeben(empfaenger, text);
 }
 
 void THauptfenster::eingabe_zuruecknehmen(tempfaenger empfaenger) {
-    eingabe_zuruecknehmen(zahlenfeld(empfaenger));
+    umrechnungspanel().eingabe_zuruecknehmen(empfaenger);
 }
 
 void THauptfenster::tastatur_oeffnen(tempfaenger empfaenger, int links) {
@@ -575,7 +245,22 @@ void THauptfenster::tastatur_oeffnen(tempfaenger empfaenger, int links) {
     if (!tastatur->isVisible()) tastatur->show();
 }
 
-// --- Other windows -------------------------------------------------------------------------
+// --- Other windows -----------------------------------------------------------------------------
+
+tmengenvorgabe mengenvorgabe(const tsitzung& sitzung, const QString& eingabezeile) {
+    const tfaktorstand& f = sitzung.faktor;
+    const tumrechnungsstand& u = sitzung.umrechnungswerte;
+    tmengenvorgabe v;
+    v.gleichung = eingabezeile;
+    v.gefundene_formel = qtext(f.gefunden.formel());
+    v.gefunden_index = f.gefunden.gewaehlt;
+    v.gesucht_index = f.gesucht.gewaehlt;
+    v.menge = u.menge.zahl.value_or(0.0);
+    v.einheit_gefunden = u.einheit_gefunden;
+    v.einheit_gesucht = u.einheit_gesucht;
+    v.gas = u.gas;
+    return v;
+}
 
 void THauptfenster::ergebnisfenster_setzen(tfensterquelle<TZusammensetzung> details,
                                            tfensterquelle<QWidget> faktoren,
@@ -599,7 +284,7 @@ void THauptfenster::zeige_modal(QWidget* fenster) {
         schleife.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// --- Showing and colours -------------------------------------------------------------------
+// --- Showing and colours -----------------------------------------------------------------------
 
 void THauptfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -613,7 +298,7 @@ void THauptfenster::erstes_zeigen() {
     sitzung_.einstellungen_beim_start_laden(datenordner_, vorgabeordner_);
     if (TOptionen* optionen = optionen_.vorhanden()) optionen->einstellungen_zeigen();
     sitzung_.farben_verteilen(tfarbanlass::start);
-    berechnen_knopf_->setFocus();
+    tastenfeld_->berechnen_fokussieren();
     for (int i = 0; i < modus_gruppe_->anzahl(); ++i) {
         auto* k = modus_gruppe_->knopf(i);
         QFont f = k->font();
@@ -649,7 +334,7 @@ void THauptfenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrun
         textfarbe_ = t;
         textfarbe_geaendert_ = textfarbe_geaendert_ || !start;
         gruppe_faerben(modus_gruppe_, t, !start);
-        if (rechenbereiche_) gruppe_faerben(rechenbereiche_->gasbedingungen->auswahl(), t, !start);
+        if (umrechnungspanel_) gruppe_faerben(umrechnungspanel_->gasauswahl(), t, !start);
         QPalette p = umrechnung_haken_->palette();
         p.setColor(QPalette::WindowText, t);
         umrechnung_haken_->setPalette(p);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed result report of the main window.
-#include <QCheckBox>
 #include <QRadioButton>
 
 #include "oberflaeche/gemeinsam/ausdrucke.h"
+#include "oberflaeche/hauptfenster/formelzeile.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/dienste.h"
 #include "plattform/drucken.h"
@@ -14,12 +14,12 @@ tergebnisdaten THauptfenster::ergebnisdaten() const {
     const tfaktorstand& f = sitzung_.faktor;
     const tumrechnungsstand& u = sitzung_.umrechnungswerte;
     const tgasangaben& gas = u.gas;
-    const ttrenner t = trenner();
+    const ttrenner t = sitzung_.trenner();
     tergebnisdaten d;
     d.modus = sitzung_.modus;
     if (const QRadioButton* k = modus_gruppe_->knopf(static_cast<int>(d.modus))) d.modustext = k->text();
     d.umrechnung = sitzung_.umrechnung;
-    d.eingabezeile = formel_feld_->text();
+    d.eingabezeile = formelzeile_->text();
     d.eingabe = sitzung_.berechnete_eingabe;
     d.fehlercode = sitzung_.fehlercode();
     d.molmasse = sitzung_.molmasse ? qtext(molmasse_anzeigen(*sitzung_.molmasse, t)) : QString();

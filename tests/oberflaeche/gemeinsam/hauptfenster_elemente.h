@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's controls as tests reach them: found by objectName, named by role.
+// The main window's controls and panels as tests reach them: found by objectName, named by role.
 #pragma once
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QString>
 #include <QToolBar>
@@ -14,19 +13,29 @@
 #include <QWidget>
 
 #include "finden.h"
+#include "oberflaeche/hauptfenster/faktorpanel.h"
+#include "oberflaeche/hauptfenster/formelzeile.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
+#include "oberflaeche/hauptfenster/umrechnungspanel.h"
 #include "plattform/steuerelemente.h"
 
 namespace molvena::test {
 
-// The window's bottom panels are made at their first use; the tests reach them made.
-struct tmit_rechenbereichen {
-    explicit tmit_rechenbereichen(const THauptfenster& f) { f.rechenbereiche_anlegen(); }
-};
+// The control of a bottom panel, or null while the window has not made its bottom panels.
+template <typename T = QWidget> T* falls_da(const QWidget& fenster, const QString& name) {
+    if (!fenster.findChild<QWidget*>(QStringLiteral("faktor_panel"))) return nullptr;
+    return finden<T>(fenster, name);
+}
 
-struct thauptfenster_elemente : private tmit_rechenbereichen {
+// The factor and the conversion panel are made at their first use (a mode other than the molar
+// mass, a start without element table): until then they and their controls are null here, and a
+// test that needs them makes them first and finds the controls again.
+struct thauptfenster_elemente {
     explicit thauptfenster_elemente(const THauptfenster& f)
-        : tmit_rechenbereichen(f), werkzeugleiste(finden<QToolBar>(f, QStringLiteral("ToolBar1"))),
+        : formelzeile(finden<tformelzeile>(f, QStringLiteral("Panel1"))),
+          faktorpanel(falls_da<tfaktorpanel>(f, QStringLiteral("faktor_panel"))),
+          umrechnungspanel(falls_da<tumrechnungspanel>(f, QStringLiteral("umrechnungspanel"))),
+          werkzeugleiste(finden<QToolBar>(f, QStringLiteral("ToolBar1"))),
           ende_knopf(finden<QToolButton>(f, QStringLiteral("ToolButton1"))),
           drucken_knopf(finden<QToolButton>(f, QStringLiteral("ToolButton6"))),
           elemente_knopf(finden<QToolButton>(f, QStringLiteral("ToolButton2"))),
@@ -53,49 +62,52 @@ struct thauptfenster_elemente : private tmit_rechenbereichen {
           gesucht_berechnen_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn4"))),
           modus_gruppe(finden<tradiogruppe>(f, QStringLiteral("RadioGroup1"))),
           umrechnung_haken(finden<QCheckBox>(f, QStringLiteral("CheckBox1"))),
-          faktorbereich(finden<QWidget>(f, QStringLiteral("faktor_panel"))),
-          verhaeltnis_beschriftung(finden<QLabel>(f, QStringLiteral("Label5"))),
-          gefunden_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox3"))),
-          gesucht_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox4"))),
-          molmasse_gefunden_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox9"))),
-          molmasse_gesucht_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox10"))),
-          verhaeltnis_gefunden_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox1"))),
-          verhaeltnis_gesucht_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox2"))),
-          verhaeltnis_feld(finden<teingabefeld>(f, QStringLiteral("Edit2"))),
-          faktor_anzeige(finden<tpanel>(f, QStringLiteral("Panel7"))),
-          faktor_kopieren_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn6"))),
-          alle_faktoren_knopf(finden<QPushButton>(f, QStringLiteral("Button142"))),
-          koeffizienten_liste(finden<QListWidget>(f, QStringLiteral("ListBox1"))),
-          seiten_liste(finden<QListWidget>(f, QStringLiteral("ListBox2"))),
-          umrechnungsbereich(finden<QWidget>(f, QStringLiteral("umrechnungspanel"))),
-          gefunden_anzeige(finden<tpanel>(f, QStringLiteral("Panel3"))),
-          gesucht_anzeige(finden<tpanel>(f, QStringLiteral("Panel4"))),
-          menge_feld(finden<teingabefeld>(f, QStringLiteral("Edit3"))),
-          menge_tastatur_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn16"))),
-          menge_einfuegen_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn5"))),
-          einheit_gefunden_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox5"))),
-          mol_gefunden_anzeige(finden<tpanel>(f, QStringLiteral("Panel6"))),
-          mol_gesucht_anzeige(finden<tpanel>(f, QStringLiteral("Panel10"))),
-          menge_gesucht_anzeige(finden<tpanel>(f, QStringLiteral("Panel9"))),
-          menge_gesucht_kopieren_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn15"))),
-          einheit_gesucht_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox6"))),
-          alle_ergebnisse_knopf(finden<QPushButton>(f, QStringLiteral("Button143"))),
-          gas_gruppe(finden<tradiogruppe>(f, QStringLiteral("RadioGroup2"))),
-          temperatur_beschriftung(finden<QLabel>(f, QStringLiteral("Label16"))),
-          druck_beschriftung(finden<QLabel>(f, QStringLiteral("Label17"))),
-          temperatureinheit_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox7"))),
-          druckeinheit_wahl(finden<QComboBox>(f, QStringLiteral("ComboBox8"))),
-          temperatur_feld(finden<teingabefeld>(f, QStringLiteral("Edit4"))),
-          druck_feld(finden<teingabefeld>(f, QStringLiteral("Edit5"))),
-          temperatur_einfuegen_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn13"))),
-          druck_einfuegen_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn14"))),
-          temperatur_tastatur_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn17"))),
-          druck_tastatur_knopf(finden<QPushButton>(f, QStringLiteral("BitBtn18"))) {}
+          faktorbereich(falls_da<QWidget>(f, QStringLiteral("faktor_panel"))),
+          verhaeltnis_beschriftung(falls_da<QLabel>(f, QStringLiteral("Label5"))),
+          gefunden_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox3"))),
+          gesucht_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox4"))),
+          molmasse_gefunden_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox9"))),
+          molmasse_gesucht_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox10"))),
+          verhaeltnis_gefunden_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox1"))),
+          verhaeltnis_gesucht_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox2"))),
+          verhaeltnis_feld(falls_da<teingabefeld>(f, QStringLiteral("Edit2"))),
+          faktor_anzeige(falls_da<tpanel>(f, QStringLiteral("Panel7"))),
+          faktor_kopieren_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn6"))),
+          alle_faktoren_knopf(falls_da<QPushButton>(f, QStringLiteral("Button142"))),
+          umrechnungsbereich(falls_da<QWidget>(f, QStringLiteral("umrechnungspanel"))),
+          gefunden_anzeige(falls_da<tpanel>(f, QStringLiteral("Panel3"))),
+          gesucht_anzeige(falls_da<tpanel>(f, QStringLiteral("Panel4"))),
+          menge_feld(falls_da<teingabefeld>(f, QStringLiteral("Edit3"))),
+          menge_tastatur_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn16"))),
+          menge_einfuegen_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn5"))),
+          einheit_gefunden_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox5"))),
+          mol_gefunden_anzeige(falls_da<tpanel>(f, QStringLiteral("Panel6"))),
+          mol_gesucht_anzeige(falls_da<tpanel>(f, QStringLiteral("Panel10"))),
+          menge_gesucht_anzeige(falls_da<tpanel>(f, QStringLiteral("Panel9"))),
+          menge_gesucht_kopieren_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn15"))),
+          einheit_gesucht_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox6"))),
+          alle_ergebnisse_knopf(falls_da<QPushButton>(f, QStringLiteral("Button143"))),
+          gas_gruppe(falls_da<tradiogruppe>(f, QStringLiteral("RadioGroup2"))),
+          temperatur_beschriftung(falls_da<QLabel>(f, QStringLiteral("Label16"))),
+          druck_beschriftung(falls_da<QLabel>(f, QStringLiteral("Label17"))),
+          temperatureinheit_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox7"))),
+          druckeinheit_wahl(falls_da<QComboBox>(f, QStringLiteral("ComboBox8"))),
+          temperatur_feld(falls_da<teingabefeld>(f, QStringLiteral("Edit4"))),
+          druck_feld(falls_da<teingabefeld>(f, QStringLiteral("Edit5"))),
+          temperatur_einfuegen_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn13"))),
+          druck_einfuegen_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn14"))),
+          temperatur_tastatur_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn17"))),
+          druck_tastatur_knopf(falls_da<QPushButton>(f, QStringLiteral("BitBtn18"))) {}
 
     // The element button of an atomic number (1 to 118).
     static QPushButton* element_knopf(const QWidget& f, int ordnungszahl) {
         return finden<QPushButton>(f, QStringLiteral("Button%1").arg(ordnungszahl));
     }
+
+    // The panels.
+    tformelzeile* formelzeile;
+    tfaktorpanel* faktorpanel;
+    tumrechnungspanel* umrechnungspanel;
 
     QToolBar* werkzeugleiste;
     QToolButton *ende_knopf, *drucken_knopf, *elemente_knopf, *druckereinstellung_knopf, *einstellungen_knopf,
@@ -117,7 +129,6 @@ struct thauptfenster_elemente : private tmit_rechenbereichen {
     teingabefeld* verhaeltnis_feld;
     tpanel* faktor_anzeige;
     QPushButton *faktor_kopieren_knopf, *alle_faktoren_knopf;
-    QListWidget *koeffizienten_liste, *seiten_liste;
     QWidget* umrechnungsbereich;
     tpanel *gefunden_anzeige, *gesucht_anzeige;
     teingabefeld* menge_feld;

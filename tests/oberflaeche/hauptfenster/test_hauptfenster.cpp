@@ -33,7 +33,7 @@
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
 #include "testdoppel.h"
@@ -89,6 +89,17 @@ QStringList eintragstexte(const QMenu* menue) {
     return texte;
 }
 
+// A control that is there and visible (the bottom panels are made at their first use).
+bool sichtbar(const QWidget* w) {
+    return w && w->isVisible();
+}
+
+// The molar mass of a formula with the session's element table.
+double molmasse_von(const tsitzung& sitzung, const char* formel) {
+    telementauswahl_liste auswahl;
+    return molvena::molmasse_berechnen(sitzung.elementtabelle(), formel, auswahl).molmasse;
+}
+
 // The bytes of a file; none when it is missing.
 std::vector<char> bytes_lesen(const std::filesystem::path& datei) {
     std::ifstream ein(datei, std::ios::binary);
@@ -109,17 +120,23 @@ class test_hauptfenster : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> f_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
 
     THauptfenster& neu(const std::filesystem::path& ordner = daten) {
+        return neu(tdatenorte{ordner, ordner});
+    }
+    THauptfenster& neu(const tdatenorte& orte) {
         h_.reset();
         f_.reset();
-        f_ = std::make_unique<THauptfenster>(ordner);
+        f_ = std::make_unique<THauptfenster>(*sitzung_, orte);
         h_.emplace(*f_);
         return *f_;
     }
+    // The window in the molar-mass mode: the mode set-up ran after the element table loaded.
+    bool im_molmassenmodus() const { return f_->height() == 724 - 135 - 143; }
     THauptfenster& gezeigt() {
         auto& f = neu();
         f.show();
@@ -135,12 +152,16 @@ class test_hauptfenster : public QObject {
     void modus(int m) {
         auto* k = h_->modus_gruppe->knopf(m);
         QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(6, k->height() / 2));
-        QCOMPARE(f_->modus(), static_cast<trechenmodus>(m));
+        QCOMPARE(sitzung_->modus, static_cast<trechenmodus>(m));
+        // The bottom panels may have been made now.
+        h_.emplace(*f_);
     }
+    const teingabeverlauf& formelverlauf() const { return h_->formelzeile->verlauf(); }
+    const teingabeverlauf& verlauf(tempfaenger feld) const { return h_->umrechnungspanel->verlauf(feld); }
     QStringList verlauf1() const {
         QStringList v;
-        for (int i = 1; i <= f_->verlauf(h_->formel_feld)->anzahl(); ++i)
-            v << f_->verlauf(h_->formel_feld)->eintrag(static_cast<std::size_t>(i));
+        for (int i = 1; i <= formelverlauf().anzahl(); ++i)
+            v << formelverlauf().eintrag(i);
         return v;
     }
 
@@ -160,11 +181,12 @@ private slots:
 
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
-        einstellungen() = {};
+        sitzung_ = std::make_unique<tsitzung>();
     }
     void cleanup() {
         h_.reset();
         f_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -177,8 +199,8 @@ private slots:
         QCOMPARE(f.width(), 1019);
         QCOMPARE(f.height(), 724 - 135 - 143);
         QCOMPARE(f.minimumSize(), f.maximumSize());
-        QVERIFY(!h_->faktorbereich->isVisible());
-        QVERIFY(!h_->umrechnungsbereich->isVisible());
+        QVERIFY(!sichtbar(h_->faktorbereich));
+        QVERIFY(!sichtbar(h_->umrechnungsbereich));
         QCOMPARE(h_->berechnen_knopf->text(), QStringLiteral("Berechnen"));
         for (const char* name :
              {"BitBtn4", "Button138", "Button139", "CheckBox1", "BitBtn9", "Button140", "Button141"})
@@ -190,7 +212,7 @@ private slots:
 
         // Every element button in one bold font, period 7 included (its symbols have two
         // letters now).
-        const telementtabelle& t = elementtabelle();
+        const telementtabelle& t = sitzung_->elementtabelle();
         const QFont symbolschrift = knopf(QStringLiteral("Button1"))->font();
         QVERIFY(symbolschrift.bold());
         for (int n = 1; n <= 118; ++n) {
@@ -227,29 +249,30 @@ private slots:
             QVERIFY(b->x() > links);
             links = b->x();
         }
-        // Every named control of the bottom panels exists.
+        // Every named control of the bottom panels exists once a mode made them (the ratio term as
+        // the panel is made is checked by its own test).
+        modus(1);
         for (const char* name :
-             {"ComboBox1", "ComboBox2", "ComboBox3",  "ComboBox4",   "ComboBox5", "ComboBox6", "ComboBox7",
-              "ComboBox8", "ComboBox9", "ComboBox10", "Edit2",       "Edit3",     "Edit4",     "Edit5",
-              "Edit6",     "Panel3",    "Panel4",     "Panel6",      "Panel7",    "Panel9",    "Panel10",
-              "BitBtn5",   "BitBtn6",   "BitBtn13",   "BitBtn14",    "BitBtn15",  "BitBtn16",  "BitBtn17",
-              "BitBtn18",  "Button142", "Button143",  "RadioGroup2", "ListBox1",  "Label16",   "Label17"})
+             {"ComboBox1", "ComboBox2", "ComboBox3",  "ComboBox4", "ComboBox5",  "ComboBox6", "ComboBox7",
+              "ComboBox8", "ComboBox9", "ComboBox10", "Edit2",     "Edit3",      "Edit4",     "Edit5",
+              "Panel3",    "Panel4",    "Panel6",     "Panel7",    "Panel9",     "Panel10",   "BitBtn5",
+              "BitBtn6",   "BitBtn13",  "BitBtn14",   "BitBtn15",  "BitBtn16",   "BitBtn17",  "BitBtn18",
+              "Button142", "Button143", "Label16",    "Label17",   "RadioGroup2"})
             suche(f, QString::fromLatin1(name));
         QCOMPARE(h_->verhaeltnis_gefunden_wahl->count(), 100);
         QCOMPARE(h_->verhaeltnis_gefunden_wahl->itemText(0), QStringLiteral("  1"));
         QCOMPARE(h_->verhaeltnis_gefunden_wahl->itemText(99), QStringLiteral("100"));
-        QCOMPARE(h_->verhaeltnis_gefunden_wahl->currentText(), QStringLiteral("1"));
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("1"));
         QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("273,15"));
         QCOMPARE(h_->druck_feld->text(), QStringLiteral("1013,25"));
-        QCOMPARE(f.verlauf(h_->menge_feld)->anzahl(), 0);
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 0);
     }
 
     // The bottom panels are made when a mode first needs them: a molar mass computed after the
     // start makes none. Made after a change of the text colour, the gas group takes that colour
     // as if it had been there.
     void rechenbereiche_bei_bedarf() {
-        f_ = std::make_unique<THauptfenster>(daten);
+        f_ = std::make_unique<THauptfenster>(*sitzung_, daten);
         THauptfenster& f = *f_;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -259,8 +282,8 @@ private slots:
         QVERIFY(!f.findChild<QWidget*>(QStringLiteral("faktor_panel")));
         QVERIFY(!f.findChild<QWidget*>(QStringLiteral("umrechnungspanel")));
 
-        einstellungen().textfarbe = farbe_rgb(0, 0, 255);
-        farben_verteilen(tfarbanlass::textfarbe);
+        sitzung_->einstellungen().textfarbe = farbe_rgb(0, 0, 255);
+        sitzung_->farben_verteilen(tfarbanlass::textfarbe);
         auto* modi = suche<tradiogruppe>(f, QStringLiteral("RadioGroup1"));
         QTest::mouseClick(modi->knopf(1), Qt::LeftButton, {}, QPoint(6, modi->knopf(1)->height() / 2));
         QCOMPARE(f.height(), 724 - 143);
@@ -287,7 +310,7 @@ private slots:
         QCOMPARE(dienste_->meldungen.texte().size(), 2);
         QCOMPARE(dienste_->meldungen.texte()[1], QStringLiteral("Versuch hinter dem Dateiende zu lesen"));
         QCOMPARE(dienste_->meldungen.gezeigt[1].art, tmeldungsart::fehler);
-        QVERIFY(!f.daten_geladen());
+        QVERIFY(!im_molmassenmodus());
         QCOMPARE(f.height(), THauptfenster::designhoehe);
         QVERIFY(!h_->faktorbereich->isHidden());
         QVERIFY(!h_->umrechnungsbereich->isHidden());
@@ -345,8 +368,8 @@ private slots:
             QCOMPARE(bytes_lesen(datei), bytes_lesen(ordner / "elemente.sav"));
             QCOMPARE(std::filesystem::exists(aufbewahrt), da);
             if (da) QCOMPARE(bytes_lesen(aufbewahrt), vorher);
-            QVERIFY(f.daten_geladen());
-            QVERIFY(std::abs(f.molmasse_berechnen(QStringLiteral("H2O")) - 18.015) < 1e-9);
+            QVERIFY(im_molmassenmodus());
+            QVERIFY(std::abs(molmasse_von(*sitzung_, "H2O") - 18.015) < 1e-9);
             QCOMPARE(suche<QPushButton>(f, QStringLiteral("Button26"))->text(), QStringLiteral("Fe"));
             return;
         }
@@ -355,7 +378,7 @@ private slots:
         QCOMPARE(bytes_lesen(datei), vorher);
         // The load as before: a file shorter than a table fails with the platform's text.
         const bool ladbar = vorher.size() >= tabellengroesse;
-        QCOMPARE(f.daten_geladen(), ladbar);
+        QCOMPARE(im_molmassenmodus(), ladbar);
         if (!ladbar)
             QCOMPARE(dienste_->meldungen.texte().mid(1),
                      QStringList{da ? QStringLiteral("Versuch hinter dem Dateiende zu lesen")
@@ -372,7 +395,7 @@ private slots:
         std::filesystem::resize_file(ordner / "elemente.dat", 100);
         std::filesystem::resize_file(ordner / "elemente.sav", 0);
         dienste_->meldungen.antworten = {tantwort::ja};
-        auto& f = neu(ordner);
+        neu(ordner);
         QCOMPARE(
             dienste_->meldungen.texte().mid(1),
             QStringList({QStringLiteral("Die mitgelieferte Liste der Elemente konnte nicht wiederhergestellt "
@@ -382,7 +405,7 @@ private slots:
                          QStringLiteral("Versuch hinter dem Dateiende zu lesen")}));
         QCOMPARE(std::filesystem::file_size(ordner / "elemente.dat"), 100u);
         QVERIFY(!std::filesystem::exists(ordner / "elemente.dat.defekt"));
-        QVERIFY(!f.daten_geladen());
+        QVERIFY(!im_molmassenmodus());
 
         // Installed: the shipped folder holds the damaged restore copy and a good shipped file.
         std::filesystem::copy_file(daten / "elemente.dat", ordner / "elemente.dat",
@@ -393,11 +416,9 @@ private slots:
         testhilfe::eintrag_aendern(arbeit / "elemente.dat", [](auto& t) { t.eintrag(1).atomgewicht = 0; });
         dienste_->meldungen.gezeigt.clear();
         dienste_->meldungen.antworten = {tantwort::ja};
-        h_.reset();
-        f_.reset();
-        f_ = std::make_unique<THauptfenster>(tdatenorte{arbeit, ordner});
+        neu(tdatenorte{arbeit, ordner});
         QCOMPARE(dienste_->meldungen.texte().size(), 1);
-        QVERIFY(f_->daten_geladen());
+        QVERIFY(im_molmassenmodus());
         QCOMPARE(bytes_lesen(arbeit / "elemente.dat"), bytes_lesen(daten / "elemente.dat"));
         QVERIFY(std::filesystem::exists(arbeit / "elemente.dat.defekt"));
     }
@@ -412,7 +433,7 @@ private slots:
         neu(ordner).show();
         QVERIFY(QTest::qWaitForWindowActive(f_.get()));
         QVERIFY(dienste_->meldungen.texte().isEmpty());
-        QCOMPARE(einstellungen(), eingebaute_einstellungen());
+        QCOMPARE(sitzung_->einstellungen(), tsitzung::eingebaute_einstellungen());
 
         auto& g = gezeigt();
         QCOMPARE(g.focusWidget(), h_->berechnen_knopf);
@@ -437,16 +458,13 @@ private slots:
         standard.textfarbe = farbe_rgb(0, 0, 255);
         einstellungen_speichern(vorgabe / "molvena.sav", standard);
 
-        h_.reset();
-        f_.reset();
-        f_ = std::make_unique<THauptfenster>(tdatenorte{arbeit, vorgabe});
-        h_.emplace(*f_);
+        neu(tdatenorte{arbeit, vorgabe});
         f_->show();
         QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
-        QVERIFY(f_->daten_geladen());
+        QVERIFY(im_molmassenmodus());
         QVERIFY(dienste_->meldungen.texte().isEmpty());
-        QCOMPARE(einstellungen(), eigene);
-        QCOMPARE(standardeinstellungen(), standard);
+        QCOMPARE(sitzung_->einstellungen(), eigene);
+        QCOMPARE(sitzung_->standardeinstellungen(), standard);
         QCOMPARE(f_->palette().color(QPalette::Window), QColor(255, 0, 0));
         QCOMPARE(f_->datenorte().vorgabeordner, vorgabe);
     }
@@ -488,7 +506,7 @@ private slots:
         auto& f = neu(ordner);
         QCOMPARE(dienste_->meldungen.texte(),
                  QStringList{QStringLiteral("Fehlerhafte Daten bei den Oxidationszahlen!")});
-        QVERIFY(f.daten_geladen());
+        QCOMPARE(sitzung_->elementtabelle().eintrag(53).symbol, std::string("Jo"));
         QCOMPARE(f.height(), 724 - 135 - 143);
         f.show();
         klick(QStringLiteral("Button53"));
@@ -535,7 +553,6 @@ private slots:
         f.move(100, 300);
         const QPoint start = f.pos();
         const int hoehe = f.height();
-        h_->verhaeltnis_feld->setText(QStringLiteral("7"));
         modus(m);
         QCOMPARE(h_->berechnen_knopf->text(), berechnen_text);
         QCOMPARE(h_->formel_beschriftung->text(), formel_text);
@@ -552,8 +569,13 @@ private slots:
         QTest::keyClick(h_->formel_feld, Qt::Key_F1);
         QCOMPARE(dienste_->hilfe.stichwoerter.value(0), stichwort);
 
-        // Between modes 1 and 2 nothing moves; back in mode 0 all is as before.
+        // Between modes 1 and 2 nothing moves, and the ratio goes back to 1; back in mode 0 all is
+        // as before.
+        h_->verhaeltnis_feld->setText(QStringLiteral("7"));
+        auswahl_setzen(h_->verhaeltnis_gefunden_wahl, 6);
         modus(3 - m);
+        QCOMPARE(h_->verhaeltnis_feld->text(), QStringLiteral("1"));
+        QCOMPARE(h_->verhaeltnis_gefunden_wahl->currentIndex(), 0);
         QCOMPARE(f.height(), hoehe + 135);
         modus(0);
         QCOMPARE(f.height(), hoehe);
@@ -637,11 +659,11 @@ private slots:
 
     // "=" typed becomes the arrow; other characters pass; Enter computes compound 1 in mode 1.
     void eingabezeile() {
-        auto& f = gezeigt();
+        gezeigt();
         h_->formel_feld->setFocus();
         QTest::keyClicks(h_->formel_feld, QStringLiteral("A=B"));
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("A") + pfeil + QStringLiteral("B"));
-        QCOMPARE(f.verlauf(h_->formel_feld)->anzahl(), 3);
+        QCOMPARE(formelverlauf().anzahl(), 3);
 
         h_->formel_feld->selectAll();
         QTest::keyClicks(h_->formel_feld, QStringLiteral("H2O"));
@@ -651,10 +673,11 @@ private slots:
         QCOMPARE(h_->gefunden_wahl->count(), 1);
         QCOMPARE(h_->gefunden_wahl->currentText(), QStringLiteral("H2O"));
         QCOMPARE(h_->gesucht_wahl->count(), 0);
-        QCOMPARE(
-            h_->molmasse_gefunden_wahl->currentText(),
-            QString::fromStdString(zahl_formatieren(f.molmasse_berechnen(QStringLiteral("H2O")), 5, 12, 1)));
-        QVERIFY(h_->molmasse_gefunden_wahl->currentText().contains(u'.'));
+        // The molar mass with the display separator of the shipped settings, the comma.
+        QCOMPARE(h_->molmasse_gefunden_wahl->currentText(),
+                 QString::fromStdString(
+                     zahl_formatieren(molmasse_von(*sitzung_, "H2O"), format_molmasse, trenner_komma)));
+        QVERIFY(h_->molmasse_gefunden_wahl->currentText().contains(u','));
         klick(QStringLiteral("BitBtn4"));
         QCOMPARE(h_->gesucht_wahl->currentText(), QStringLiteral("H2O"));
         QCOMPARE(h_->molmasse_gesucht_wahl->currentText(), h_->molmasse_gefunden_wahl->currentText());
@@ -667,13 +690,13 @@ private slots:
 
     // "C": in mode 1 only the input line and the molar-mass panel; elsewhere also the panels.
     void loeschen() {
-        auto& f = gezeigt();
+        gezeigt();
         modus(1);
         h_->formel_feld->setText(QStringLiteral("H2O"));
         h_->berechnen_knopf->click();
         klick(QStringLiteral("Button135"));
         QCOMPARE(h_->formel_feld->text(), QString());
-        QCOMPARE(f.verlauf(h_->formel_feld)->anzahl(), 1);
+        QCOMPARE(formelverlauf().anzahl(), 1);
         QCOMPARE(h_->gefunden_wahl->currentText(), QStringLiteral("H2O"));
         QVERIFY(!h_->molmasse_gefunden_wahl->currentText().isEmpty());
 
@@ -683,7 +706,7 @@ private slots:
         h_->temperatur_feld->setText(QStringLiteral("300"));
         auswahl_setzen(h_->druckeinheit_wahl, 3);
         klick(QStringLiteral("Button135"));
-        QCOMPARE(f.verlauf(h_->formel_feld)->anzahl(), 0);
+        QCOMPARE(formelverlauf().anzahl(), 0);
         QCOMPARE(h_->formel_feld->text(), QString());
         QCOMPARE(h_->gefunden_wahl->count(), 0);
         QCOMPARE(h_->molmasse_gefunden_wahl->currentText(), QString());
@@ -694,10 +717,10 @@ private slots:
         QCOMPARE(h_->druckeinheit_wahl->currentIndex(), 0);
         QCOMPARE(h_->verhaeltnis_gefunden_wahl->currentIndex(), 0);
         // The histories of the number fields record the program's changes.
-        QCOMPARE(f.verlauf(h_->menge_feld)->anzahl(), 1);
-        QCOMPARE(f.verlauf(h_->menge_feld)->eintrag(1), QString());
-        QCOMPARE(f.verlauf(h_->temperatur_feld)->anzahl(), 1);
-        QCOMPARE(f.verlauf(h_->temperatur_feld)->eintrag(1), QStringLiteral("273,15"));
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);
+        QCOMPARE(verlauf(tempfaenger::menge).eintrag(1), QString());
+        QCOMPARE(verlauf(tempfaenger::temperatur).anzahl(), 1);
+        QCOMPARE(verlauf(tempfaenger::temperatur).eintrag(1), QStringLiteral("273,15"));
     }
 
     // Key filter of the number fields, with both display separators.
@@ -740,7 +763,8 @@ private slots:
         QFETCH(QString, getippt);
         QFETCH(QString, ergebnis);
         auto& f = gezeigt();
-        einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
+        modus(1); // makes the number fields
+        sitzung_->einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
         auto* e = suche<QLineEdit>(f, feld);
         e->clear();
         QTest::keyClicks(e, getippt);
@@ -781,15 +805,17 @@ private slots:
         QFETCH(int, trenner);
         QFETCH(QString, ablage);
         QFETCH(QString, ergebnis);
-        auto& f = gezeigt();
-        einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
+        gezeigt();
+        modus(1); // makes the number fields
+        sitzung_->einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
         const struct {
             QLineEdit* feld;
             QPushButton* knopf;
             const teingabeverlauf* verlauf;
-        } felder[] = {{h_->menge_feld, h_->menge_einfuegen_knopf, f.verlauf(h_->menge_feld)},
-                      {h_->temperatur_feld, h_->temperatur_einfuegen_knopf, f.verlauf(h_->temperatur_feld)},
-                      {h_->druck_feld, h_->druck_einfuegen_knopf, f.verlauf(h_->druck_feld)}};
+        } felder[] = {
+            {h_->menge_feld, h_->menge_einfuegen_knopf, &verlauf(tempfaenger::menge)},
+            {h_->temperatur_feld, h_->temperatur_einfuegen_knopf, &verlauf(tempfaenger::temperatur)},
+            {h_->druck_feld, h_->druck_einfuegen_knopf, &verlauf(tempfaenger::druck)}};
         for (const auto& z : felder) {
             dienste_->zwischenablage.inhalt.reset();
             const QString vorher = z.feld->text();
@@ -802,19 +828,21 @@ private slots:
         }
     }
 
-    // Copy buttons: the copy separator, leading blanks kept; the formula copy unchanged.
+    // Copy buttons: the session's figure as its display shows it, with the copy separator, leading
+    // blanks kept; the formula copy unchanged.
     void kopieren() {
         gezeigt();
-        einstellungen().trenner_kopie = 1;
-        h_->faktor_anzeige->setText(QStringLiteral("    0,1119"));
+        modus(1); // makes the bottom panels
+        sitzung_->einstellungen().trenner_kopie = 1;
+        sitzung_->faktor.faktor = 0.1119;
         h_->faktor_kopieren_knopf->click();
         QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("    0.1119"));
-        einstellungen().trenner_kopie = 0;
-        h_->menge_gesucht_anzeige->setText(QStringLiteral("   1.11900"));
+        sitzung_->einstellungen().trenner_kopie = 0;
+        sitzung_->umrechnungswerte.menge_gesucht = tfeldwert{1.119, format_menge};
         h_->menge_gesucht_kopieren_knopf->click();
         QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("   1,11900"));
         // An empty panel copies nothing: the clipboard keeps its text.
-        h_->faktor_anzeige->clear();
+        sitzung_->faktor.faktor.reset();
         h_->faktor_kopieren_knopf->click();
         QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("   1,11900"));
         h_->formel_feld->setText(QStringLiteral("C2H5OH ") + pfeil + QStringLiteral(" 1.5"));
@@ -843,10 +871,10 @@ private slots:
         QFETCH(QString, ablage);
         QFETCH(QString, ergebnis);
         QFETCH(int, eintraege);
-        auto& f = gezeigt();
+        gezeigt();
         h_->formel_feld->setFocus();
         QTest::keyClicks(h_->formel_feld, QStringLiteral("X"));
-        const teingabeverlauf* verlauf = f.verlauf(h_->formel_feld);
+        const teingabeverlauf* verlauf = &formelverlauf();
         const int vorher = verlauf->anzahl();
         dienste_->zwischenablage.inhalt = ablage;
         h_->formel_einfuegen_knopf->click();
@@ -857,15 +885,15 @@ private slots:
 
     // A full history drops its oldest entry.
     void verlauf_voll() {
-        auto& f = gezeigt();
+        gezeigt();
         for (int i = 1; i <= teingabeverlauf::groesse + 2; ++i)
             text_setzen(h_->formel_feld, QString::number(i));
-        QCOMPARE(f.verlauf(h_->formel_feld)->anzahl(), teingabeverlauf::groesse);
-        QCOMPARE(f.verlauf(h_->formel_feld)->eintrag(0), QString());
-        QCOMPARE(f.verlauf(h_->formel_feld)->eintrag(1), QStringLiteral("3"));
-        QCOMPARE(f.verlauf(h_->formel_feld)->eintrag(teingabeverlauf::groesse),
+        QCOMPARE(formelverlauf().anzahl(), teingabeverlauf::groesse);
+        QCOMPARE(formelverlauf().eintrag(0), QString());
+        QCOMPARE(formelverlauf().eintrag(1), QStringLiteral("3"));
+        QCOMPARE(formelverlauf().eintrag(teingabeverlauf::groesse),
                  QString::number(teingabeverlauf::groesse + 2));
-        f.eingabe_zuruecknehmen(h_->formel_feld);
+        h_->formelzeile->letzte_eingabe_zuruecknehmen();
         QCOMPARE(h_->formel_feld->text(), QString::number(teingabeverlauf::groesse + 1));
     }
 
@@ -904,12 +932,8 @@ private slots:
         QFETCH(QString, masse_von);
         QFETCH(QStringList, meldungen);
         gezeigt();
-        einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
-        telementauswahl_liste auswahl;
-        const double masse =
-            masse_von.isEmpty()
-                ? 0.0
-                : molvena::molmasse_berechnen(elementtabelle(), masse_von.toStdString(), auswahl).molmasse;
+        sitzung_->einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
+        const double masse = masse_von.isEmpty() ? 0.0 : molmasse_von(*sitzung_, qPrintable(masse_von));
         h_->formel_feld->setText(formel);
         klick(QStringLiteral("BitBtn1"));
         QCOMPARE(h_->molmasse_anzeige->text(),
@@ -962,7 +986,13 @@ private slots:
         QFETCH(QColor, farbe);
         auto& f = gezeigt();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.farben_anwenden(tfarbanlass::hintergrundfarbe, farbe, QColor());
+        // The options' background colour (the default entry: the designed one).
+        sitzung_->einstellungen().hintergrundfarbe =
+            farbe.isValid()
+                ? farbe_rgb(static_cast<std::uint8_t>(farbe.red()), static_cast<std::uint8_t>(farbe.green()),
+                            static_cast<std::uint8_t>(farbe.blue()))
+                : farbe_standard;
+        sitzung_->farben_verteilen(tfarbanlass::hintergrundfarbe);
         // The bar itself keeps its gradient from white to the end colour.
         const QImage leiste = h_->werkzeugleiste->grab().toImage();
         const QColor ende = farbe.isValid() ? farbe : THauptfenster::werkzeugleistenfarbe;
@@ -995,6 +1025,7 @@ private slots:
     // latter without the shortcuts, which do nothing there.
     void deutsches_kontextmenue() {
         gezeigt();
+        modus(1); // makes the number fields
         const QStringList deutsch{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
                                   "Einf&ügen",   "Löschen",           "Alles auswählen"};
         for (QLineEdit* feld :
@@ -1081,12 +1112,11 @@ private slots:
         teingabefeld* e = nullptr;
         eingabe_vorbereiten(feld, &e);
         if (QTest::currentTestFailed()) return;
-        auto& f = *f_;
         const QString vorher = e->text();
         dienste_->zwischenablage.inhalt = text;
         dienste_->zwischenablage.auswahl_inhalt = text;
-        const int zaehler = e == h_->formel_feld  ? f.verlauf(h_->formel_feld)->anzahl()
-                            : e == h_->menge_feld ? f.verlauf(h_->menge_feld)->anzahl()
+        const int zaehler = e == h_->formel_feld  ? formelverlauf().anzahl()
+                            : e == h_->menge_feld ? verlauf(tempfaenger::menge).anzahl()
                                                   : 0;
 
         if (weg == QStringLiteral("Kontextmenü")) {
@@ -1124,8 +1154,7 @@ private slots:
         QCOMPARE(e->text(), ergebnis);
         // A change runs the field's change handling (its history records it).
         if (e == h_->formel_feld || e == h_->menge_feld)
-            QCOMPARE(e == h_->formel_feld ? f.verlauf(h_->formel_feld)->anzahl()
-                                          : f.verlauf(h_->menge_feld)->anzahl(),
+            QCOMPARE(e == h_->formel_feld ? formelverlauf().anzahl() : verlauf(tempfaenger::menge).anzahl(),
                      zaehler + (ergebnis != vorher));
     }
 

@@ -15,7 +15,7 @@
 #include "finden.h"
 #include "hauptfenster_elemente.h"
 #include "kern/einstellungen.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/gleichungsuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
@@ -38,6 +38,7 @@ class test_hauptfenster_drucken : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> f_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
@@ -50,19 +51,26 @@ class test_hauptfenster_drucken : public QObject {
         return drucker().auftraege.front().texte_mit_ort();
     }
     void modus(int m) {
-        if (f_->modus() != static_cast<trechenmodus>(m)) h_->modus_gruppe->index_setzen(m);
+        if (sitzung_->modus != static_cast<trechenmodus>(m)) h_->modus_gruppe->index_setzen(m);
+        // The bottom panels may have been made now.
+        h_.emplace(*f_);
+    }
+    // The error code the equation overview shows.
+    QString uebersicht_fehlercode() const {
+        return test::finden<tpanel>(*u_, QStringLiteral("Panel1"))->text();
     }
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
         dienste_ = std::make_unique<ttestdienste>();
-        f_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
+        sitzung_ = std::make_unique<tsitzung>();
+        f_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
         h_.emplace(*f_);
-        u_ = std::make_unique<TGleichungsuebersicht>();
+        u_ = std::make_unique<TGleichungsuebersicht>(*sitzung_);
         f_->uebersicht_setzen(u_.get());
         // The program-wide error handler, as the program installs it with its windows.
-        fehlerbehandlung_installieren([this](const programmfehler& f) { u_->fehler_abfangen(f); });
+        fehlerbehandlung_installieren(
+            [this](const programmfehler&) { sitzung_->unbehandelten_fehler_melden(); });
         f_->show();
         QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
     }
@@ -71,6 +79,7 @@ private slots:
         u_.reset();
         h_.reset();
         f_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -98,7 +107,7 @@ private slots:
         dienste_->meldungen.antworten = {tantwort::ja};
         text_setzen(h_->formel_feld, QStringLiteral("H2 + O2 → H2O"));
         h_->berechnen_knopf->click();
-        QCOMPARE(f_->fehlercode(), 10);
+        QCOMPARE(sitzung_->fehlercode(), 10);
         h_->umrechnung_haken->click();
         waehlen(h_->einheit_gesucht_wahl, 6);
         QVERIFY(h_->gas_gruppe->index_setzen(1));
@@ -151,8 +160,8 @@ private slots:
         drucker().fehler_beim_beginnen = true;
         drucken_klicken();
         QVERIFY(dienste_->meldungen.gezeigt.isEmpty());
-        QCOMPARE(f_->fehlercode(), 200);
-        QCOMPARE(u_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
+        QCOMPARE(uebersicht_fehlercode(), QStringLiteral("200"));
     }
 };
 

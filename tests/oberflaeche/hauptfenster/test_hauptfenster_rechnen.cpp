@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,8 +22,9 @@
 #include "kern/ladung.h"
 #include "kern/umrechnung.h"
 #include "kern/zahlen.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/gleichungsuebersicht.h"
+#include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
 #include "plattform/ereignis.h"
@@ -41,11 +41,29 @@ QStringList eintraege(const QComboBox* c) {
     return t;
 }
 
-QStringList eintraege(const QListWidget* l) {
+// The coefficients of the compound lists as the session holds them (typed or accepted).
+QStringList koeffizienten(const tsitzung& sitzung) {
     QStringList t;
-    for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
+    for (const tkoeffizient& k : sitzung.faktor.koeffizienten)
+        t << QString::fromStdString(k.ziffern);
     return t;
+}
+
+// The sides of the compounds of the last evaluation: "+" left, "-" right.
+QStringList seiten(const tsitzung& sitzung) {
+    QStringList t;
+    if (sitzung.auswertung())
+        for (const tverbindung& v : sitzung.auswertung()->verbindungen)
+            t << (v.seite == tseite::links ? QStringLiteral("+") : QStringLiteral("-"));
+    return t;
+}
+
+// The units of the gas conditions as their selectors count them.
+int temperatureinheit(const tsitzung& sitzung) {
+    return einheit_index(sitzung.umrechnungswerte.gas.temperatureinheit);
+}
+int druckeinheit(const tsitzung& sitzung) {
+    return einheit_index(sitzung.umrechnungswerte.gas.druckeinheit);
 }
 
 // The user picks item i of a drop-down list.
@@ -77,6 +95,7 @@ class test_hauptfenster_rechnen : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> f_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
@@ -96,22 +115,22 @@ class test_hauptfenster_rechnen : public QObject {
         h_->berechnen_knopf->click();
     }
     void modus_waehlen(int modus) {
-        if (f_->modus() != static_cast<trechenmodus>(modus)) h_->modus_gruppe->index_setzen(modus);
-        QCOMPARE(f_->modus(), static_cast<trechenmodus>(modus));
+        if (sitzung_->modus != static_cast<trechenmodus>(modus)) h_->modus_gruppe->index_setzen(modus);
+        QCOMPARE(sitzung_->modus, static_cast<trechenmodus>(modus));
+        // The bottom panels may have been made now.
+        h_.emplace(*f_);
     }
-    // The factor panel filled by hand: compound 1 and 2 with their molar-mass texts, ratio 1.
+    // The factor panel filled through the session: compound 1 and 2 ("X") with their molar
+    // masses, ratio 1, and the factor computed.
     void faktorpanel(const char* m1, const char* m2) {
         modus_waehlen(1);
-        for (auto [formel, masse, text] : {std::tuple{h_->gefunden_wahl, h_->molmasse_gefunden_wahl, m1},
-                                           std::tuple{h_->gesucht_wahl, h_->molmasse_gesucht_wahl, m2}}) {
-            formel->clear();
-            formel->addItem(QStringLiteral("X"));
-            formel->setCurrentIndex(0);
-            masse->clear();
-            masse->addItem(QString::fromLatin1(text));
-            masse->setCurrentIndex(0);
+        for (auto [liste, masse] :
+             {std::pair{&sitzung_->faktor.gefunden, m1}, std::pair{&sitzung_->faktor.gesucht, m2}}) {
+            liste->eintraege = {{"X", QString::fromLatin1(masse).toDouble(), format_molmasse}};
+            liste->waehlen(0);
         }
-        f_->faktor_berechnen();
+        h_->faktorpanel->zeigen();
+        h_->faktorpanel->faktor_berechnen();
     }
     void panel_oeffnen() {
         if (!h_->umrechnung_haken->isChecked()) h_->umrechnung_haken->click();
@@ -120,16 +139,16 @@ class test_hauptfenster_rechnen : public QObject {
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
         dienste_ = std::make_unique<ttestdienste>();
-        f_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
+        sitzung_ = std::make_unique<tsitzung>();
+        f_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
         h_.emplace(*f_);
-        u_ = std::make_unique<TGleichungsuebersicht>();
+        u_ = std::make_unique<TGleichungsuebersicht>(*sitzung_);
         f_->uebersicht_setzen(u_.get());
         // The program-wide error handler, as the program installs it with its windows.
-        fehlerbehandlung_installieren([this](const programmfehler& f) {
+        fehlerbehandlung_installieren([this](const programmfehler&) {
             ++abgefangene_fehler_;
-            u_->fehler_abfangen(f);
+            sitzung_->unbehandelten_fehler_melden();
         });
     }
     void cleanup() {
@@ -137,6 +156,7 @@ private slots:
         u_.reset();
         h_.reset();
         f_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -151,35 +171,37 @@ private slots:
         QCOMPARE(eintraege(h_->gefunden_wahl), QStringList({"H2", "O2", "H2O"}));
         QCOMPARE(eintraege(h_->gesucht_wahl), eintraege(h_->gefunden_wahl));
         QCOMPARE(eintraege(h_->molmasse_gefunden_wahl),
-                 QStringList({"    2.0160", "   31.9980", "   18.0150"}));
+                 QStringList({"    2,0160", "   31,9980", "   18,0150"}));
         QCOMPARE(eintraege(h_->molmasse_gesucht_wahl), eintraege(h_->molmasse_gefunden_wahl));
-        QCOMPARE(eintraege(h_->koeffizienten_liste), QStringList({"2", "1", "2"}));
-        QCOMPARE(eintraege(h_->seiten_liste), QStringList({"+", "+", "-"}));
+        QCOMPARE(koeffizienten(*sitzung_), QStringList({"2", "1", "2"}));
+        QCOMPARE(seiten(*sitzung_), QStringList({"+", "+", "-"}));
         QCOMPARE(h_->gefunden_wahl->currentIndex(), 0);
         QCOMPARE(h_->gesucht_wahl->currentIndex(), 1);
-        QCOMPARE(h_->molmasse_gesucht_wahl->currentText(), QStringLiteral("   31.9980"));
+        QCOMPARE(h_->molmasse_gesucht_wahl->currentText(), QStringLiteral("   31,9980"));
         QCOMPARE(h_->verhaeltnis_gefunden_wahl->currentText(), QStringLiteral("2"));
         QCOMPARE(h_->verhaeltnis_gesucht_wahl->currentText(), QStringLiteral("1"));
         QCOMPARE(h_->verhaeltnis_feld->text(), QStringLiteral("   2,00000"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("    7,9360"));
         QCOMPARE(h_->gefunden_anzeige->text(), QStringLiteral("H2"));
         QCOMPARE(h_->gesucht_anzeige->text(), QStringLiteral("O2"));
-        QCOMPARE(f_->fehlercode(), 10);
-        QCOMPARE(u_->fehlercode(), 10);
+        QCOMPARE(sitzung_->fehlercode(), 10);
+        QCOMPARE(uebersicht_fehlercode(), QStringLiteral("10"));
         QCOMPARE(test::finden<QPlainTextEdit>(*u_, QStringLiteral("Memo2"))->toPlainText(),
                  QStringLiteral("2*H2 + O2 → 2*H2O"));
         QVERIFY(!h_->gleichungsuebersicht_knopf->isHidden());
         QVERIFY(!h_->alle_faktoren_knopf->isHidden());
 
         // The factor overview holds the accepted coefficients and the corrected equation.
-        const auto& t = f_->faktorenuebersicht();
-        QCOMPARE(t.ueberschrift(), std::string("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
-        QCOMPARE(zeile(t.verbindungstabelle()[1]), std::string("|H2|    2.0160|         2"));
-        QCOMPARE(t.faktortabelle().zelle(1, 3), std::string("    8,9360"));
-        QCOMPARE(t.faktortabelle().zelle(2, 2), std::string("    1,0000"));
-        const tfaktorquelle quelle = t.faktorquelle();
-        QCOMPARE(quelle.koeffizienten, (std::vector<std::int32_t>{2, 1, 2}));
-        QCOMPARE(quelle.faktor(0, 2), std::string("    8,9360"));
+        const tfaktorenuebersicht& t = sitzung_->faktorenuebersicht();
+        QCOMPARE(faktorenuebersicht_ueberschrift(t), std::string("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
+        QCOMPARE(zeile(verbindungstabelle_zeile(t.verbindungen[0], einheitlich(trenner_komma))),
+                 std::string("|H2|    2,0160|         2"));
+        QCOMPARE(faktortabelle_zelle(t.faktortabelle, 1, 3, trenner_komma), std::string("    8,9360"));
+        QCOMPARE(faktortabelle_zelle(t.faktortabelle, 2, 2, trenner_komma), std::string("    1,0000"));
+        std::vector<std::optional<std::int32_t>> anzahlen;
+        for (const tfaktorverbindung& v : t.faktortabelle.verbindungen())
+            anzahlen.push_back(v.anzahl);
+        QCOMPARE(anzahlen, (std::vector<std::optional<std::int32_t>>{2, 1, 2}));
 
         // Another compound 2 takes its molar mass and coefficient.
         waehlen(h_->gesucht_wahl, 2);
@@ -194,14 +216,16 @@ private slots:
         dienste_->meldungen.antworten = {tantwort::nein};
         gleichung(QStringLiteral("H2 + O2 → H2O"));
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("H2 + O2 → H2O"));
-        QCOMPARE(eintraege(h_->koeffizienten_liste), QStringList({"1", "1", "1"}));
+        QCOMPARE(koeffizienten(*sitzung_), QStringList({"1", "1", "1"}));
         QCOMPARE(h_->verhaeltnis_gefunden_wahl->currentText(), QStringLiteral("1"));
         QCOMPARE(h_->verhaeltnis_feld->text(), QStringLiteral("   1,00000"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("   15,8720"));
-        QCOMPARE(f_->fehlercode(), 10);
-        QCOMPARE(f_->faktorenuebersicht().ueberschrift(), std::string("Reaktionsgleichung: H2 + O2 → H2O"));
-        QCOMPARE(zeile(f_->faktorenuebersicht().verbindungstabelle()[3]),
-                 std::string("|H2O|   18.0150|         1"));
+        QCOMPARE(sitzung_->fehlercode(), 10);
+        QCOMPARE(faktorenuebersicht_ueberschrift(sitzung_->faktorenuebersicht()),
+                 std::string("Reaktionsgleichung: H2 + O2 → H2O"));
+        QCOMPARE(zeile(verbindungstabelle_zeile(sitzung_->faktorenuebersicht().verbindungen[2],
+                                                einheitlich(trenner_komma))),
+                 std::string("|H2O|   18,0150|         1"));
     }
 
     // The blank rule of the input line and an equation without correction: no box, code 0.
@@ -209,13 +233,13 @@ private slots:
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
         QVERIFY(meldungen().isEmpty());
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
-        QCOMPARE(f_->fehlercode(), 0);
+        QCOMPARE(sitzung_->fehlercode(), 0);
         u_->show();
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("0"));
     }
 
-    // A refused equation: the message, empty lists apart from the first side, the factor overview
-    // of the evaluation before.
+    // A refused equation: the message, empty lists and no compounds read, the factor overview of
+    // the evaluation before.
     void abgelehnte_gleichung() {
         gleichung(QStringLiteral("H2 + O2 → H2O")); // answered No
         gleichung(QStringLiteral("H2 + O2 -> H2O"));
@@ -223,10 +247,11 @@ private slots:
         QCOMPARE(dienste_->meldungen.gezeigt.last().art, tmeldungsart::fehler);
         QCOMPARE(h_->gefunden_wahl->count(), 0);
         QCOMPARE(h_->molmasse_gesucht_wahl->count(), 0);
-        QCOMPARE(h_->koeffizienten_liste->count(), 0);
-        QCOMPARE(eintraege(h_->seiten_liste), QStringList{"+"});
-        QCOMPARE(f_->fehlercode(), 0);
-        QCOMPARE(f_->faktorenuebersicht().ueberschrift(), std::string("Reaktionsgleichung: H2 + O2 → H2O"));
+        QCOMPARE(koeffizienten(*sitzung_), QStringList{});
+        QCOMPARE(seiten(*sitzung_), QStringList{});
+        QCOMPARE(sitzung_->fehlercode(), 0);
+        QCOMPARE(faktorenuebersicht_ueberschrift(sitzung_->faktorenuebersicht()),
+                 std::string("Reaktionsgleichung: H2 + O2 → H2O"));
         // The digit-blank rule has put a "*" before the "->".
         QCOMPARE(test::finden<QPlainTextEdit>(*u_, QStringLiteral("Memo1"))->toPlainText(),
                  QStringLiteral("H2 + O2*-> H2O"));
@@ -241,11 +266,10 @@ private slots:
         QCOMPARE(meldungen(), QStringList{qtext(meldung_keine_korrektur)});
         QCOMPARE(dienste_->meldungen.gezeigt[0].art, tmeldungsart::warnung);
         QCOMPARE(dienste_->meldungen.gezeigt[0].knoepfe, tknoepfe::ok);
-        QCOMPARE(f_->fehlercode(), 200);
-        QCOMPARE(u_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("200"));
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("CO + C2O2 → CO2"));
-        QCOMPARE(eintraege(h_->koeffizienten_liste), QStringList({"1", "1", "1"}));
+        QCOMPARE(koeffizienten(*sitzung_), QStringList({"1", "1", "1"}));
         QVERIFY(!h_->alle_faktoren_knopf->isHidden());
 
         // An unknown symbol: its message first, then the box of the failed check; the sought
@@ -254,9 +278,9 @@ private slots:
         gleichung(QStringLiteral("H2 + Qq → H2O"));
         QCOMPARE(meldungen(), QStringList({QStringLiteral("Qq bezeichnet kein gültiges Element!"),
                                            qtext(meldung_keine_korrektur)}));
-        QCOMPARE(h_->molmasse_gesucht_wahl->currentText(), QStringLiteral("    0.0000"));
+        QCOMPARE(h_->molmasse_gesucht_wahl->currentText(), QStringLiteral("    0,0000"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("    0,0000"));
-        QCOMPARE(f_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
     }
 
     // A typed coefficient beyond 32 bits still gets the question. Yes takes the computed
@@ -268,9 +292,9 @@ private slots:
         gleichung(gleichung_text);
         QCOMPARE(meldungen(), QStringList{qtext(meldung_korrektur_frage)});
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
-        QCOMPARE(f_->fehlercode(), 10);
+        QCOMPARE(sitzung_->fehlercode(), 10);
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("10"));
-        QCOMPARE(f_->faktorenuebersicht().ueberschrift(),
+        QCOMPARE(faktorenuebersicht_ueberschrift(sitzung_->faktorenuebersicht()),
                  std::string("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("    7,9360"));
         QVERIFY(!h_->alle_faktoren_knopf->isHidden());
@@ -281,8 +305,7 @@ private slots:
         gleichung(gleichung_text);
         QCOMPARE(meldungen(), QStringList{qtext(meldung_korrektur_frage)});
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("99999999999*H2 + O2 → H2O"));
-        QCOMPARE(f_->fehlercode(), 200);
-        QCOMPARE(u_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("200"));
         QVERIFY(h_->alle_faktoren_knopf->isHidden());
 
@@ -291,7 +314,7 @@ private slots:
         modus_waehlen(1);
         gleichung(QStringLiteral("99999999999 H2O + H2 → O2"));
         QCOMPARE(meldungen(), QStringList{qtext(meldung_keine_korrektur)});
-        QCOMPARE(f_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("200"));
         QVERIFY(h_->alle_faktoren_knopf->isHidden());
     }
@@ -304,7 +327,7 @@ private slots:
         h_->berechnen_knopf->click();
         text_setzen(h_->formel_feld, QStringLiteral("O2"));
         h_->gesucht_berechnen_knopf->click();
-        QCOMPARE(h_->molmasse_gefunden_wahl->currentText(), QStringLiteral("     2.01600"));
+        QCOMPARE(h_->molmasse_gefunden_wahl->currentText(), QStringLiteral("     2,01600"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("   15,8720"));
         QCOMPARE(h_->gesucht_anzeige->text(), QStringLiteral("O2"));
 
@@ -325,8 +348,7 @@ private slots:
         QCOMPARE(meldungen().size(), gezeigt);
         QCOMPARE(h_->verhaeltnis_feld->text(), QStringLiteral("   3,00000"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("    5,2907"));
-        QCOMPARE(f_->fehlercode(), 200);
-        QCOMPARE(u_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("200"));
 
         // An empty ratio field fails the same way; the conversion names keep their texts.
@@ -435,7 +457,7 @@ private slots:
         QCOMPARE(h_->menge_gesucht_anzeige->text(), menge_gesucht);
         if (!mol_gesucht.isEmpty()) QCOMPARE(h_->mol_gesucht_anzeige->text(), mol_gesucht);
         QCOMPARE(h_->gefunden_anzeige->text(), QStringLiteral("X"));
-        QCOMPARE(f_->fehlercode(), 0);
+        QCOMPARE(sitzung_->fehlercode(), 0);
         QVERIFY(h_->alle_ergebnisse_knopf->isHidden()); // only in the equation mode
     }
 
@@ -448,7 +470,7 @@ private slots:
         const QString vorher = h_->menge_gesucht_anzeige->text();
         tippen(h_->verhaeltnis_feld, QString());
         QCOMPARE(h_->menge_gesucht_anzeige->text(), vorher);
-        QCOMPARE(f_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(uebersicht_fehlercode(), QStringLiteral("200"));
         QVERIFY(meldungen().isEmpty());
     }
@@ -478,15 +500,15 @@ private slots:
         QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("      0,00"));
         waehlen(h_->temperatureinheit_wahl, 2);
         QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("     32,00"));
-        QCOMPARE(f_->gasbedingungen().temperatureinheit_vorher(), 2);
+        QCOMPARE(temperatureinheit(*sitzung_), 2);
         waehlen(h_->temperatureinheit_wahl,
                 2); // the remembered unit: nothing converted
         QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("     32,00"));
 
         QVERIFY(h_->gas_gruppe->index_setzen(0));
-        QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("273.15"));
+        QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("273,15"));
         QCOMPARE(h_->temperatureinheit_wahl->currentText(), QStringLiteral("K"));
-        QCOMPARE(f_->gasbedingungen().temperatureinheit_vorher(), 0);
+        QCOMPARE(temperatureinheit(*sitzung_), 0);
         QVERIFY(h_->gas_gruppe->index_setzen(1));
         waehlen(h_->temperatureinheit_wahl, 2);
         QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("     32,27"));
@@ -497,14 +519,15 @@ private slots:
         QCOMPARE(h_->druck_feld->text(), QStringLiteral("     14,70"));
         waehlen(h_->druckeinheit_wahl, 5);
         QCOMPARE(h_->druck_feld->text(), QStringLiteral("   1013,53"));
-        QCOMPARE(f_->gasbedingungen().druckeinheit_vorher(), 5);
+        QCOMPARE(druckeinheit(*sitzung_), 5);
 
         // The result follows the converted fields: 32,27 °F and 1013,53 mbar.
         text_setzen(h_->menge_feld, QStringLiteral("2.0159"));
-        QCOMPARE(
-            h_->menge_gesucht_anzeige->text(),
-            qtext(zahl_anzeigen(2.0159 / 18.0153 * 22.41383 / bedingungsfaktor(32.27, 2, 1013.53, 5), 5, 0)));
-        QCOMPARE(f_->fehlercode(), 0);
+        const tgasbedingungen bedingungen{true, 32.27, *temperatureinheit_an(2), 1013.53,
+                                          *druckeinheit_an(5)};
+        QCOMPARE(h_->menge_gesucht_anzeige->text(),
+                 qtext(zahl_anzeigen(2.0159 / 18.0153 * 22.41383 / bedingungsfaktor(bedingungen), 5, 0)));
+        QCOMPARE(sitzung_->fehlercode(), 0);
     }
 
     // A number that the new unit cannot hold: the error is reported, the field keeps its number and
@@ -518,11 +541,10 @@ private slots:
             QComboBox* wahl;
             QLineEdit* feld;
             int neue_einheit;
-            int (tgasbedingungen_gruppe::*vorher)() const;
+            int (*einheit)(const tsitzung&);
         } faelle[] = {
-            {h_->druckeinheit_wahl, h_->druck_feld, 1, &tgasbedingungen_gruppe::druckeinheit_vorher},
-            {h_->temperatureinheit_wahl, h_->temperatur_feld, 2,
-             &tgasbedingungen_gruppe::temperatureinheit_vorher},
+            {h_->druckeinheit_wahl, h_->druck_feld, 1, &druckeinheit},
+            {h_->temperatureinheit_wahl, h_->temperatur_feld, 2, &temperatureinheit},
         };
         for (const auto& fall : faelle) {
             text_setzen(fall.feld, QStringLiteral("1e308"));
@@ -531,7 +553,7 @@ private slots:
             QCOMPARE(abgefangene_fehler_, fehler_vorher + 1);
             QCOMPARE(fall.feld->text(), QStringLiteral("1e308"));
             QCOMPARE(fall.wahl->currentIndex(), 0);
-            QCOMPARE((f_->gasbedingungen().*fall.vorher)(), 0);
+            QCOMPARE(fall.einheit(*sitzung_), 0);
         }
     }
 
@@ -555,13 +577,13 @@ private slots:
 
         waehlen(h_->einheit_gefunden_wahl, 6);
         QVERIFY(!r->isHidden());
-        QCOMPARE(f_->einheitenfaktor_gefunden(), 0.001);
+        QCOMPARE(grundfaktor(sitzung_->umrechnungswerte.einheit_gefunden), 0.001);
         r->index_setzen(1);
         felder_sichtbar(true);
         waehlen(h_->einheit_gefunden_wahl, 4);
         QVERIFY(r->isHidden());
         felder_sichtbar(true); // only the group follows the units
-        QCOMPARE(f_->einheitenfaktor_gefunden(), 1000000.0);
+        QCOMPARE(grundfaktor(sitzung_->umrechnungswerte.einheit_gefunden), 1000000.0);
 
         // Another compound puts both units on "g".
         waehlen(h_->einheit_gesucht_wahl, 8);
@@ -569,8 +591,8 @@ private slots:
         waehlen(h_->gefunden_wahl, 0);
         QCOMPARE(h_->einheit_gefunden_wahl->currentIndex(), 0);
         QCOMPARE(h_->einheit_gesucht_wahl->currentIndex(), 0);
-        QCOMPARE(f_->einheitenfaktor_gefunden(), 1.0);
-        QCOMPARE(f_->einheitenfaktor_gesucht(), 1.0);
+        QCOMPARE(grundfaktor(sitzung_->umrechnungswerte.einheit_gefunden), 1.0);
+        QCOMPARE(grundfaktor(sitzung_->umrechnungswerte.einheit_gesucht), 1.0);
         QVERIFY(r->isHidden());
 
         // Opening the panel again: normal conditions, fields hidden.
@@ -596,7 +618,7 @@ private slots:
         QVERIFY(h_->gas_gruppe->isHidden());
         QVERIFY(h_->temperatur_feld->isHidden());
         QCOMPARE(h_->menge_gesucht_anzeige->text(), QStringLiteral("   0,11190"));
-        QCOMPARE(f_->fehlercode(), 0);
+        QCOMPARE(sitzung_->fehlercode(), 0);
     }
 
     // A reset of the conditions that cannot be computed (molar mass 0 of the sought compound) ends
@@ -611,7 +633,7 @@ private slots:
         const int fehler_vorher = abgefangene_fehler_;
         panel_oeffnen();
         QCOMPARE(abgefangene_fehler_, fehler_vorher + 1);
-        QCOMPARE(f_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(h_->einheit_gefunden_wahl->currentIndex(), 0);
         QCOMPARE(h_->gas_gruppe->index(), 0);
         QVERIFY(h_->gas_gruppe->isHidden());
@@ -633,6 +655,24 @@ private slots:
         modus_waehlen(1);
         QVERIFY(h_->alle_faktoren_knopf->isHidden());
         QVERIFY(h_->alle_ergebnisse_knopf->isHidden());
+    }
+
+    // "alle Ergebnisse" opens the quantities overview for the input line and the found compound
+    // with its amount and unit.
+    void alle_ergebnisse_oeffnen() {
+        TMengenuebersicht mengen(*sitzung_, *f_);
+        f_->ergebnisfenster_setzen(nullptr, nullptr, &mengen);
+        modus_waehlen(2);
+        panel_oeffnen();
+        text_setzen(h_->menge_feld, QStringLiteral("4"));
+        gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
+        QStringList gezeigt;
+        QTimer::singleShot(0, &mengen, [&] {
+            gezeigt << mengen.gleichung() << mengen.verbindung() << mengen.menge() << mengen.einheit();
+            mengen.reject();
+        });
+        h_->alle_ergebnisse_knopf->click();
+        QCOMPARE(gezeigt, (QStringList{"2*H2 + O2 → 2*H2O", "H2", "   4,00000", "g"}));
     }
 
     // Cu^2+ + 2 e^- -> Cu: the electron has no molar mass, so no factor and no mass, but its mol;
@@ -675,7 +715,7 @@ private slots:
         QCOMPARE(ladung->text(), QStringLiteral("Ion, Ladung: 2-"));
         // The composition window and its printout name the ion with its charge.
         text_setzen(h_->formel_feld, QStringLiteral("SO\u2084\u00b2\u207b"));
-        QCOMPARE(f_->molmassenangabe().formel, QStringLiteral("SO4^2-  (Ladung 2-)"));
+        QCOMPARE(h_->formelzeile->molmassenangabe().formel, QStringLiteral("SO4^2-  (Ladung 2-)"));
         text_setzen(h_->formel_feld, QStringLiteral("H2O"));
         h_->berechnen_knopf->click();
         QVERIFY(ladung->isHidden());
@@ -752,7 +792,7 @@ private slots:
         QCOMPARE(h_->verhaeltnis_feld->text(), QStringLiteral("1"));
         QCOMPARE(h_->faktor_anzeige->text(), QStringLiteral("    0,1119"));
         QCOMPARE(h_->menge_gesucht_anzeige->text(), QStringLiteral("   0,27975"));
-        QCOMPARE(f_->fehlercode(), 0);
+        QCOMPARE(sitzung_->fehlercode(), 0);
     }
 
     // Inside an evaluation the factor changes without converting; the one conversion after it
@@ -766,10 +806,10 @@ private slots:
         dienste_->meldungen.antworten = {tantwort::ja};
         gleichung(QStringLiteral("H2 + O2 → H2O"));
         QCOMPARE(h_->formel_feld->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
-        QCOMPARE(f_->faktorenuebersicht().ueberschrift(),
+        QCOMPARE(faktorenuebersicht_ueberschrift(sitzung_->faktorenuebersicht()),
                  std::string("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
         QVERIFY(!h_->alle_faktoren_knopf->isHidden());
-        QCOMPARE(f_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QVERIFY(meldungen().size() == 1);
     }
 

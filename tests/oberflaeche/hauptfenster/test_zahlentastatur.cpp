@@ -11,7 +11,7 @@
 #include "finden.h"
 #include "hauptfenster_elemente.h"
 #include "lesbarkeit.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "oberflaeche/hauptfenster/zahlentastatur.h"
 #include "testdoppel.h"
@@ -22,6 +22,7 @@ class test_zahlentastatur : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> haupt_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
@@ -33,6 +34,8 @@ class test_zahlentastatur : public QObject {
         t->click();
     }
     QString trenntaste() const { return pad_->findChild<QPushButton*>(QStringLiteral("BitBtn11"))->text(); }
+    // The edit history of a field the pad types into.
+    const teingabeverlauf& verlauf(tempfaenger feld) const { return h_->umrechnungspanel->verlauf(feld); }
 
 private slots:
     void initTestCase() {
@@ -41,9 +44,11 @@ private slots:
     }
 
     void init() {
-        einstellungen() = teinstellungen{};
         dienste_ = std::make_unique<ttestdienste>();
-        haupt_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
+        sitzung_ = std::make_unique<tsitzung>();
+        haupt_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        // The factor mode makes the conversion panel with its number fields.
+        test::thauptfenster_elemente(*haupt_).modus_gruppe->index_setzen(1);
         h_.emplace(*haupt_);
         pad_ = new TZahlentastatur(*haupt_, *haupt_);
         haupt_->tastatur_setzen(pad_);
@@ -51,6 +56,7 @@ private slots:
     void cleanup() {
         h_.reset();
         haupt_.reset(); // deletes the pad with it
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -62,34 +68,34 @@ private slots:
         QVERIFY(pad_->isVisible());
         QVERIFY(pad_->empfaenger() == tempfaenger::menge);
         QCOMPARE(h_->menge_feld->text(), QString());
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 1);
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->eintrag(1), QString());
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);
+        QCOMPARE(verlauf(tempfaenger::menge).eintrag(1), QString());
 
         taste("BitBtn2");
         taste("BitBtn5");
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("25"));
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 3);
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->eintrag(2), QStringLiteral("2"));
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->eintrag(3), QStringLiteral("25"));
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 3);
+        QCOMPARE(verlauf(tempfaenger::menge).eintrag(2), QStringLiteral("2"));
+        QCOMPARE(verlauf(tempfaenger::menge).eintrag(3), QStringLiteral("25"));
 
         taste("BitBtn15");
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("2"));
         taste("BitBtn15");
         QCOMPARE(h_->menge_feld->text(), QString());
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 1);
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);
         taste("BitBtn15"); // entry 0 is empty too: nothing changes, the flag stays set
         QCOMPARE(h_->menge_feld->text(), QString());
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 0);
-        QVERIFY(haupt_->verlauf(h_->menge_feld)->zuruecknahme_offen());
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 0);
+        QVERIFY(verlauf(tempfaenger::menge).zuruecknahme_offen());
 
         taste("BitBtn7");
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("7"));
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 0);
-        QVERIFY(!haupt_->verlauf(h_->menge_feld)->zuruecknahme_offen());
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 0);
+        QVERIFY(!verlauf(tempfaenger::menge).zuruecknahme_offen());
         taste("BitBtn8");
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("78"));
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 1);
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->eintrag(1), QStringLiteral("78"));
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);
+        QCOMPARE(verlauf(tempfaenger::menge).eintrag(1), QStringLiteral("78"));
     }
 
     // Every key's caption reads whole, also with the wider fallback face.
@@ -104,10 +110,10 @@ private slots:
     void oeffnen_auf_leeres_feld_merkt_einmal() {
         h_->menge_tastatur_knopf->click();
         pad_->close();
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 1);
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);
         h_->menge_tastatur_knopf->click();
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl(), 2);
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->eintrag(2), QString());
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 2);
+        QCOMPARE(verlauf(tempfaenger::menge).eintrag(2), QString());
     }
 
     // The pad ignores the key filter: "-" and the separator reach every receiver, and each key
@@ -124,36 +130,36 @@ private slots:
         QFETCH(int, empfaenger);
         QFETCH(int, trenner);
         QFETCH(QString, erwartet);
-        einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
+        sitzung_->einstellungen().trenner_anzeige = static_cast<std::uint8_t>(trenner);
         QPushButton* oeffnen[] = {h_->menge_tastatur_knopf, h_->temperatur_tastatur_knopf,
                                   h_->druck_tastatur_knopf};
         oeffnen[empfaenger]->click();
         auto* feld = test::finden<QLineEdit>(*haupt_, QStringList{"Edit3", "Edit4", "Edit5"}.at(empfaenger));
         QCOMPARE(feld->text(), QString());
-        const teingabeverlauf* verlauf = haupt_->verlauf(feld);
-        const int vorher = verlauf->anzahl();
+        const teingabeverlauf& v = verlauf(static_cast<tempfaenger>(empfaenger));
+        const int vorher = v.anzahl();
         for (const char* t : {"BitBtn12", "BitBtn1", "BitBtn11", "BitBtn5"})
             taste(t);
         QCOMPARE(feld->text(), erwartet);
-        QCOMPARE(verlauf->anzahl() - vorher, 4);
+        QCOMPARE(v.anzahl() - vorher, 4);
     }
 
     // The separator key follows the display setting each time the pad becomes visible; pressing
     // another pad button while it is visible only moves it and changes the receiver.
     void zweites_oeffnen_waehrend_sichtbar() {
         haupt_->move(100, 50);
-        einstellungen().trenner_anzeige = 1;
+        sitzung_->einstellungen().trenner_anzeige = 1;
         h_->menge_tastatur_knopf->click();
         QCOMPARE(trenntaste(), QStringLiteral("."));
         QCOMPARE(pad_->pos(), QPoint(100 + 149, 50 + 570));
 
-        einstellungen().trenner_anzeige = 0;
+        sitzung_->einstellungen().trenner_anzeige = 0;
         h_->druck_tastatur_knopf->click();
         QVERIFY(pad_->empfaenger() == tempfaenger::druck);
         QCOMPARE(pad_->pos(), QPoint(100 + 720, 50 + 570));
         QCOMPARE(trenntaste(), QStringLiteral("."));
         QCOMPARE(h_->druck_feld->text(), QStringLiteral("1013,25"));
-        QCOMPARE(haupt_->verlauf(h_->druck_feld)->anzahl(), 0);
+        QCOMPARE(verlauf(tempfaenger::druck).anzahl(), 0);
         taste("BitBtn3");
         QCOMPARE(h_->druck_feld->text(), QStringLiteral("1013,253"));
 
@@ -170,12 +176,12 @@ private slots:
     void c_leert_das_feld() {
         h_->temperatur_tastatur_knopf->click();
         taste("BitBtn4");
-        const int vorher = haupt_->verlauf(h_->temperatur_feld)->anzahl();
+        const int vorher = verlauf(tempfaenger::temperatur).anzahl();
         taste("BitBtn16");
         QCOMPARE(h_->temperatur_feld->text(), QString());
-        QCOMPARE(haupt_->verlauf(h_->temperatur_feld)->anzahl(), vorher + 1);
+        QCOMPARE(verlauf(tempfaenger::temperatur).anzahl(), vorher + 1);
         taste("BitBtn16");
-        QCOMPARE(haupt_->verlauf(h_->temperatur_feld)->anzahl(), vorher + 1);
+        QCOMPARE(verlauf(tempfaenger::temperatur).anzahl(), vorher + 1);
     }
 
     // Without a receiver the pad is inert.
@@ -187,8 +193,8 @@ private slots:
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("1"));
         QCOMPARE(h_->temperatur_feld->text(), QStringLiteral("273,15"));
         QCOMPARE(h_->druck_feld->text(), QStringLiteral("1013,25"));
-        QCOMPARE(haupt_->verlauf(h_->menge_feld)->anzahl() + haupt_->verlauf(h_->temperatur_feld)->anzahl() +
-                     haupt_->verlauf(h_->druck_feld)->anzahl(),
+        QCOMPARE(verlauf(tempfaenger::menge).anzahl() + verlauf(tempfaenger::temperatur).anzahl() +
+                     verlauf(tempfaenger::druck).anzahl(),
                  0);
     }
 };
