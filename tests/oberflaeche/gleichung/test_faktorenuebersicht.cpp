@@ -166,7 +166,7 @@ private slots:
     }
 
     // 2*H2 + O2 -> 2*H2O: H2 to H2O is (2 * 18.015) / (2 * 2.016), O2 to H2O (2 * 18.015) / 31.998,
-    // the diagonal 1. The window follows every filling, with the display separator of the time.
+    // the diagonal 1. The window follows every filling, with the display separator of its time.
     void faktoren_einer_gleichung() {
         dienste_->meldungen.antworten = {tantwort::ja};
         gleichung(QStringLiteral("H2 + O2 → H2O"));
@@ -180,7 +180,12 @@ private slots:
                                                          {"O2", "    0,1260", "    1,0000", "    1,1260"},
                                                          {"H2O", "    0,1119", "    0,8881", "    1,0000"}}));
 
+        // Another display separator: the tables keep theirs until the next filling.
         sitzung_->einstellungen().trenner_anzeige = 1;
+        f_->show();
+        QCOMPARE(f_->verbindungszeilen()[1], (QStringList{"H2", "    2,0160", "         2"}));
+        QCOMPARE(f_->faktorzeilen()[1], (QStringList{"H2", "    1,0000", "    7,9360", "    8,9360"}));
+        f_->hide();
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
         QCOMPARE(f_->verbindungszeilen()[1], (QStringList{"H2", "    2.0160", "         2"}));
         QCOMPARE(f_->faktorzeilen()[1], (QStringList{"H2", "    1.0000", "    7.9360", "    8.9360"}));
