@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -123,12 +122,6 @@ void TMengenuebersicht::aufbauen() {
     raster_aufbauen();
     bedingungen_aufbauen();
 
-    kopie_text_ = new QPlainTextEdit(this);
-    kopie_text_->setObjectName(QStringLiteral("Memo1"));
-    kopie_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    kopie_text_->setGeometry(0, 0, 10, 10);
-    kopie_text_->hide();
-
     gasgruppe_takt_ = new QTimer(this);
     gasgruppe_takt_->setObjectName(QStringLiteral("Timer1"));
     gasgruppe_takt_->setInterval(500);
@@ -203,6 +196,7 @@ void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
     // unchanged clicks nothing.
     gasgruppe_zeigen(gas);
     // 4.
+    gleichung_ = utf8(vorgabe.gleichung);
     gleichung_anzeige_->setText(vorgabe.gleichung);
     panel_beschriften(verbindung_anzeige_, vorgabe.gefundene_formel);
     zustand_.gegebene_formel = utf8(vorgabe.gefundene_formel);
@@ -341,9 +335,7 @@ void TMengenuebersicht::alles_kopieren() {
     const qsizetype anzahl = kopf.size() + modell_->gitterzeilen();
     const std::optional<QString> text =
         zeilen_zusammensetzen(anzahl, zeile, 100 * anzahl, fortschritt_, this, windowTitle());
-    if (!text) return;
-    kopie_text_->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    zwischenablage_setzen(*text);
+    if (text) zwischenablage_setzen(*text);
 }
 
 void TMengenuebersicht::mengen_drucken() {
@@ -373,8 +365,7 @@ std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
     // The equation the tables were filled for; the one shown when that does not fit them.
     const tfaktorenuebersicht& tabellen = sitzung_.faktorenuebersicht();
     std::optional<std::vector<tumsatzstoff>> stoffe;
-    for (const std::string& gleichung :
-         {tabellen.gleichung.value_or(std::string()), utf8(gleichung_anzeige_->text())}) {
+    for (const std::string& gleichung : {tabellen.gleichung.value_or(std::string()), gleichung_}) {
         if (const auto seiten = seiten_lesen(gleichung)) stoffe = umsatzstoffe_bilden(tabellen, *seiten);
         if (stoffe) {
             v.gleichung = qtext(gleichung);

@@ -284,6 +284,8 @@ private slots:
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->itemText(6),
                  QStringLiteral("mm Hg"));
         QCOMPARE(s.gasgruppe_takt->interval(), 500);
+        // No hidden control keeps what was copied.
+        QVERIFY(!m_->findChild<QWidget*>(QStringLiteral("Memo1")));
         QCOMPARE(test::finden<QPushButton>(*m_, QStringLiteral("BitBtn13"))->toolTip(),
                  QStringLiteral("Daten aus der Zwischenablage einfügen"));
         const QList<QToolButton*> knoepfe{s.schliessen_knopf,    s.drucken_knopf,  s.druckereinstellung_knopf,
