@@ -270,6 +270,7 @@ void TFormelcheck::handler_verbinden() {
 }
 
 void TFormelcheck::formel_setzen(const QString& formel) {
+    formel_ = utf8(formel);
     formel_anzeige_->setText(formel);
 }
 

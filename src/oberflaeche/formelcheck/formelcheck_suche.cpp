@@ -91,8 +91,7 @@ void TFormelcheck::ladung_einfuegen() {
 
 void TFormelcheck::test_starten() {
     zuruecksetzen();
-    const tanalyse analyse =
-        elementgruppen_lesen(sitzung_.elementtabelle(), utf8(formel_anzeige_->text()), gefunden_);
+    const tanalyse analyse = elementgruppen_lesen(sitzung_.elementtabelle(), formel_, gefunden_);
     if (!analyse.ok()) {
         // The formula is refused: no search, the result panel stays empty.
         fehlermeldung(qtext(analyse.fehler));
