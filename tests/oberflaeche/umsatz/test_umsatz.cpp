@@ -322,6 +322,35 @@ private slots:
         QCOMPARE(meldung(), QString());
     }
 
+    // Two products of one formula: the yield is that of the product chosen, in its row's unit.
+    void ausbeute_des_gewaehlten_produkts() {
+        using enum tmengeneinheit;
+        tumsatzvorgabe v;
+        v.gleichung = QStringLiteral("H2 + Cl2 → HCl + HCl");
+        v.stoffe = {{"H2", 1, 2.016, tseite::links, zahleingabe("2,016"), gramm},
+                    {"Cl2", 1, 70.906, tseite::links, {}, gramm},
+                    {"HCl", 1, 36.461, tseite::rechts, {}, gramm},
+                    {"HCl", 1, 36.461, tseite::rechts, {}, kilogramm}};
+        w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
+        w_->fuellen(v);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        auto* produkt = element<QComboBox>(QStringLiteral("ausbeute_stoff_wahl"));
+        QCOMPARE(produkt->count(), 2);
+        // 1 mol H2 gives 1 mol, 36,461 g, in each HCl row.
+        tippen(element<teingabefeld>(QStringLiteral("ausbeute_menge_feld")), QStringLiteral("18,2305"));
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_einheit_anzeige"))->text(), QStringLiteral("g"));
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_anzeige"))->text(),
+                 QStringLiteral("Ausbeute: 50,00 %"));
+        produkt->setCurrentIndex(1);
+        emit produkt->activated(1);
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_einheit_anzeige"))->text(), QStringLiteral("kg"));
+        tippen(element<teingabefeld>(QStringLiteral("ausbeute_menge_feld")), QStringLiteral("0,0182305"));
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_anzeige"))->text(),
+                 QStringLiteral("Ausbeute: 50,00 %"));
+        QCOMPARE(meldung(), QString());
+    }
+
     void bedingungen_aendern_die_figuren() {
         oeffnen("2 H2 + O2 → 2 H2O", "4");
         auto* gruppe = test::finden<tradiogruppe>(*w_, QStringLiteral("RadioGroup2"));
