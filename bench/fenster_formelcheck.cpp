@@ -13,7 +13,7 @@
 
 #include "gemeinsam/mitgelieferte_tabelle.h"
 #include "oberflaeche/formelcheck/formelcheck.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "plattform/aenderung.h"
 
 namespace {
@@ -40,8 +40,9 @@ TFormelcheck& fenster() {
     }();
     (void)app;
     static TFormelcheck* f = [] {
-        elementtabelle() = testhilfe::mitgelieferte_tabelle();
-        auto* w = new TFormelcheck;
+        auto* sitzung = new tsitzung;
+        sitzung->elementtabelle() = testhilfe::mitgelieferte_tabelle();
+        auto* w = new TFormelcheck(*sitzung);
         w->show();
         return w;
     }();

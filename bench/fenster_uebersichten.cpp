@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include <chrono>
@@ -14,9 +13,8 @@
 #include <vector>
 
 #include "gemeinsam/speicher.h"
-#include "oberflaeche/gemeinsam/zahlenfelder.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/faktorenuebersicht.h"
-#include "oberflaeche/gleichung/faktorenuebersicht_daten.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "plattform/dienste.h"
 
@@ -53,15 +51,19 @@ QApplication& anwendung() {
 
 // The compounds of an equation: alkanes C_iH_(2i+2) with their molar masses, coefficient i % 7 + 1.
 struct tverbindungen {
-    std::vector<std::string> formeln, massen, koeffizienten;
+    std::vector<tverbindung> verbindungen;
+    std::vector<tkoeffizient> koeffizienten;
 };
 
 tverbindungen verbindungen(int n) {
     tverbindungen v;
     for (int i = 1; i <= n; ++i) {
-        v.formeln.push_back("C" + std::to_string(i) + "H" + std::to_string(2 * i + 2));
-        v.massen.push_back(zahl_anzeigen(12.011 * i + 1.008 * (2 * i + 2), 4, 1));
-        v.koeffizienten.push_back(std::to_string(i % 7 + 1));
+        tverbindung verbindung;
+        verbindung.formel = "C" + std::to_string(i) + "H" + std::to_string(2 * i + 2);
+        verbindung.molmasse = 12.011 * i + 1.008 * (2 * i + 2);
+        verbindung.koeffizient = koeffizient_aus_wert(i % 7 + 1);
+        v.verbindungen.push_back(verbindung);
+        v.koeffizienten.push_back(verbindung.koeffizient);
     }
     return v;
 }
@@ -70,9 +72,9 @@ tverbindungen verbindungen(int n) {
 void faktoren_fuellen(benchmark::State& state) {
     anwendung();
     const tverbindungen v = verbindungen(static_cast<int>(state.range(0)));
-    tfaktorenuebersicht_daten daten;
+    tsitzung sitzung;
     for (auto _ : state)
-        daten.faktorenuebersicht_fuellen(v.formeln, v.massen, v.koeffizienten, "viele", 0);
+        sitzung.faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
 }
 BENCHMARK(faktoren_fuellen)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -84,8 +86,8 @@ void faktoren_oeffnen(benchmark::State& state) {
     // Tables and window, from before their making.
     const std::int64_t vorher = testhilfe::speicher_belegt();
     testhilfe::speicherspitze_zuruecksetzen();
-    tfaktorenuebersicht_daten daten;
-    TFaktorenuebersicht fenster(daten);
+    tsitzung sitzung;
+    TFaktorenuebersicht fenster(sitzung);
     bool wechsel = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -93,7 +95,7 @@ void faktoren_oeffnen(benchmark::State& state) {
         wechsel = !wechsel;
         const tverbindungen& t = wechsel ? v : w;
         state.ResumeTiming();
-        daten.faktorenuebersicht_fuellen(t.formeln, t.massen, t.koeffizienten, "viele", 0);
+        sitzung.faktorenuebersicht_fuellen(t.verbindungen, t.koeffizienten, "viele");
         fenster.show();
         benchmark::DoNotOptimize(fenster.grab());
     }
@@ -109,18 +111,16 @@ void mengen_oeffnen(benchmark::State& state) {
     const tverbindungen v = verbindungen(n);
     const std::int64_t vorher = testhilfe::speicher_belegt();
     testhilfe::speicherspitze_zuruecksetzen();
-    tfaktorenuebersicht_daten daten;
-    daten.faktorenuebersicht_fuellen(v.formeln, v.massen, v.koeffizienten, "viele", 0);
-    QLineEdit feld;
-    tzahlenablage ablage(&feld);
+    tsitzung sitzung;
+    sitzung.faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
     QWidget bezug;
-    TMengenuebersicht fenster(daten, ablage, bezug);
+    TMengenuebersicht fenster(sitzung, bezug);
     tmengenvorgabe vorgabe;
     vorgabe.gleichung = QStringLiteral("viele");
-    vorgabe.gefundene_formel = QString::fromStdString(v.formeln[1]);
+    vorgabe.gefundene_formel = QString::fromStdString(v.verbindungen[1].formel);
     vorgabe.gefunden_index = 1;
     vorgabe.gesucht_index = n - 1;
-    vorgabe.menge = QStringLiteral("12,5");
+    vorgabe.menge = 12.5;
     for (auto _ : state) {
         state.PauseTiming();
         fenster.hide();
@@ -140,9 +140,9 @@ void faktoren_kopieren(benchmark::State& state) {
     anwendung();
     const int n = static_cast<int>(state.range(0));
     const tverbindungen v = verbindungen(n);
-    tfaktorenuebersicht_daten daten;
-    daten.faktorenuebersicht_fuellen(v.formeln, v.massen, v.koeffizienten, "viele", 0);
-    TFaktorenuebersicht fenster(daten);
+    tsitzung sitzung;
+    sitzung.faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
+    TFaktorenuebersicht fenster(sitzung);
     tablage ablage;
     dienste().zwischenablage = &ablage;
     // No progress display: the copy runs to its end.

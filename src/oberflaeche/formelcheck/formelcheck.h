@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "kern/oxidation.h"
 #include "oberflaeche/formelcheck/formelcheck_tabellen.h"
@@ -145,6 +146,8 @@ private:
     QLabel* abweichung_bild_;
     QLabel* abweichung_beschriftung_;
 
+    // The formula under test, as the panel shows it.
+    std::string formel_;
     tgefundene_elemente gefunden_;
     bool alle_gezeigt_ = false;
     bool passende_gezeigt_ = false;

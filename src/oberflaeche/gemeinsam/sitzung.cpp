@@ -151,6 +151,7 @@ void tsitzung::unbehandelten_fehler_melden() {
 void tsitzung::faktorenuebersicht_fuellen(const std::vector<tverbindung>& verbindungen,
                                           const std::vector<tkoeffizient>& koeffizienten,
                                           std::string_view eingabezeile) {
+    faktorenuebersicht_trenner_ = trenner();
     try {
         molvena::faktorenuebersicht_fuellen(faktorenuebersicht_, verbindungen, koeffizienten, eingabezeile);
     } catch (...) {
@@ -162,6 +163,7 @@ void tsitzung::faktorenuebersicht_fuellen(const std::vector<tverbindung>& verbin
 
 void tsitzung::faktorenuebersicht_setzen(tfaktorenuebersicht tabellen) {
     faktorenuebersicht_ = std::move(tabellen);
+    faktorenuebersicht_trenner_ = trenner();
     emit faktorenuebersicht_geaendert();
 }
 

@@ -124,6 +124,8 @@ public:
     // --- The factor overview -----------------------------------------------------------------
     // Filled by every evaluation that gets past the sign check, read by the quantities overview.
     const tfaktorenuebersicht& faktorenuebersicht() const { return faktorenuebersicht_; }
+    // The display separator at its last filling: its figures keep it until the next one.
+    ttrenner faktorenuebersicht_trenner() const { return faktorenuebersicht_trenner_; }
     // Fills the tables (kern/faktor.h) and tells the windows, also when a coefficient beyond 32
     // bits stops the filling (which raises rechenfehler, what was written before staying).
     void faktorenuebersicht_fuellen(const std::vector<tverbindung>& verbindungen,
@@ -155,6 +157,7 @@ private:
     std::optional<std::string> korrigierte_gleichung_;
     bool unbehandelt_ = false;
     tfaktorenuebersicht faktorenuebersicht_;
+    ttrenner faktorenuebersicht_trenner_ = trenner_komma;
 };
 
 // The German error text of a file that could not be read or written: what failed, the file and

@@ -59,7 +59,8 @@ public:
         if (zeile == 0) return qtext(verbindungstabelle_kopfzeile().at(c));
         const auto r = static_cast<std::size_t>(zeile - 1);
         if (r >= verbindungen.size() || c >= verbindungstabelle_spalten) return {};
-        return qtext(verbindungstabelle_zeile(verbindungen[r], einheitlich(sitzung_.trenner()))[c]);
+        return qtext(
+            verbindungstabelle_zeile(verbindungen[r], einheitlich(sitzung_.faktorenuebersicht_trenner()))[c]);
     }
     bool zahlenspalte(int spalte) const override { return spalte >= 1; }
 
@@ -75,7 +76,8 @@ public:
     int gitterspalten() const override { return gitterzeilen(); }
     QString zelltext(int zeile, int spalte) const override {
         return qtext(faktortabelle_zelle(tabelle(), static_cast<std::size_t>(zeile),
-                                         static_cast<std::size_t>(spalte), sitzung_.trenner()));
+                                         static_cast<std::size_t>(spalte),
+                                         sitzung_.faktorenuebersicht_trenner()));
     }
     bool zahlenspalte(int spalte) const override { return spalte >= 1; }
 

@@ -7,12 +7,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,7 +27,7 @@
 #include "oberflaeche/gemeinsam/kopftabelle.h"
 #include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
-#include "oberflaeche/gemeinsam/zahlenfelder.h"
+#include "oberflaeche/gleichung/mengenraster.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
 #include "plattform/ereignis.h"
@@ -65,109 +61,6 @@ QIcon umsatz_bild() {
 }
 
 } // namespace
-
-// The grid over the rows of the calculation: the header row, the formula as header column, the
-// amount column edited in place.
-class tmengenmodell : public tkopfmodell {
-public:
-    tmengenmodell(tmengenrechnung& zustand, const tsitzung& sitzung) : zustand_(zustand), sitzung_(sitzung) {}
-
-    int gitterzeilen() const override { return static_cast<int>(zustand_.zeilen.size()) + 1; }
-    int gitterspalten() const override { return TMengenuebersicht::spaltenzahl; }
-    QString zelltext(int zeile, int spalte) const override {
-        if (spalte < 0 || spalte >= TMengenuebersicht::spaltenzahl) return {};
-        if (zeile == 0) return qtexte(mengentabelle_kopfzeile)[spalte];
-        if (zeile < 1 || zeile >= gitterzeilen()) return {};
-        const tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(zeile - 1)];
-        return qtext(
-            mengentabelle_zeile(z, einheitlich(sitzung_.trenner()))[static_cast<std::size_t>(spalte)]);
-    }
-    bool zahlenspalte(int spalte) const override {
-        return spalte == TMengenuebersicht::spalte_molmasse || spalte == TMengenuebersicht::spalte_faktor ||
-               spalte == TMengenuebersicht::spalte_menge;
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override {
-        Qt::ItemFlags f = tkopfmodell::flags(index);
-        if (index.isValid() && index.column() + 1 == TMengenuebersicht::spalte_menge) f |= Qt::ItemIsEditable;
-        return f;
-    }
-    // The amount column takes the typed text, the unit column the position of a unit.
-    bool setData(const QModelIndex& index, const QVariant& wert, int rolle) override {
-        if (!index.isValid() || rolle != Qt::EditRole || index.row() >= rowCount()) return false;
-        tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(index.row())];
-        if (index.column() + 1 == TMengenuebersicht::spalte_menge) {
-            z.menge = tmengenfeld::eingabe(utf8(wert.toString()));
-        } else if (index.column() + 1 == TMengenuebersicht::spalte_einheit) {
-            const std::optional<tmengeneinheit> einheit = mengeneinheit_an(wert.toInt());
-            if (!einheit) return false;
-            z.einheit = *einheit;
-        } else {
-            return false;
-        }
-        emit dataChanged(index, index);
-        return true;
-    }
-
-private:
-    tmengenrechnung& zustand_;
-    const tsitzung& sitzung_;
-};
-
-// The grid's cells: the amount column is edited in a field with the number fields' key filter,
-// Enter there makes the row the given one; amounts and units are drawn black on white, placed in
-// their cells like every other cell.
-class tmengendelegat : public QStyledItemDelegate {
-public:
-    tmengendelegat(tkopftabelle& tabelle, const tsitzung& sitzung)
-        : QStyledItemDelegate(&tabelle), tabelle_(tabelle), sitzung_(sitzung) {}
-
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* feld = new teingabefeld(eltern);
-        feld->setFrame(false);
-        // Text reaches the cell through the filter only, typed or pasted with the middle button;
-        // there is no paste menu and no dropping.
-        feld->setContextMenuPolicy(Qt::NoContextMenu);
-        feld->setAcceptDrops(false);
-        // The filter of the number fields that take no "-".
-        feld->filter_setzen([this](QChar z) { return zahlentaste_pruefen(z, false, sitzung_.trenner()); },
-                            true);
-        return feld;
-    }
-
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const int spalte = tabelle_.gitterspalte(index.column());
-        if (spalte != TMengenuebersicht::spalte_menge && spalte != TMengenuebersicht::spalte_einheit) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        QStyleOptionViewItem o = option;
-        initStyleOption(&o, index);
-        o.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        o.backgroundBrush = QBrush(Qt::white);
-        o.palette.setColor(QPalette::Text, Qt::black);
-        const QWidget* ansicht = option.widget;
-        QStyle* stil = ansicht ? ansicht->style() : QApplication::style();
-        stil->drawControl(QStyle::CE_ItemViewItem, &o, p, ansicht);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* e) override {
-        // Enter commits the edit at once, so that the grid, which gets the key next, sees the
-        // typed amount.
-        if (e->type() == QEvent::KeyPress) {
-            const int taste = static_cast<QKeyEvent*>(e)->key();
-            if (auto* editor = qobject_cast<QWidget*>(objekt);
-                editor && (taste == Qt::Key_Return || taste == Qt::Key_Enter))
-                emit commitData(editor);
-        }
-        return QStyledItemDelegate::eventFilter(objekt, e);
-    }
-
-private:
-    const tkopftabelle& tabelle_;
-    const tsitzung& sitzung_;
-};
 
 TMengenuebersicht::TMengenuebersicht(tsitzung& sitzung, QWidget& bezug)
     : QDialog(nullptr), sitzung_(sitzung), ablage_(sitzung), bezug_(bezug),
@@ -228,12 +121,6 @@ void TMengenuebersicht::aufbauen() {
 
     raster_aufbauen();
     bedingungen_aufbauen();
-
-    kopie_text_ = new QPlainTextEdit(this);
-    kopie_text_->setObjectName(QStringLiteral("Memo1"));
-    kopie_text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    kopie_text_->setGeometry(0, 0, 10, 10);
-    kopie_text_->hide();
 
     gasgruppe_takt_ = new QTimer(this);
     gasgruppe_takt_->setObjectName(QStringLiteral("Timer1"));
@@ -309,6 +196,7 @@ void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
     // unchanged clicks nothing.
     gasgruppe_zeigen(gas);
     // 4.
+    gleichung_ = utf8(vorgabe.gleichung);
     gleichung_anzeige_->setText(vorgabe.gleichung);
     panel_beschriften(verbindung_anzeige_, vorgabe.gefundene_formel);
     zustand_.gegebene_formel = utf8(vorgabe.gefundene_formel);
@@ -447,9 +335,7 @@ void TMengenuebersicht::alles_kopieren() {
     const qsizetype anzahl = kopf.size() + modell_->gitterzeilen();
     const std::optional<QString> text =
         zeilen_zusammensetzen(anzahl, zeile, 100 * anzahl, fortschritt_, this, windowTitle());
-    if (!text) return;
-    kopie_text_->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    zwischenablage_setzen(*text);
+    if (text) zwischenablage_setzen(*text);
 }
 
 void TMengenuebersicht::mengen_drucken() {
@@ -479,8 +365,7 @@ std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
     // The equation the tables were filled for; the one shown when that does not fit them.
     const tfaktorenuebersicht& tabellen = sitzung_.faktorenuebersicht();
     std::optional<std::vector<tumsatzstoff>> stoffe;
-    for (const std::string& gleichung :
-         {tabellen.gleichung.value_or(std::string()), utf8(gleichung_anzeige_->text())}) {
+    for (const std::string& gleichung : {tabellen.gleichung.value_or(std::string()), gleichung_}) {
         if (const auto seiten = seiten_lesen(gleichung)) stoffe = umsatzstoffe_bilden(tabellen, *seiten);
         if (stoffe) {
             v.gleichung = qtext(gleichung);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "kern/mengen.h"
 #include "oberflaeche/gemeinsam/ergebnisfenster.h"
@@ -25,7 +26,6 @@
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QTimer;
 class QToolBar;
 
@@ -155,7 +155,9 @@ private:
     tsitzung& sitzung_;
     tzahlenablage ablage_;
     QWidget& bezug_;
-    // The gas conditions of the window, taken from the main window at every opening.
+    // The equation and the gas conditions of the window, taken from the main window at every
+    // opening.
+    std::string gleichung_;
     tgasangaben gas_;
     std::unique_ptr<tgasbedingungen_gruppe> gasbedingungen_;
     // The rows and the given compound of the calculation, which the grid shows.
@@ -177,8 +179,6 @@ private:
     // The gas conditions, placed under the grid.
     QWidget* bedingungen_bereich_;
     QTimer* gasgruppe_takt_;
-    // Hidden: the lines of the last copy.
-    QPlainTextEdit* kopie_text_;
 };
 
 } // namespace molvena

@@ -259,9 +259,10 @@ void TUmsatz::berechnen() {
             mengeneinheit_an(zeilen_[i].einheit_wahl->currentIndex()).value_or(tmengeneinheit::gramm);
     }
     e.bedingungen = gas_.werte();
-    const QString produkt = ausbeute_stoff_wahl_->currentText();
-    for (std::size_t i = 0; i < e.stoffe.size(); ++i)
-        if (e.stoffe[i].produkt() && qtext(e.stoffe[i].formel) == produkt) e.ausbeute_stoff = i;
+    // The product chosen for the yield: the list holds the products in the order of the compounds.
+    int produkt = ausbeute_stoff_wahl_->currentIndex();
+    for (std::size_t i = 0; i < e.stoffe.size() && produkt >= 0; ++i)
+        if (e.stoffe[i].produkt() && produkt-- == 0) e.ausbeute_stoff = i;
     e.ausbeute_menge = ausbeute_menge_;
     ergebnis_ = umsatz_berechnen(e);
 
@@ -272,9 +273,8 @@ void TUmsatz::berechnen() {
             zeilen_[i].anzeigen[c]->setText(ergebnis_.gelungen() ? qtext(zellen[umsatzspalte_mol + c])
                                                                  : QString());
     }
-    QString einheit;
-    if (e.ausbeute_stoff) einheit = zeilen_[*e.ausbeute_stoff].einheit_wahl->currentText();
-    ausbeute_einheit_anzeige_->setText(einheit);
+    ausbeute_einheit_anzeige_->setText(
+        e.ausbeute_stoff ? qtext(einheitenname(e.stoffe[*e.ausbeute_stoff].einheit)) : QString());
     ausbeute_anzeige_->setText(ergebnis_.gelungen() && ergebnis_.ausbeute
                                    ? QStringLiteral("Ausbeute: %1 %").arg(ausbeute_prozent())
                                    : QString());

@@ -20,7 +20,7 @@
 #include "kern/elemente.h"
 #include "kern/ladung.h"
 #include "oberflaeche/formelcheck/formelcheck.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
 #include "testdoppel.h"
@@ -106,6 +106,7 @@ class test_formelcheck : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<TFormelcheck> f_;
     tfortschritt_protokoll fortschritt_;
 
@@ -175,10 +176,10 @@ class test_formelcheck : public QObject {
 private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
-        elementtabelle() = kleine_tabelle();
-        einstellungen() = {};
+        sitzung_ = std::make_unique<tsitzung>();
+        sitzung_->elementtabelle() = kleine_tabelle();
         fortschritt_ = {};
-        f_ = std::make_unique<TFormelcheck>();
+        f_ = std::make_unique<TFormelcheck>(*sitzung_);
         f_->fortschritt_setzen(
             [this](QWidget*, const QString&, const QString& text) -> std::unique_ptr<tfortschrittsanzeige> {
                 ++fortschritt_.erzeugt;
@@ -190,6 +191,7 @@ private slots:
     }
     void cleanup() {
         f_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -547,9 +549,9 @@ private slots:
     // matches from chemistry.
     void wasser_mit_allen_regeln() {
         TFormelcheck& f = fenster();
-        elementtabelle() = testhilfe::mitgelieferte_tabelle();
-        const auto h = kandidaten(elementtabelle(), "H");
-        const auto o = kandidaten(elementtabelle(), "O");
+        sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
+        const auto h = kandidaten(sitzung_->elementtabelle(), "H");
+        const auto o = kandidaten(sitzung_->elementtabelle(), "O");
         testen(QStringLiteral("H2O"), QStringLiteral("0"));
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("2"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QString::number(h.size() * o.size()));
@@ -578,11 +580,11 @@ private slots:
 
     void kaliumpermanganat() {
         TFormelcheck& f = fenster();
-        elementtabelle() = testhilfe::mitgelieferte_tabelle();
+        sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         testen(QStringLiteral("KMnO4"), QStringLiteral("0"));
-        const std::size_t r = kandidaten(elementtabelle(), "K").size() *
-                              kandidaten(elementtabelle(), "Mn").size() *
-                              kandidaten(elementtabelle(), "O").size();
+        const std::size_t r = kandidaten(sitzung_->elementtabelle(), "K").size() *
+                              kandidaten(sitzung_->elementtabelle(), "Mn").size() *
+                              kandidaten(sitzung_->elementtabelle(), "O").size();
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("3"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QString::number(r));
         QCOMPARE(passendzahl_anzeige()->text(), QStringLiteral("2"));
@@ -606,7 +608,7 @@ private slots:
     void milliarden_kombinationen() {
         QFETCH(int, gruppen);
         TFormelcheck& f = fenster();
-        const std::vector<int> c = kandidaten(elementtabelle(), "C");
+        const std::vector<int> c = kandidaten(sitzung_->elementtabelle(), "C");
         QCOMPARE(c.size(), std::size_t{8});
         const std::uint64_t r = std::uint64_t{1} << (3 * gruppen);
         testen(QString(gruppen, u'C'), QStringLiteral("0"));
@@ -710,7 +712,7 @@ private slots:
     // another typed number; the search uses the formula's charge.
     void ladung_aus_der_formel() {
         fenster();
-        elementtabelle() = testhilfe::mitgelieferte_tabelle();
+        sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         testen(QStringLiteral("SO\u2084\u00b2\u207b"), QStringLiteral("0"));
         QCOMPARE(ladung_feld()->text(), QStringLiteral("-2"));
         QCOMPARE(meldungen(), QStringList{});
@@ -758,15 +760,15 @@ private slots:
     void farben() {
         TFormelcheck& f = fenster();
         f.hide();
-        einstellungen().hintergrundfarbe = farbe_rgb(10, 20, 30);
-        einstellungen().textfarbe = farbe_rgb(200, 210, 220);
+        sitzung_->einstellungen().hintergrundfarbe = farbe_rgb(10, 20, 30);
+        sitzung_->einstellungen().textfarbe = farbe_rgb(200, 210, 220);
         f.show();
         QCOMPARE(f.palette().color(QPalette::Window), QColor(10, 20, 30));
         QCOMPARE(formel_beschriftung()->palette().color(QPalette::WindowText), QColor(200, 210, 220));
         QCOMPARE(elementzahl_beschriftung()->palette().color(QPalette::WindowText),
                  QColor(0, 0, 255)); // bold blue stays
         // Every test takes them again.
-        einstellungen().textfarbe = farbe_rgb(1, 2, 3);
+        sitzung_->einstellungen().textfarbe = farbe_rgb(1, 2, 3);
         testen(QStringLiteral("Fe"), QStringLiteral("2"));
         QCOMPARE(formel_beschriftung()->palette().color(QPalette::WindowText), QColor(1, 2, 3));
         // Unread settings (all zero) would give black on black; "Keine" and "Standard" give no
@@ -778,15 +780,15 @@ private slots:
                                             return e;
                                         }()}) {
             f.hide();
-            einstellungen() = e;
+            sitzung_->einstellungen() = e;
             f.show();
             QCOMPARE(f.palette().color(QPalette::Window), standard.color(QPalette::Window));
             QCOMPARE(f.palette().color(QPalette::WindowText), standard.color(QPalette::WindowText));
         }
         f.hide();
-        einstellungen() = {};
-        einstellungen().hintergrundfarbe = farbe_keine;
-        einstellungen().textfarbe = farbe_rgb(1, 2, 3);
+        sitzung_->einstellungen() = {};
+        sitzung_->einstellungen().hintergrundfarbe = farbe_keine;
+        sitzung_->einstellungen().textfarbe = farbe_rgb(1, 2, 3);
         f.show();
         QCOMPARE(f.palette().color(QPalette::Window), standard.color(QPalette::Window));
         QCOMPARE(f.palette().color(QPalette::WindowText), QColor(1, 2, 3));
@@ -903,9 +905,9 @@ private slots:
     }
 
     void vom_hauptfenster_geoeffnet() {
-        elementtabelle() = testhilfe::mitgelieferte_tabelle();
+        sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         f_->hide();
-        THauptfenster haupt(MOLVENA_DATEN);
+        THauptfenster haupt(*sitzung_, MOLVENA_DATEN);
         haupt.formelcheck_setzen(f_.get());
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));

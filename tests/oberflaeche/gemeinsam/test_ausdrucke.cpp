@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "finden.h"
-#include "kern/einstellungen.h"
+#include "gleichungsvorlagen.h"
 #include "oberflaeche/gemeinsam/ausdrucke.h"
 #include "oberflaeche/gemeinsam/ergebnisfenster.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/faktorenuebersicht.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
@@ -30,18 +30,16 @@ class test_ausdrucke : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> h_;
 
     tdrucker_doppel& drucker() { return dienste_->drucker; }
 
-    // Controls of the main window, its bottom panels made.
+    // Controls of the main window.
     template <typename T> T* im_hauptfenster(const char* name) const {
-        h_->rechenbereiche_anlegen();
         return test::finden<T>(*h_, QString::fromLatin1(name));
     }
     teingabefeld* formel_feld() const { return im_hauptfenster<teingabefeld>("Edit1"); }
-    QComboBox* gefunden_wahl() const { return im_hauptfenster<QComboBox>("ComboBox3"); }
-    QComboBox* gesucht_wahl() const { return im_hauptfenster<QComboBox>("ComboBox4"); }
 
     // Every text of every job is one of `erwartet`'s, each of them printed in every job.
     void gedruckt(const QString& titel, int kopien, const QStringList& erwartet) {
@@ -56,25 +54,26 @@ class test_ausdrucke : public QObject {
 
     // 2 H2 + O2 -> 2 H2O in the factor overview's tables (factors 7,9366 and 8,9366 from H2).
     void gleichung_eintragen() {
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen({"H2", "O2", "H2O"},
-                                                            {"    2.0159", "   31.9988", "   18.0153"},
-                                                            {"2", "1", "2"}, "2*H2 + O2 → 2*H2O", 0);
+        const test::tgleichungsvorlage v =
+            test::gleichungsvorlage({"H2", "O2", "H2O"}, {2.0159, 31.9988, 18.0153}, {"2", "1", "2"});
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "2*H2 + O2 → 2*H2O");
     }
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
         dienste_ = std::make_unique<ttestdienste>();
-        h_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
+        sitzung_ = std::make_unique<tsitzung>();
+        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
     }
     void cleanup() {
         h_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
     // Factor overview: caption and both tables; "Druckereinstellungen" opens the page set-up.
     void faktorenuebersicht() {
-        TFaktorenuebersicht f(h_->faktorenuebersicht());
+        TFaktorenuebersicht f(*sitzung_);
         gleichung_eintragen();
         f.show();
         auto* drucken_knopf = test::finden<QToolButton>(f, QStringLiteral("ToolButton2"));
@@ -83,7 +82,7 @@ private slots:
         QTest::mouseClick(drucken_knopf, Qt::LeftButton);
         gedruckt("Auswertung der chemischen Gleichung", 2,
                  {"200,200 Reaktionsgleichung: 2*H2 + O2 → 2*H2O", "206,500 Verbindung", "206,590 H2",
-                  "746,590     2.0159", "1286,590          2", "200,1060 Übersicht der Faktoren",
+                  "746,590     2,0159", "1286,590          2", "200,1060 Übersicht der Faktoren",
                   "206,1160 gefunden ↓ gesucht → ", "1826,1160 H2O", "1286,1250     7,9366",
                   "1826,1250     8,9366"});
         QCOMPARE(drucker().seiteneinrichtungen, 0);
@@ -96,19 +95,10 @@ private slots:
     // window's conditions.
     void mengenuebersicht() {
         gleichung_eintragen();
-        formel_feld()->setText(QStringLiteral("2*H2 + O2 → 2*H2O"));
-        for (QComboBox* c : {gefunden_wahl(), gesucht_wahl()}) {
-            c->clear();
-            c->addItems({"H2", "O2", "H2O"});
-        }
-        auswahl_setzen(gefunden_wahl(), 0);
-        auswahl_setzen(gesucht_wahl(), 1);
-        auto* gesuchte_einheit_wahl = im_hauptfenster<QComboBox>("ComboBox6");
-        auswahl_setzen(gesuchte_einheit_wahl, 5); // O2 in "L Gas"
-        auto* menge_feld = im_hauptfenster<teingabefeld>("Edit3");
-        menge_feld->setText(QStringLiteral("4,0318"));
-        TMengenuebersicht m(h_->faktorenuebersicht(), h_->zahlenablage(), *h_);
-        m.fuellen(h_->mengenvorgabe());
+        TMengenuebersicht m(*sitzung_, *h_);
+        // Found 4,0318 g H2, sought O2 in "L Gas".
+        m.fuellen({QStringLiteral("2*H2 + O2 → 2*H2O"), QStringLiteral("H2"), 0, 1, 4.0318,
+                   tmengeneinheit::gramm, tmengeneinheit::liter_gas, tgasangaben{}});
         m.mengentabelle_berechnen();
         m.show();
         QVERIFY(QTest::qWaitForWindowActive(&m));
@@ -134,7 +124,7 @@ private slots:
 
     // Composition window: compound, molar mass and the table; three copies, three jobs.
     void detailfenster() {
-        TZusammensetzung d(h_->zahlenablage(), *h_);
+        TZusammensetzung d(*sitzung_, *h_);
         h_->ergebnisfenster_setzen(&d, nullptr, nullptr);
         h_->show();
         auto* berechnen_knopf = im_hauptfenster<QPushButton>("BitBtn1");

@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "finden.h"
+#include "gleichungsvorlagen.h"
 #include "kern/einstellungen.h"
 #include "oberflaeche/gemeinsam/farben.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/faktorenuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
@@ -91,12 +92,13 @@ class test_faktorenuebersicht : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> h_;
     std::unique_ptr<TFaktorenuebersicht> f_;
 
     // The main window evaluates the equation as after a click on its calculate button.
     void gleichung(const QString& text) {
-        if (h_->modus() != trechenmodus::gleichung)
+        if (sitzung_->modus != trechenmodus::gleichung)
             test::finden<tradiogruppe>(*h_, QStringLiteral("RadioGroup1"))
                 ->index_setzen(static_cast<int>(trechenmodus::gleichung));
         text_setzen(test::finden<teingabefeld>(*h_, QStringLiteral("Edit1")), text);
@@ -105,27 +107,22 @@ class test_faktorenuebersicht : public QObject {
 
     // n compounds V1 ... Vn of molar mass 10 * i and coefficient 1, straight into the tables.
     void viele_verbindungen(int n) {
-        std::vector<std::string> formeln, massen, koeffizienten;
-        for (int i = 1; i <= n; ++i) {
-            formeln.push_back("V" + std::to_string(i));
-            massen.push_back(std::to_string(10 * i) + ".0000");
-            koeffizienten.push_back("1");
-        }
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen(formeln, massen, koeffizienten, "viele", 0);
+        const test::tgleichungsvorlage v = test::viele_verbindungen(n, 10.0);
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
     }
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
-        kopie_trenner_auswahl() = 0;
         dienste_ = std::make_unique<ttestdienste>();
-        h_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
-        f_ = std::make_unique<TFaktorenuebersicht>(h_->faktorenuebersicht());
+        sitzung_ = std::make_unique<tsitzung>();
+        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        f_ = std::make_unique<TFaktorenuebersicht>(*sitzung_);
         h_->ergebnisfenster_setzen(nullptr, f_.get(), nullptr);
     }
     void cleanup() {
         f_.reset();
         h_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -169,30 +166,37 @@ private slots:
     }
 
     // 2*H2 + O2 -> 2*H2O: H2 to H2O is (2 * 18.015) / (2 * 2.016), O2 to H2O (2 * 18.015) / 31.998,
-    // the diagonal 1. The window follows every filling, with the display separator of the time.
+    // the diagonal 1. The window follows every filling, with the display separator of its time.
     void faktoren_einer_gleichung() {
         dienste_->meldungen.antworten = {tantwort::ja};
         gleichung(QStringLiteral("H2 + O2 → H2O"));
         QCOMPARE(f_->ueberschrift(), QStringLiteral("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
         QCOMPARE(f_->verbindungszeilen(), (QList<QStringList>{{"Verbindung", "Molmasse", "Anzahl"},
-                                                              {"H2", "    2.0160", "         2"},
-                                                              {"O2", "   31.9980", "         1"},
-                                                              {"H2O", "   18.0150", "         2"}}));
+                                                              {"H2", "    2,0160", "         2"},
+                                                              {"O2", "   31,9980", "         1"},
+                                                              {"H2O", "   18,0150", "         2"}}));
         QCOMPARE(f_->faktorzeilen(), (QList<QStringList>{{"gefunden ↓ gesucht → ", "H2", "O2", "H2O"},
                                                          {"H2", "    1,0000", "    7,9360", "    8,9360"},
                                                          {"O2", "    0,1260", "    1,0000", "    1,1260"},
                                                          {"H2O", "    0,1119", "    0,8881", "    1,0000"}}));
 
-        einstellungen().trenner_anzeige = 1;
+        // Another display separator: the tables keep theirs until the next filling.
+        sitzung_->einstellungen().trenner_anzeige = 1;
+        f_->show();
+        QCOMPARE(f_->verbindungszeilen()[1], (QStringList{"H2", "    2,0160", "         2"}));
+        QCOMPARE(f_->faktorzeilen()[1], (QStringList{"H2", "    1,0000", "    7,9360", "    8,9360"}));
+        f_->hide();
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
+        QCOMPARE(f_->verbindungszeilen()[1], (QStringList{"H2", "    2.0160", "         2"}));
         QCOMPARE(f_->faktorzeilen()[1], (QStringList{"H2", "    1.0000", "    7.9360", "    8.9360"}));
     }
 
     // A sought compound of molar mass 0 has the factor 0 in every row; a found one of molar
     // mass 0 gives no factor towards a compound with a mass.
     void molmasse_null() {
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen({"A", "B", "C"}, {"2.0000", "0.0000", "4.0000"},
-                                                            {"1", "2", "1"}, "A + 2 B → C", 0);
+        const test::tgleichungsvorlage v =
+            test::gleichungsvorlage({"A", "B", "C"}, {2.0, 0.0, 4.0}, {"1", "2", "1"});
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "A + 2 B → C");
         QCOMPARE(f_->faktorzeilen(), (QList<QStringList>{{"gefunden ↓ gesucht → ", "A", "B", "C"},
                                                          {"A", "    1,0000", "    0,0000", "    2,0000"},
                                                          {"B", "", "    0,0000", ""},
@@ -330,8 +334,8 @@ private slots:
         QFETCH(QString, erwartet);
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
         // The choice of the options window counts, not the stored setting.
-        einstellungen().trenner_kopie = static_cast<std::uint8_t>(1 - auswahl);
-        kopie_trenner_auswahl() = static_cast<std::uint8_t>(auswahl);
+        sitzung_->einstellungen().trenner_kopie = static_cast<std::uint8_t>(1 - auswahl);
+        sitzung_->kopie_trenner_setzen(static_cast<std::uint8_t>(auswahl));
         tsteuerelemente(*f_).kopieren_knopf->click();
         QCOMPARE(dienste_->zwischenablage.text(), erwartet);
     }
@@ -356,7 +360,7 @@ private slots:
         QVERIFY(anzeigen.werte.back() < 1000 && anzeigen.werte.back() > 900);
         const QStringList zeilen = dienste_->zwischenablage.text().split(QStringLiteral("\r\n"));
         QCOMPARE(zeilen.size(), 4 + 401 + 3 + 401);
-        QCOMPARE(zeilen[4 + 400], QStringLiteral("V400\t4000,0000\t         1"));
+        QCOMPARE(zeilen[4 + 400], QStringLiteral("V400\t 4000,0000\t         1"));
         QCOMPARE(zeilen.last().split(u'\t').size(), 401);
         QCOMPARE(zeilen.last().split(u'\t')[1], QStringLiteral("    0,0025"));
         QVERIFY(dienste_->meldungen.gezeigt.isEmpty());
@@ -398,9 +402,9 @@ private slots:
     // Background for the window and the tool bar's gradient, text for the window and the caption;
     // an invalid colour brings back the designed one.
     void farben() {
-        einstellungen().hintergrundfarbe = 0x00336699; // red 0x99, green 0x66, blue 0x33
-        einstellungen().textfarbe = 0x000000FF;        // red
-        farben_verteilen(tfarbanlass::start);
+        sitzung_->einstellungen().hintergrundfarbe = 0x00336699; // red 0x99, green 0x66, blue 0x33
+        sitzung_->einstellungen().textfarbe = 0x000000FF;        // red
+        sitzung_->farben_verteilen(tfarbanlass::start);
         const QColor hintergrund(0x99, 0x66, 0x33);
         QCOMPARE(f_->palette().color(QPalette::Window), hintergrund);
         QCOMPARE(f_->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -412,13 +416,13 @@ private slots:
         };
         QCOMPARE(verlaufsende(), hintergrund);
 
-        einstellungen().textfarbe = 0x0000FF00; // green
-        farben_verteilen(tfarbanlass::textfarbe);
+        sitzung_->einstellungen().textfarbe = 0x0000FF00; // green
+        sitzung_->farben_verteilen(tfarbanlass::textfarbe);
         QCOMPARE(s.ueberschrift_anzeige->palette().color(QPalette::WindowText), QColor(Qt::green));
         QCOMPARE(f_->palette().color(QPalette::Window), hintergrund);
 
-        einstellungen().hintergrundfarbe = 0xFF000005; // a system colour
-        farben_verteilen(tfarbanlass::hintergrundfarbe);
+        sitzung_->einstellungen().hintergrundfarbe = 0xFF000005; // a system colour
+        sitzung_->farben_verteilen(tfarbanlass::hintergrundfarbe);
         QCOMPARE(verlaufsende(), TFaktorenuebersicht::werkzeugleistenfarbe);
     }
 

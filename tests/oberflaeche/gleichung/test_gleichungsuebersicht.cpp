@@ -15,6 +15,7 @@
 #include "kern/fehler.h"
 #include "kern/gleichung.h"
 #include "lesbarkeit.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/gleichungsuebersicht.h"
 #include "oberflaeche/programmfenster.h"
 #include "plattform/ereignis.h"
@@ -43,7 +44,6 @@ struct tsteuerelemente {
     explicit tsteuerelemente(const QWidget& f)
         : inhalt(test::finden(f, QStringLiteral("inhalt"))),
           verbindungen_tabelle(test::finden<QTableWidget>(f, QStringLiteral("StringGrid6"))),
-          seiten_tabelle(test::finden<QTableWidget>(f, QStringLiteral("StringGrid2"))),
           summen1_tabelle(test::finden<QTableWidget>(f, QStringLiteral("StringGrid3"))),
           matrix1_tabelle(test::finden<QTableWidget>(f, QStringLiteral("StringGrid1"))),
           matrix2_tabelle(test::finden<QTableWidget>(f, QStringLiteral("StringGrid5"))),
@@ -56,16 +56,14 @@ struct tsteuerelemente {
           legende_text(test::finden<QPlainTextEdit>(f, QStringLiteral("Memo3"))),
           fehlercode_anzeige(test::finden<tpanel>(f, QStringLiteral("Panel1"))),
           schliessen_knopf(test::finden<QPushButton>(f, QStringLiteral("BitBtn1"))),
-          hilfe_knopf(test::finden<QPushButton>(f, QStringLiteral("BitBtn2"))),
-          koeffizienten_liste(test::finden<QListWidget>(f, QStringLiteral("ListBox1"))) {}
+          hilfe_knopf(test::finden<QPushButton>(f, QStringLiteral("BitBtn2"))) {}
 
     QWidget* inhalt;
-    QTableWidget *verbindungen_tabelle, *seiten_tabelle, *summen1_tabelle, *matrix1_tabelle, *matrix2_tabelle,
+    QTableWidget *verbindungen_tabelle, *summen1_tabelle, *matrix1_tabelle, *matrix2_tabelle,
         *summen3_tabelle, *matrix3_tabelle, *eingabe_koeffizienten_tabelle, *berechnete_koeffizienten_tabelle;
     QPlainTextEdit *ausgangsgleichung_text, *korrigierte_gleichung_text, *legende_text;
     tpanel* fehlercode_anzeige;
     QPushButton *schliessen_knopf, *hilfe_knopf;
-    QListWidget* koeffizienten_liste;
 };
 
 } // namespace
@@ -75,13 +73,13 @@ class test_gleichungsuebersicht : public QObject {
 
     telementtabelle tabelle_;
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<TGleichungsuebersicht> fenster_;
-    std::int32_t hauptcode_ = 0;
 
+    // An evaluation as the main window runs it: started, then its results into the session.
     void auswerten(const char* gleichung) {
-        const tgleichungsauswertung a = gleichung_auswerten(tabelle_, gleichung);
-        hauptcode_ = a.fehlercode;
-        fenster_->auswertung_anzeigen(a);
+        sitzung_->auswertung_beginnen();
+        sitzung_->auswertung_setzen(gleichung_auswerten(tabelle_, gleichung));
     }
 
 private slots:
@@ -93,12 +91,12 @@ private slots:
 
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
-        hauptcode_ = 0;
-        fenster_ = std::make_unique<TGleichungsuebersicht>();
-        fenster_->hauptfehlercode_setzen(&hauptcode_);
+        sitzung_ = std::make_unique<tsitzung>();
+        fenster_ = std::make_unique<TGleichungsuebersicht>(*sitzung_);
     }
     void cleanup() {
         fenster_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -108,7 +106,8 @@ private slots:
                  QStringLiteral("Molvena - Uebersicht der Koeffizientenberechnung und - Überprüfung"));
         QCOMPARE(fenster_->size(), QSize(1084, 800));
         QVERIFY(fenster_->isModal());
-        QCOMPARE(fenster_->fehlercode(), 0);
+        QCOMPARE(sitzung_->fehlercode(), 0);
+        QCOMPARE(tsteuerelemente(*fenster_).fehlercode_anzeige->text(), QStringLiteral("0"));
         QCOMPARE(hilfestichwort(fenster_.get()), QStringLiteral("chemische Gleichung"));
 
         const struct {
@@ -158,8 +157,9 @@ private slots:
         }
         QCOMPARE(s.schliessen_knopf->text(), QStringLiteral("&Schließen"));
         QVERIFY(s.korrigierte_gleichung_text->isReadOnly());
-        QVERIFY(!s.seiten_tabelle->isVisibleTo(fenster_.get()));
-        QVERIFY(!s.koeffizienten_liste->isVisibleTo(fenster_.get()));
+        // No hidden control holds a result: the session has them.
+        QVERIFY(!fenster_->findChild<QWidget*>(QStringLiteral("StringGrid2")));
+        QVERIFY(!fenster_->findChild<QWidget*>(QStringLiteral("ListBox1")));
         QVERIFY(s.verbindungen_tabelle->showGrid());
         QVERIFY(!s.matrix1_tabelle->showGrid());
 
@@ -191,8 +191,10 @@ private slots:
         const tsteuerelemente s(*f);
         const QStringList namen{"CH4", "O2", "CO2", "H2O"};
         QCOMPARE(zeile(s.verbindungen_tabelle, 0), namen);
-        QCOMPARE(zeile(s.seiten_tabelle, 0), namen);
-        QCOMPARE(zeile(s.seiten_tabelle, 1), QStringList({"+", "+", "-", "-"}));
+        std::vector<tseite> seiten;
+        for (const tverbindung& v : sitzung_->auswertung()->verbindungen)
+            seiten.push_back(v.seite);
+        QCOMPARE(seiten, (std::vector<tseite>{tseite::links, tseite::links, tseite::rechts, tseite::rechts}));
         QCOMPARE(spalte(s.summen1_tabelle, 0), QStringList({"C", "H", "O"}));
         QCOMPARE(spalte(s.summen1_tabelle, 1), QStringList({"    0", "    2", "   -1"}));
         QCOMPARE(s.matrix1_tabelle->rowCount(), 3);
@@ -207,13 +209,14 @@ private slots:
         QCOMPARE(spalte(s.summen3_tabelle, 1), QStringList({"    0", "    0", "    0"}));
         QCOMPARE(s.ausgangsgleichung_text->toPlainText(), QStringLiteral("CH4 + O2 → CO2 + H2O"));
         QCOMPARE(s.korrigierte_gleichung_text->toPlainText(), QStringLiteral("CH4 + 2*O2 → CO2 + 2*H2O"));
-        QCOMPARE(f->berechnete_koeffizienten(), (std::vector<std::string>{"1", "2", "1", "2"}));
-        QCOMPARE(f->fehlercode(), 10);
+        QCOMPARE(sitzung_->auswertung()->berechnete_koeffizienten,
+                 (std::vector<std::optional<std::int32_t>>{1, 2, 1, 2}));
+        QCOMPARE(sitzung_->fehlercode(), 10);
         QCOMPARE(s.fehlercode_anzeige->text(), QStringLiteral("10"));
     }
 
-    // A refused equation resets the grids and fills the input memo; the corrected equation and the
-    // hidden coefficient list of the evaluation before stay. Showing then gives the code 0.
+    // A refused equation resets the grids and fills the input memo; the corrected equation of the
+    // evaluation before stays. Showing then gives the code 0.
     void abgelehnte_gleichung() {
         auswerten("H2 + O2 → H2O");
         auswerten("O3 → O2");
@@ -226,39 +229,42 @@ private slots:
             QCOMPARE(g->columnCount(), 1);
             QVERIFY(!g->item(0, 0) || g->item(0, 0)->text().isEmpty());
         }
-        QCOMPARE(s.seiten_tabelle->rowCount(), 2);
         QCOMPARE(s.summen1_tabelle->columnCount(), 2);
         QCOMPARE(s.summen3_tabelle->columnCount(), 2);
         QCOMPARE(s.summen1_tabelle->rowCount(), 1);
         QCOMPARE(s.ausgangsgleichung_text->toPlainText(), QStringLiteral("O3 → O2"));
         QCOMPARE(s.korrigierte_gleichung_text->toPlainText(), QStringLiteral("2*H2 + O2 → 2*H2O"));
-        QCOMPARE(f->berechnete_koeffizienten(), (std::vector<std::string>{"2", "1", "2"}));
+        QCOMPARE(sitzung_->korrigierte_gleichung(), std::optional<std::string>("2*H2 + O2 → 2*H2O"));
         f->show();
         QCOMPARE(s.fehlercode_anzeige->text(), QStringLiteral("0"));
         QCOMPARE(f->focusWidget(), s.schliessen_knopf);
     }
 
-    // The code on showing: the overview's own code, or 200 when the main window's is 200.
+    // The code on showing: the evaluation's code, or 200 once an unhandled error ended an event.
     void code_beim_zeigen() {
         auswerten("H2O + H2 → O2"); // a compound on the wrong side: the H row sums to 8
         const tsteuerelemente s(*fenster_);
-        QCOMPARE(fenster_->fehlercode(), 1000);
+        QCOMPARE(sitzung_->fehlercode(), 1000);
         s.fehlercode_anzeige->clear();
         fenster_->show();
         QCOMPARE(s.fehlercode_anzeige->text(), QStringLiteral("1000"));
         s.schliessen_knopf->click();
         QVERIFY(!fenster_->isVisible());
-        hauptcode_ = 200;
+        sitzung_->unbehandelten_fehler_melden();
+        s.fehlercode_anzeige->clear();
         fenster_->show();
         QCOMPARE(s.fehlercode_anzeige->text(), QStringLiteral("200"));
     }
 
-    // The program's windows hand every error that no code handles to the equation overview: both
-    // codes become 200 and "200" shows, without a message; the event stops where the error happened.
+    // While the program's windows exist, every error that no code handles sets the session's code
+    // to 200 and the equation overview shows "200", without a message; the event stops where the
+    // error happened.
     void fehler_abfangen() {
         auto programm = std::make_unique<tprogrammfenster>(tdatenorte{MOLVENA_DATEN, MOLVENA_DATEN});
-        TGleichungsuebersicht& uebersicht = *programm->hauptfenster.uebersicht();
-        uebersicht.auswertung_anzeigen(gleichung_auswerten(tabelle_, "H2 + O2 → H2O"));
+        TGleichungsuebersicht& uebersicht = programm->gleichungsuebersicht();
+        programm->sitzung.auswertung_beginnen();
+        programm->sitzung.auswertung_setzen(gleichung_auswerten(tabelle_, "H2 + O2 → H2O"));
+        QCOMPARE(tsteuerelemente(uebersicht).fehlercode_anzeige->text(), QStringLiteral("10"));
         QVERIFY(fehlerbehandlung_installiert());
         bool weiter = false;
         ereignis([&] {
@@ -266,8 +272,7 @@ private slots:
             weiter = true;
         });
         QVERIFY(!weiter);
-        QCOMPARE(uebersicht.fehlercode(), 200);
-        QCOMPARE(programm->hauptfenster.fehlercode(), 200);
+        QCOMPARE(programm->sitzung.fehlercode(), 200);
         QCOMPARE(tsteuerelemente(uebersicht).fehlercode_anzeige->text(), QStringLiteral("200"));
         QVERIFY(dienste_->meldungen.gezeigt.isEmpty());
 
@@ -283,11 +288,11 @@ private slots:
         a.stand = tauswertungsstand::vollstaendig;
         for (int i = 0; i < 20; ++i) {
             a.gleichungselemente.push_back("E" + std::to_string(i));
-            a.summen1.push_back("    0");
-            a.matrix1.push_back({std::to_string(i), "0", "-" + std::to_string(i)});
+            a.summen1.push_back(0);
+            a.matrix1.push_back({i, 0, -i});
         }
         a.verbindungen.resize(3);
-        fenster_->auswertung_anzeigen(a);
+        sitzung_->auswertung_setzen(a);
         fenster_->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
         const tsteuerelemente s(*fenster_);

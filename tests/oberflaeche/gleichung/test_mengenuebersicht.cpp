@@ -19,14 +19,14 @@
 #include <utility>
 
 #include "finden.h"
-#include "hauptfenster_elemente.h"
+#include "gleichungsvorlagen.h"
+#include "kern/einheiten.h"
 #include "kern/einstellungen.h"
-#include "kern/umrechnung.h"
+#include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
-#include "oberflaeche/gleichung/gleichungsuebersicht.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "plattform/aenderung.h"
@@ -35,6 +35,7 @@
 #include "testdoppel.h"
 
 using namespace molvena;
+using enum tmengeneinheit;
 
 namespace {
 
@@ -103,56 +104,64 @@ class test_mengenuebersicht : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> h_;
-    std::unique_ptr<TGleichungsuebersicht> u_;
     std::unique_ptr<TMengenuebersicht> m_;
     // Errors that reached the program-wide handler.
     int abgefangene_fehler_ = 0;
+    // What "alle Ergebnisse" hands over for the main window's state.
+    tmengenvorgabe vorgabe_;
+
+    // The main window's state that hands over `vorgabe_`, its compound lists those of `vorlage`:
+    // the equation mode (its bottom panels made), the input line, the chosen compounds, the found
+    // amount (typed as `menge`), the units and the gas conditions.
+    void hauptfenster_setzen(const test::tgleichungsvorlage& vorlage, const char* menge) {
+        if (sitzung_->modus != trechenmodus::gleichung)
+            test::finden<tradiogruppe>(*h_, QStringLiteral("RadioGroup1"))
+                ->index_setzen(static_cast<int>(trechenmodus::gleichung));
+        test::finden<teingabefeld>(*h_, QStringLiteral("Edit1"))->setText(vorgabe_.gleichung);
+        tfaktorstand& f = sitzung_->faktor;
+        for (tverbindungsliste* liste : {&f.gefunden, &f.gesucht}) {
+            liste->leeren();
+            for (const tverbindung& v : vorlage.verbindungen)
+                liste->eintraege.push_back({v.formel, v.molmasse, format_molmasse_gleichung});
+        }
+        f.gefunden.waehlen(vorgabe_.gefunden_index);
+        f.gesucht.waehlen(vorgabe_.gesucht_index);
+        tumrechnungsstand& u = sitzung_->umrechnungswerte;
+        u.menge = zahleingabe(menge);
+        u.einheit_gefunden = vorgabe_.einheit_gefunden;
+        u.einheit_gesucht = vorgabe_.einheit_gesucht;
+        u.gas = vorgabe_.gas;
+    }
 
     // 2 H2 + O2 -> 2 H2O with the molar masses 2.0159, 31.9988 and 18.0153 in the factor
     // overview (factors 7,9366 and 8,9366 from H2), and the main window's conversion panel:
     // found H2 with `menge` in `einheit`, sought O2 in `gesucht`.
-    void vorbereiten(const char* menge = "4,0318", int einheit = einheit_g, int gesucht = einheit_g,
+    void vorbereiten(const char* menge = "4,0318", tmengeneinheit einheit = gramm,
+                     tmengeneinheit gesucht = gramm,
                      std::vector<std::string> koeffizienten = {"2", "1", "2"}) {
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen({"H2", "O2", "H2O"},
-                                                            {"    2.0159", "   31.9988", "   18.0153"},
-                                                            koeffizienten, "2*H2 + O2 → 2*H2O", 0);
-        const test::thauptfenster_elemente u(*h_);
-        u.formel_feld->setText(QStringLiteral("2*H2 + O2 → 2*H2O"));
-        for (QComboBox* c : {u.gefunden_wahl, u.gesucht_wahl}) {
-            c->clear();
-            c->addItems({"H2", "O2", "H2O"});
-        }
-        auswahl_setzen(u.gefunden_wahl, 0);
-        auswahl_setzen(u.gesucht_wahl, 1);
-        auswahl_setzen(u.einheit_gefunden_wahl, einheit);
-        auswahl_setzen(u.einheit_gesucht_wahl, gesucht);
-        u.menge_feld->setText(QString::fromUtf8(menge));
+        const test::tgleichungsvorlage v =
+            test::gleichungsvorlage({"H2", "O2", "H2O"}, {2.0159, 31.9988, 18.0153}, koeffizienten);
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "2*H2 + O2 → 2*H2O");
+        vorgabe_ = {QStringLiteral("2*H2 + O2 → 2*H2O"),
+                    QStringLiteral("H2"),
+                    0,
+                    1,
+                    zahl_lesen(menge),
+                    einheit,
+                    gesucht,
+                    tgasangaben{}};
+        hauptfenster_setzen(v, menge);
     }
 
     // n compounds V1 ... Vn of molar mass 10 * i and coefficient 1 in the factor overview and the
     // main window's lists; found V1 with 5 g, sought V2.
     void viele_vorbereiten(int n) {
-        std::vector<std::string> formeln, massen, koeffizienten;
-        QStringList liste;
-        for (int i = 1; i <= n; ++i) {
-            formeln.push_back("V" + std::to_string(i));
-            massen.push_back(zahl_anzeigen(10.0 * i, 4, 1));
-            koeffizienten.push_back("1");
-            liste << QString::fromStdString(formeln.back());
-        }
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen(formeln, massen, koeffizienten, "viele", 0);
-        const test::thauptfenster_elemente u(*h_);
-        u.formel_feld->setText(QStringLiteral("viele"));
-        for (QComboBox* c : {u.gefunden_wahl, u.gesucht_wahl}) {
-            c->clear();
-            c->addItems(liste);
-        }
-        auswahl_setzen(u.gefunden_wahl, 0);
-        auswahl_setzen(u.gesucht_wahl, 1);
-        auswahl_setzen(u.einheit_gefunden_wahl, einheit_g);
-        auswahl_setzen(u.einheit_gesucht_wahl, einheit_g);
-        u.menge_feld->setText(QStringLiteral("5"));
+        const test::tgleichungsvorlage v = test::viele_verbindungen(n, 10.0);
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
+        vorgabe_ = {QStringLiteral("viele"), QStringLiteral("V1"), 0, 1, 5.0, gramm, gramm, tgasangaben{}};
+        hauptfenster_setzen(v, "5");
     }
 
     // The rows of pixels with ink (darker than mid grey) in a rectangle of an image: first and last.
@@ -170,7 +179,7 @@ class test_mengenuebersicht : public QObject {
 
     // The window opened as "alle Ergebnisse" does, but shown without a modal loop.
     void oeffnen() {
-        m_->fuellen(h_->mengenvorgabe());
+        m_->fuellen(vorgabe_);
         m_->mengentabelle_berechnen();
         m_->show();
         QVERIFY(QTest::qWaitForWindowActive(m_.get()));
@@ -211,33 +220,43 @@ class test_mengenuebersicht : public QObject {
         if (enter) QTest::keyClick(editor, Qt::Key_Return);
     }
 
+    // "alle Ergebnisse" in the main window.
+    void alle_ergebnisse() { test::finden<QPushButton>(*h_, QStringLiteral("Button143"))->click(); }
+
+    // The user switches the unit list `name` of the conditions to item i; the field beside it shows.
+    QString bedingungseinheit_waehlen(const char* name, int i) {
+        auto* liste = test::finden<QComboBox>(*m_, QString::fromLatin1(name));
+        liste->setCurrentIndex(i);
+        emit liste->activated(i);
+        const bool temperatur = QLatin1String(name) == QLatin1String("ComboBox7");
+        return test::finden<teingabefeld>(*m_, temperatur ? QStringLiteral("Edit4") : QStringLiteral("Edit5"))
+            ->text();
+    }
+
     void benutzerdefiniert(const QString& temperatur) {
         test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->knopf(1)->click();
         QVERIFY(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->isVisible());
-        test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->setText(temperatur);
+        text_setzen(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4")), temperatur);
     }
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
-        kopie_trenner_auswahl() = 0;
         dienste_ = std::make_unique<ttestdienste>();
-        h_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
-        u_ = std::make_unique<TGleichungsuebersicht>();
-        h_->uebersicht_setzen(u_.get());
+        sitzung_ = std::make_unique<tsitzung>();
+        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
         // The program-wide error handler, as the program installs it with its windows.
-        fehlerbehandlung_installieren([this](const programmfehler& f) {
+        fehlerbehandlung_installieren([this](const programmfehler&) {
             ++abgefangene_fehler_;
-            u_->fehler_abfangen(f);
+            sitzung_->unbehandelten_fehler_melden();
         });
-        m_ = std::make_unique<TMengenuebersicht>(h_->faktorenuebersicht(), h_->zahlenablage(), *h_);
+        m_ = std::make_unique<TMengenuebersicht>(*sitzung_, *h_);
         h_->ergebnisfenster_setzen(nullptr, nullptr, m_.get());
     }
     void cleanup() {
         fehlerbehandlung_installieren({});
         m_.reset();
-        u_.reset();
         h_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -265,6 +284,8 @@ private slots:
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->itemText(6),
                  QStringLiteral("mm Hg"));
         QCOMPARE(s.gasgruppe_takt->interval(), 500);
+        // No hidden control keeps what was copied.
+        QVERIFY(!m_->findChild<QWidget*>(QStringLiteral("Memo1")));
         QCOMPARE(test::finden<QPushButton>(*m_, QStringLiteral("BitBtn13"))->toolTip(),
                  QStringLiteral("Daten aus der Zwischenablage einfügen"));
         const QList<QToolButton*> knoepfe{s.schliessen_knopf,    s.drucken_knopf,  s.druckereinstellung_knopf,
@@ -282,19 +303,16 @@ private slots:
     // changes), then the condition controls shown with "benutzerdefiniert", also when the
     // window's choice was already that one.
     void uebernahme() {
-        vorbereiten("44.8", einheit_liter_gas, 3 /* kg */);
-        test::finden<tradiogruppe>(*h_, QStringLiteral("RadioGroup2"))->index_setzen(1);
-        auswahl_setzen(test::finden<QComboBox>(*h_, QStringLiteral("ComboBox7")), 1);
-        test::finden<teingabefeld>(*h_, QStringLiteral("Edit4"))->setText(QStringLiteral("25,00"));
-        auswahl_setzen(test::finden<QComboBox>(*h_, QStringLiteral("ComboBox8")), 4);
-        test::finden<teingabefeld>(*h_, QStringLiteral("Edit5"))->setText(QStringLiteral("1,2"));
-        m_->fuellen(h_->mengenvorgabe());
+        vorbereiten("44.8", liter_gas, kilogramm);
+        vorgabe_.gas = {true, zahleingabe("25,00"), ttemperatureinheit::celsius, zahleingabe("1,2"),
+                        tdruckeinheit::bar};
+        m_->fuellen(vorgabe_);
         const tsteuerelemente s = steuerelemente();
         QCOMPARE(s.gleichung_anzeige->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
         QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
         QCOMPARE(m_->gegebene_zeile(), 1);
         QCOMPARE(spalte(gitter(), spalte_formel), (QStringList{"H2", "O2", "H2O"}));
-        QCOMPARE(spalte(gitter(), spalte_molmasse), (QStringList{"    2.0159", "   31.9988", "   18.0153"}));
+        QCOMPARE(spalte(gitter(), spalte_molmasse), (QStringList{"    2,0159", "   31,9988", "   18,0153"}));
         QCOMPARE(spalte(gitter(), spalte_molmasse_einheit), (QStringList{"  g/mol", "  g/mol", "  g/mol"}));
         QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    1,0000", "    7,9366", "    8,9366"}));
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"  44,80000", "1", "1"}));
@@ -305,8 +323,6 @@ private slots:
         QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit5"))->text(), QStringLiteral("1,2"));
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->currentText(),
                  QStringLiteral("bar"));
-        QCOMPARE(m_->gasbedingungen().temperatureinheit_vorher(), 1);
-        QCOMPARE(m_->gasbedingungen().druckeinheit_vorher(), 4);
         QCOMPARE(test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->index(), 1);
         QVERIFY(!test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->isHidden());
         const auto bedingungen_gezeigt = [this] {
@@ -316,58 +332,63 @@ private slots:
         };
         QVERIFY(bedingungen_gezeigt());
         // Opened again on the same choice, which clicks nothing.
-        m_->fuellen(h_->mengenvorgabe());
+        m_->fuellen(vorgabe_);
         QCOMPARE(test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->index(), 1);
         QVERIFY(bedingungen_gezeigt());
+        // The numbers taken over are in the units taken over: a switch converts from those.
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox7", 0), QStringLiteral("    298,15"));
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox8", 0), QStringLiteral("   1200,00"));
 
         // Back on normal conditions with masses only: the click resets the conditions, the group
         // is hidden. The same compound found and sought keeps the sought unit.
-        test::finden<tradiogruppe>(*h_, QStringLiteral("RadioGroup2"))->index_setzen(0);
-        const test::thauptfenster_elemente u(*h_);
-        auswahl_setzen(u.gesucht_wahl, 0);
-        auswahl_setzen(u.einheit_gefunden_wahl, 0);
-        auswahl_setzen(u.einheit_gesucht_wahl, 1);
-        m_->fuellen(h_->mengenvorgabe());
-        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(), QStringLiteral("273.15"));
+        vorgabe_.gesucht_index = 0;
+        vorgabe_.einheit_gefunden = gramm;
+        vorgabe_.einheit_gesucht = milligramm;
+        vorgabe_.gas.benutzerdefiniert = false;
+        m_->fuellen(vorgabe_);
+        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(), QStringLiteral("273,15"));
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox7"))->currentText(),
                  QStringLiteral("K"));
-        QCOMPARE(m_->gasbedingungen().temperatureinheit_vorher(), 0);
+        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit5"))->text(), QStringLiteral("1013,25"));
+        QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->currentText(),
+                 QStringLiteral("hPa"));
         QVERIFY(test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->isHidden());
         QVERIFY(test::finden<QLabel>(*m_, QStringLiteral("Label16"))->isHidden());
         QCOMPARE(spalte(gitter(), spalte_einheit), (QStringList{"mg", "g", "g"}));
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox7", 1), QStringLiteral("      0,00"));
     }
 
     // The worked figures, each through the window's controls and "Neu berechnen".
     void figuren_data() {
         QTest::addColumn<QString>("menge");
-        QTest::addColumn<int>("einheit");
+        QTest::addColumn<tmengeneinheit>("einheit");
         QTest::addColumn<QString>("o2_einheit");
         QTest::addColumn<QString>("h2o_einheit");
         QTest::addColumn<QString>("temperatur");
         QTest::addColumn<QStringList>("mengen");
-        QTest::newRow("alles in g") << "4,0318" << einheit_g << "g"
+        QTest::newRow("alles in g") << "4,0318" << gramm << "g"
                                     << "g" << QString()
                                     << QStringList{"   4,03180", "  31,99878", "  36,03058"};
-        QTest::newRow("O2 als Gas") << "4,0318" << einheit_g << "L Gas"
+        QTest::newRow("O2 als Gas") << "4,0318" << gramm << "L Gas"
                                     << "g" << QString()
                                     << QStringList{"   4,03180", "  22,41383", "  36,03058"};
-        QTest::newRow("H2O in kg") << "4,0318" << einheit_g << "g"
+        QTest::newRow("H2O in kg") << "4,0318" << gramm << "g"
                                    << "kg" << QString()
                                    << QStringList{"   4,03180", "  31,99878", "   0,03603"};
-        QTest::newRow("H2 als Gas") << "44,82766" << einheit_liter_gas << "g"
+        QTest::newRow("H2 als Gas") << "44,82766" << liter_gas << "g"
                                     << "g" << QString()
                                     << QStringList{"  44,82766", "  31,99880", "  36,03060"};
         QTest::newRow("H2 als Gas bei 298,15 K")
-            << "44,82766" << einheit_liter_gas << "g"
+            << "44,82766" << liter_gas << "g"
             << "g"
             << "298,15" << QStringList{"  44,82766", "  29,31569", "  33,00942"};
-        QTest::newRow("Gas zu Gas") << "500" << 6 /* mL Gas */ << "L Gas"
+        QTest::newRow("Gas zu Gas") << "500" << milliliter_gas << "L Gas"
                                     << "g" << QString()
                                     << QStringList{" 500,00000", "   0,25000", "   0,40188"};
     }
     void figuren() {
         QFETCH(QString, menge);
-        QFETCH(int, einheit);
+        QFETCH(tmengeneinheit, einheit);
         QFETCH(QString, o2_einheit);
         QFETCH(QString, h2o_einheit);
         QFETCH(QString, temperatur);
@@ -380,7 +401,7 @@ private slots:
         steuerelemente().berechnen_knopf->click();
         QCOMPARE(spalte(gitter(), spalte_menge), mengen);
         QCOMPARE(steuerelemente().menge_anzeige->text(), mengen[0]);
-        QCOMPARE(h_->fehlercode(), 0);
+        QCOMPARE(sitzung_->fehlercode(), 0);
     }
 
     // Enter on the O2 row makes it the given row; nothing is recalculated until "Neu berechnen",
@@ -418,7 +439,7 @@ private slots:
         oeffnen();
         menge_tippen(2, QStringLiteral("1.5a-,2"), true);
         QCOMPARE(gitter()->zelltext(2, spalte_menge), QStringLiteral("1,5,2"));
-        einstellungen().trenner_anzeige = 1;
+        sitzung_->einstellungen().trenner_anzeige = 1;
         menge_tippen(2, QStringLiteral("1.5,2"), true);
         QCOMPARE(gitter()->zelltext(2, spalte_menge), QStringLiteral("1.52"));
 
@@ -467,22 +488,17 @@ private slots:
     // numbers with two decimals, the paste buttons paste as the main window's, nothing is
     // recalculated.
     void bedingungen() {
-        vorbereiten("1", einheit_g, einheit_liter_gas);
+        vorbereiten("1", gramm, liter_gas);
         oeffnen();
         const QStringList mengen = spalte(gitter(), spalte_menge);
         benutzerdefiniert(QStringLiteral("273,15"));
         for (const QWidget* w : bedingungsangaben(*m_))
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-        test::finden<QComboBox>(*m_, QStringLiteral("ComboBox7"))->setCurrentIndex(1);
-        emit test::finden<QComboBox>(*m_, QStringLiteral("ComboBox7"))->activated(1);
-        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(),
-                 QStringLiteral("      0,00"));
-        test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->setCurrentIndex(1);
-        emit test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->activated(1);
-        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit5"))->text(),
-                 QStringLiteral(" 101325,00"));
-        QCOMPARE(m_->gasbedingungen().temperatureinheit_vorher(), 1);
-        QCOMPARE(m_->gasbedingungen().druckeinheit_vorher(), 1);
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox7", 1), QStringLiteral("      0,00"));
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox8", 1), QStringLiteral(" 101325,00"));
+        // The next switch converts from the unit switched to.
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox7", 2), QStringLiteral("     32,00"));
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox8", 4), QStringLiteral("      1,01"));
 
         dienste_->zwischenablage.inhalt = QStringLiteral("12.5");
         test::finden<QPushButton>(*m_, QStringLiteral("BitBtn13"))->click();
@@ -496,31 +512,30 @@ private slots:
         QCOMPARE(spalte(gitter(), spalte_menge), mengen);
 
         test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->knopf(0)->click();
-        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(), QStringLiteral("273.15"));
+        QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(), QStringLiteral("273,15"));
         QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit5"))->text(), QStringLiteral("1013,25"));
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox7"))->currentText(),
                  QStringLiteral("K"));
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox8"))->currentText(),
                  QStringLiteral("hPa"));
-        QCOMPARE(m_->gasbedingungen().temperatureinheit_vorher(), 0);
-        QCOMPARE(m_->gasbedingungen().druckeinheit_vorher(), 0);
         QVERIFY(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->isHidden());
         QCOMPARE(spalte(gitter(), spalte_menge), mengen);
+        QCOMPARE(bedingungseinheit_waehlen("ComboBox8", 4), QStringLiteral("      1,01"));
     }
 
     // A division by zero stops at its row: the rows before keep their new amounts, the others
     // their old ones, code 200 without a message. During the opening the window is not shown.
     void division_durch_null() {
-        vorbereiten("4,0318", einheit_g, einheit_g, {"2", "1", "0"});
+        vorbereiten("4,0318", gramm, gramm, {"2", "1", "0"});
         bool gezeigt = false;
         QTimer::singleShot(0, m_.get(), [this, &gezeigt] {
             gezeigt = m_->isVisible();
             m_->close();
         });
-        test::thauptfenster_elemente(*h_).alle_ergebnisse_knopf->click();
+        alle_ergebnisse();
         QTest::qWait(1);
         QVERIFY(!gezeigt);
-        QCOMPARE(h_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QVERIFY(dienste_->meldungen.gezeigt.isEmpty());
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   4,03180", "  31,99878", "1"}));
 
@@ -531,7 +546,7 @@ private slots:
         menge_tippen(1, QStringLiteral("2"), true);
         steuerelemente().berechnen_knopf->click();
         QCOMPARE(abgefangene_fehler_, fehler_vorher + 1);
-        QCOMPARE(h_->fehlercode(), 200);
+        QCOMPARE(sitzung_->fehlercode(), 200);
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   2,00000", "  15,87320", "1"}));
         QVERIFY(m_->isVisible());
     }
@@ -662,9 +677,9 @@ private slots:
     // overview hides the conditions together with their group, and shows them with it once a row
     // takes a gas unit.
     void bedingungen_nur_mit_gruppe() {
-        vorbereiten("1", einheit_liter_gas, einheit_g);
-        test::finden<tradiogruppe>(*h_, QStringLiteral("RadioGroup2"))->index_setzen(1);
-        auswahl_setzen(test::thauptfenster_elemente(*h_).einheit_gefunden_wahl, einheit_g);
+        vorbereiten("1", liter_gas, gramm);
+        vorgabe_.gas.benutzerdefiniert = true;
+        vorgabe_.einheit_gefunden = gramm;
         oeffnen();
         const QList<QWidget*> angaben = bedingungsangaben(*m_);
         const auto* gruppe = test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"));
@@ -698,16 +713,17 @@ private slots:
     // window's lists (the button shown from before) opens nothing and shows no error.
     void oeffnen_nur_zu_passenden_tabellen() {
         vorbereiten();
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen({"H2", "O2"}, {"    2.0159", "   31.9988"},
-                                                            {"2", "1"}, "H2 + O2", 0);
-        auswahl_setzen(test::thauptfenster_elemente(*h_).gesucht_wahl, 2);
+        const test::tgleichungsvorlage v =
+            test::gleichungsvorlage({"H2", "O2"}, {2.0159, 31.9988}, {"2", "1"});
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "H2 + O2");
+        sitzung_->faktor.gesucht.waehlen(2);
         bool gezeigt = false;
         QTimer::singleShot(0, m_.get(), [this, &gezeigt] {
             gezeigt = m_->isVisible();
             m_->close();
         });
         const int fehler_vorher = abgefangene_fehler_;
-        test::thauptfenster_elemente(*h_).alle_ergebnisse_knopf->click();
+        alle_ergebnisse();
         QTest::qWait(1);
         QVERIFY(!gezeigt);
         QCOMPARE(abgefangene_fehler_, fehler_vorher);
@@ -737,7 +753,7 @@ private slots:
             gezeigt = QApplication::activeModalWidget() == m_.get();
             steuerelemente().schliessen_knopf->click();
         });
-        test::thauptfenster_elemente(*h_).alle_ergebnisse_knopf->click();
+        alle_ergebnisse();
         QVERIFY(gezeigt);
         QVERIFY(!m_->isVisible());
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   4,03180", "  31,99878", "  36,03058"}));
@@ -769,22 +785,22 @@ private slots:
         QFETCH(int, auswahl);
         QFETCH(QString, erwartet);
         vorbereiten();
-        m_->fuellen(h_->mengenvorgabe());
+        m_->fuellen(vorgabe_);
         m_->mengentabelle_berechnen();
-        kopie_trenner_auswahl() = static_cast<std::uint8_t>(auswahl);
+        sitzung_->kopie_trenner_setzen(static_cast<std::uint8_t>(auswahl));
         steuerelemente().kopieren_knopf->click();
         QCOMPARE(dienste_->zwischenablage.text(), erwartet);
     }
 
     // Window, equation and tool bar take the colours; the radio buttons the text colour at showing.
     void farben() {
-        einstellungen().hintergrundfarbe = 0x00336699;
-        einstellungen().textfarbe = 0x000000FF;
-        farben_verteilen(tfarbanlass::start);
+        sitzung_->einstellungen().hintergrundfarbe = 0x00336699;
+        sitzung_->einstellungen().textfarbe = 0x000000FF;
+        sitzung_->farben_verteilen(tfarbanlass::start);
         QCOMPARE(m_->palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
         QCOMPARE(steuerelemente().gleichung_anzeige->palette().color(QPalette::WindowText), QColor(Qt::red));
-        einstellungen().textfarbe = 0x0000FF00;
-        farben_verteilen(tfarbanlass::textfarbe);
+        sitzung_->einstellungen().textfarbe = 0x0000FF00;
+        sitzung_->farben_verteilen(tfarbanlass::textfarbe);
         QCOMPARE(steuerelemente().gleichung_anzeige->palette().color(QPalette::WindowText),
                  QColor(Qt::green));
         vorbereiten();

@@ -19,7 +19,7 @@
 #include "finden.h"
 #include "kern/einstellungen.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "oberflaeche/molmasse/zusammensetzung.h"
 #include "pdf.h"
@@ -62,6 +62,7 @@ class test_zusammensetzung : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> h_;
     std::unique_ptr<TZusammensetzung> d_;
 
@@ -115,17 +116,17 @@ class test_zusammensetzung : public QObject {
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
-        kopie_trenner_auswahl() = 0;
         dienste_ = std::make_unique<ttestdienste>();
-        h_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
-        d_ = std::make_unique<TZusammensetzung>(h_->zahlenablage(), *h_);
+        sitzung_ = std::make_unique<tsitzung>();
+        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        d_ = std::make_unique<TZusammensetzung>(*sitzung_, *h_);
         h_->ergebnisfenster_setzen(d_.get(), nullptr, nullptr);
         h_->show();
     }
     void cleanup() {
         d_.reset();
         h_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -199,7 +200,7 @@ private slots:
                                       "             0,88809"}}));
         QVERIFY(!auswahl_sichtbar());
 
-        einstellungen().trenner_anzeige = 1;
+        sitzung_->einstellungen().trenner_anzeige = 1;
         details(QStringLiteral("H2O"));
         QCOMPARE(d_->tabellenzeilen()[1][3], QStringLiteral("      11.191"));
     }
@@ -270,7 +271,7 @@ private slots:
         QCOMPARE(faktor_anzeige()->text(), QString());
         QVERIFY(!dienste_->zwischenablage.inhalt.has_value());
 
-        elementauswahl().anzahl = 0;
+        sitzung_->elementauswahl().anzahl = 0;
         d_->fuellen();
         QCOMPARE(tabelle()->zeilen(), 1);
     }
@@ -278,7 +279,7 @@ private slots:
     // The picture beside a factor shows its direction and value and copies it with the copy
     // separator; other cells do nothing; the next showing hides the display again.
     void faktor_waehlen() {
-        einstellungen().trenner_kopie = 1;
+        sitzung_->einstellungen().trenner_kopie = 1;
         details(QStringLiteral("H2O"));
         klicken(2, TZusammensetzung::spalte_bild2);
         QVERIFY(auswahl_sichtbar());
@@ -340,7 +341,7 @@ private slots:
         QFETCH(int, auswahl);
         QFETCH(QString, erwartet);
         details(QStringLiteral("H2O"));
-        kopie_trenner_auswahl() = static_cast<std::uint8_t>(auswahl);
+        sitzung_->kopie_trenner_setzen(static_cast<std::uint8_t>(auswahl));
         kopieren_knopf()->click();
         QCOMPARE(d_->molmasse().trimmed(), QStringLiteral("18,01500"));
         const QString molmasse = auswahl == 0 ? d_->molmasse() : QString(d_->molmasse()).replace(',', '.');
@@ -398,7 +399,7 @@ private slots:
     void beschriftung_wie_tabelle() {
         QFETCH(int, trenner);
         QFETCH(QString, kupfer);
-        einstellungen().trenner_anzeige = static_cast<ttrenner>(trenner);
+        sitzung_->einstellungen().trenner_anzeige = static_cast<ttrenner>(trenner);
         details(QStringLiteral("CuSO4*5H2O"));
         const std::vector<tanteil>& anteile = diagramm()->anteile();
         QCOMPARE(anteil_beschriftung(anteile.front()), kupfer);
@@ -534,7 +535,7 @@ private slots:
         for (std::size_t i = 0; i < 4; ++i)
             QVERIFY2(enthaelt(b.bild, segmentfarbe(i)), qPrintable(QString::number(i)));
         // Without shares the printout has no chart and no caption for one.
-        elementauswahl().anzahl = 0;
+        sitzung_->elementauswahl().anzahl = 0;
         d_->fuellen();
         im_fenster<QPushButton>("BitBtn3")->click();
         QCOMPARE(dienste_->drucker.auftraege.size(), 2);
@@ -571,19 +572,19 @@ private slots:
     // At start the window and its panels take both colours; later changes reach the panels and
     // the labels of the picked factor, not the window itself.
     void farben() {
-        einstellungen().hintergrundfarbe = 0x00336699;
-        einstellungen().textfarbe = 0x000000FF;
-        farben_verteilen(tfarbanlass::start);
+        sitzung_->einstellungen().hintergrundfarbe = 0x00336699;
+        sitzung_->einstellungen().textfarbe = 0x000000FF;
+        sitzung_->farben_verteilen(tfarbanlass::start);
         const QColor hintergrund(0x99, 0x66, 0x33);
         QCOMPARE(d_->palette().color(QPalette::Window), hintergrund);
         QCOMPARE(d_->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(faktor_von_anzeige()->palette().color(QPalette::Window), hintergrund);
         QCOMPARE(wert_beschriftung()->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-        einstellungen().textfarbe = 0x0000FF00;
-        einstellungen().hintergrundfarbe = 0x00000000;
-        farben_verteilen(tfarbanlass::textfarbe);
-        farben_verteilen(tfarbanlass::hintergrundfarbe);
+        sitzung_->einstellungen().textfarbe = 0x0000FF00;
+        sitzung_->einstellungen().hintergrundfarbe = 0x00000000;
+        sitzung_->farben_verteilen(tfarbanlass::textfarbe);
+        sitzung_->farben_verteilen(tfarbanlass::hintergrundfarbe);
         QCOMPARE(d_->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(d_->palette().color(QPalette::Window), hintergrund);
         QCOMPARE(verbindung_anzeige()->palette().color(QPalette::WindowText), QColor(Qt::green));

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "gleichungsvorlagen.h"
+#include "kern/darstellung.h"
 #include "kern/faktor.h"
 #include "oberflaeche/gemeinsam/ausdrucke.h"
 #include "pdf.h"
@@ -99,21 +101,36 @@ QStringList tabellenorte(const ttabellentexte& zeilen, int links, int oben) {
     return t;
 }
 
-ttabellentexte texte(const std::vector<std::vector<std::string>>& z) {
-    ttabellentexte q;
-    for (const auto& zeile : z) {
-        q.append(QStringList());
-        for (const auto& t : zeile)
-            q.back() << QString::fromStdString(t);
-    }
-    return q;
-}
-
 // What the factor overview shows: its caption and both tables.
 struct tfaktorenfenster {
     QString ueberschrift;
     ttabellentexte verbindungen, faktoren;
 };
+
+QStringList qzeile(const std::vector<std::string>& zellen) {
+    QStringList q;
+    for (const std::string& z : zellen)
+        q << QString::fromStdString(z);
+    return q;
+}
+
+// The tables the engine filled for `vorlage`, as the window shows them with the comma.
+tfaktorenfenster faktorenfenster(const test::tgleichungsvorlage& vorlage, const std::string& eingabezeile) {
+    tfaktorenuebersicht t;
+    faktorenuebersicht_fuellen(t, vorlage.verbindungen, vorlage.koeffizienten, eingabezeile);
+    tfaktorenfenster f{QString::fromStdString(faktorenuebersicht_ueberschrift(t)),
+                       {qzeile(verbindungstabelle_kopfzeile())},
+                       {}};
+    for (const tfaktorverbindung& v : t.verbindungen)
+        f.verbindungen << qzeile(verbindungstabelle_zeile(v, einheitlich(trenner_komma)));
+    for (std::size_t r = 0; r < t.faktortabelle.groesse(); ++r) {
+        QStringList zeile;
+        for (std::size_t c = 0; c < t.faktortabelle.groesse(); ++c)
+            zeile << QString::fromStdString(faktortabelle_zelle(t.faktortabelle, r, c, trenner_komma));
+        f.faktoren << zeile;
+    }
+    return f;
+}
 
 void drucke(const tfaktorenfenster& f) {
     faktoren_drucken(f.ueberschrift, f.verbindungen, f.faktoren);
@@ -121,21 +138,11 @@ void drucke(const tfaktorenfenster& f) {
 
 // The factor overview of 2 H2 + O2 -> 2 H2O, or of n made-up compounds, filled by the engine.
 tfaktorenfenster faktorentabellen(int n = 0) {
-    tfaktorenuebersicht t;
-    if (n == 0) {
-        faktorenuebersicht_fuellen(t, {"H2", "O2", "H2O"}, {"    2.0160", "   31.9980", "   18.0150"},
-                                   {"2", "1", "2"}, "2*H2 + O2 \u2192 2*H2O", 0);
-    } else {
-        std::vector<std::string> formeln, massen, koeff;
-        for (int i = 1; i <= n; ++i) {
-            formeln.push_back("V" + std::to_string(i));
-            massen.push_back(std::to_string(i) + ".0000");
-            koeff.push_back("1");
-        }
-        faktorenuebersicht_fuellen(t, formeln, massen, koeff, "lange Gleichung", 0);
-    }
-    return {QString::fromStdString(t.ueberschrift), texte(t.verbindungstabelle),
-            texte(t.faktortabelle.texte())};
+    if (n == 0)
+        return faktorenfenster(
+            test::gleichungsvorlage({"H2", "O2", "H2O"}, {2.016, 31.998, 18.015}, {"2", "1", "2"}),
+            "2*H2 + O2 \u2192 2*H2O");
+    return faktorenfenster(test::viele_verbindungen(n, 1.0), "lange Gleichung");
 }
 
 // The quantities overview of 4,0318 g H2 given, all units "g".
@@ -182,12 +189,10 @@ tergebnisdaten berichtdaten(int modus) {
     d.faktor = QStringLiteral("    7,9360");
     d.gefunden = QStringLiteral("H2");
     d.gesucht = QStringLiteral("O2");
-    d.menge = QStringLiteral("1.5");
-    d.einheit1 = QStringLiteral("g");
-    d.einheit1_index = 0;
+    d.menge = 1.5;
+    d.einheit1 = tmengeneinheit::gramm;
     d.gesuchte_menge = QStringLiteral("  11,90476");
-    d.einheit2 = QStringLiteral("g");
-    d.einheit2_index = 0;
+    d.einheit2 = tmengeneinheit::gramm;
     d.temperatur = QStringLiteral("273,15");
     d.temperatureinheit = QStringLiteral("K");
     d.druck = QStringLiteral("1013,25");
@@ -264,16 +269,14 @@ QStringList formeln_von(const QString& gleichung) {
 
 // The factor overview of the wide equation, filled by the engine.
 tfaktorenfenster breite_faktoren() {
-    std::vector<std::string> formeln, massen, koeff;
+    std::vector<std::string> formeln, koeff;
+    std::vector<std::optional<double>> massen;
     for (const QString& f : formeln_von(breite_gleichung)) {
         formeln.push_back(f.toStdString());
-        massen.push_back("  100.0000");
+        massen.push_back(100.0);
         koeff.push_back("1");
     }
-    tfaktorenuebersicht t;
-    faktorenuebersicht_fuellen(t, formeln, massen, koeff, breite_gleichung.toStdString(), 0);
-    return {QString::fromStdString(t.ueberschrift), texte(t.verbindungstabelle),
-            texte(t.faktortabelle.texte())};
+    return faktorenfenster(test::gleichungsvorlage(formeln, massen, koeff), breite_gleichung.toStdString());
 }
 
 // The printouts of the wide equation (and of a formula wider than the page): each prints through the
@@ -291,8 +294,7 @@ tbreiter_ausdruck breiter_ausdruck(const QString& name) {
         d.fehlercode = 10;
         d.verbindung1 = QStringLiteral("K4[Fe(CN)6]");
         d.umrechnung = true;
-        d.einheit2 = QStringLiteral("mL Gas");
-        d.einheit2_index = 6;
+        d.einheit2 = tmengeneinheit::milliliter_gas;
         return {[d] { drucken(titel_ergebnisbericht, [&](tdruckauftrag& a) { ergebnis_drucken(a, d); }); },
                 {breite_eingabe, breite_gleichung}};
     }
@@ -548,9 +550,8 @@ private slots:
 
         d = berichtdaten(1);
         d.umrechnung = true;
-        d.einheit2 = QStringLiteral("kg");
-        d.einheit2_index = 3;
-        d.menge = QStringLiteral("2,25");
+        d.einheit2 = tmengeneinheit::kilogramm;
+        d.menge = 2.25;
         d.trenner = 1;
         QTest::newRow("Faktor g nach kg, Punkt")
             << d
@@ -590,8 +591,7 @@ private slots:
 
         d = berichtdaten(2);
         d.umrechnung = true;
-        d.einheit2 = QStringLiteral("mL Gas");
-        d.einheit2_index = 6;
+        d.einheit2 = tmengeneinheit::milliliter_gas;
         QTest::newRow("Gleichung g nach mL Gas")
             << d
             << kopf("chemische Gleichung" + mit) + pruefung + QStringList{"1100,1000 2*H2 + O2 → 2*H2O"} +
@@ -602,15 +602,14 @@ private slots:
 
         d = berichtdaten(1);
         d.umrechnung = true;
-        d.menge = QStringLiteral("abc");
-        d.einheit1 = QStringLiteral("L Gas");
-        d.einheit1_index = 5;
+        d.menge = 0.0; // what an unreadable amount reads as
+        d.einheit1 = tmengeneinheit::liter_gas;
         d.benutzerdefiniert = true;
         d.temperatur = QStringLiteral("25,00");
         d.temperatureinheit = QStringLiteral("° C");
         d.druck = QStringLiteral("1,01");
         d.druckeinheit = QStringLiteral("bar");
-        QTest::newRow("Faktor L Gas nach g, benutzerdefiniert, unlesbare Menge")
+        QTest::newRow("Faktor L Gas nach g, benutzerdefiniert, unlesbare Menge als 0")
             << d
             << kopf("Stöchiometrischer Faktor" + mit) + faktorblock(800) +
                    mengenblock(1900, "   0,00000 L Gas", "g") +
@@ -634,8 +633,7 @@ private slots:
     void bericht_schriften() {
         auto d = berichtdaten(2);
         d.umrechnung = true;
-        d.einheit1 = QStringLiteral("µL Gas");
-        d.einheit1_index = 7;
+        d.einheit1 = tmengeneinheit::mikroliter_gas;
         drucken(titel_ergebnisbericht, [&](tdruckauftrag& a) { ergebnis_drucken(a, d); });
         const tdruckjob& job = einziger_auftrag();
         const QList<QPair<QString, tschrift>> erwartet = {
@@ -813,7 +811,7 @@ private slots:
         QVERIFY(s2 > 0);
         QCOMPARE(texte.mid(s2, 6),
                  QStringList({"s2 206,210 Verbindung", "s2 746,210 Molmasse", "s2 1286,210 Anzahl",
-                              "s2 206,300 V15", "s2 746,300 15.0000", "s2 1286,300          1"}));
+                              "s2 206,300 V15", "s2 746,300    15,0000", "s2 1286,300          1"}));
         // The continued rows keep their font and fills.
         const auto& schritte = job.schritte;
         const auto v15 =
@@ -1178,8 +1176,7 @@ private slots:
             d.eingabe = QStringLiteral("H2 + O2 → H2O");
             d.fehlercode = 10;
             d.umrechnung = true;
-            d.einheit2 = QStringLiteral("mL Gas");
-            d.einheit2_index = 6;
+            d.einheit2 = tmengeneinheit::milliliter_gas;
             drucken(titel_ergebnisbericht, [&](tdruckauftrag& a) { ergebnis_drucken(a, d); });
         } else if (name == "zusammensetzung") {
             zusammensetzung_drucken("H2O", "    18,01500", wasser());

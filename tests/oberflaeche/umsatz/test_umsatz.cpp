@@ -14,14 +14,12 @@
 #include <memory>
 
 #include "finden.h"
-#include "hauptfenster_elemente.h"
-#include "kern/einstellungen.h"
+#include "gleichungsvorlagen.h"
+#include "kern/einheiten.h"
 #include "kern/gleichung.h"
-#include "kern/umrechnung.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
-#include "oberflaeche/gleichung/gleichungsuebersicht.h"
+#include "kern/zahlen.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gleichung/mengenuebersicht.h"
-#include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "oberflaeche/umsatz/umsatz.h"
 #include "plattform/aenderung.h"
 #include "plattform/dienste.h"
@@ -34,8 +32,9 @@ class test_umsatz : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ttestdienste> dienste_;
-    std::unique_ptr<THauptfenster> h_;
-    std::unique_ptr<TGleichungsuebersicht> u_;
+    std::unique_ptr<tsitzung> sitzung_;
+    // The main window the windows are centred on.
+    std::unique_ptr<QWidget> bezug_;
     std::unique_ptr<TMengenuebersicht> m_;
     std::unique_ptr<TUmsatz> w_;
     int umsatzfenster_gemacht_ = 0;
@@ -44,34 +43,21 @@ class test_umsatz : public QObject {
     // "alle Ergebnisse": found the first compound with `menge` g, sought the second; the quantities
     // overview filled from it.
     void mengenuebersicht_fuellen(const char* gleichung, const char* menge) {
-        const tgleichungsauswertung e = gleichung_auswerten(elementtabelle(), gleichung);
+        const tgleichungsauswertung e = gleichung_auswerten(sitzung_->elementtabelle(), gleichung);
         QVERIFY(e.faktorenuebersicht);
-        h_->faktorenuebersicht().uebernehmen(*e.faktorenuebersicht);
-        QStringList formeln;
-        for (const tverbindung& v : e.verbindungen)
-            formeln << QString::fromStdString(v.formel);
-        mengenuebersicht_fuellen(gleichung, formeln, menge);
+        sitzung_->faktorenuebersicht_setzen(*e.faktorenuebersicht);
+        mengenuebersicht_fuellen(gleichung, QString::fromStdString(e.verbindungen[0].formel), menge);
     }
-    // The same for the factor overview's tables as they stand.
-    void mengenuebersicht_fuellen(const char* gleichung, const QStringList& formeln, const char* menge) {
-        const test::thauptfenster_elemente u(*h_);
-        u.formel_feld->setText(QString::fromUtf8(gleichung));
-        for (QComboBox* c : {u.gefunden_wahl, u.gesucht_wahl}) {
-            c->clear();
-            c->addItems(formeln);
-        }
-        auswahl_setzen(u.gefunden_wahl, 0);
-        auswahl_setzen(u.gesucht_wahl, 1);
-        auswahl_setzen(u.einheit_gefunden_wahl, einheit_g);
-        auswahl_setzen(u.einheit_gesucht_wahl, einheit_g);
-        u.menge_feld->setText(QString::fromUtf8(menge));
-        m_->fuellen(h_->mengenvorgabe());
+    // The same for the factor overview's tables as they stand, found `gefunden` (the first compound).
+    void mengenuebersicht_fuellen(const char* gleichung, const QString& gefunden, const char* menge) {
+        m_->fuellen({QString::fromUtf8(gleichung), gefunden, 0, 1, zahl_lesen(menge), tmengeneinheit::gramm,
+                     tmengeneinheit::gramm, tgasangaben{}});
         m_->mengentabelle_berechnen();
     }
 
     void oeffnen(const char* gleichung, const char* menge) {
         mengenuebersicht_fuellen(gleichung, menge);
-        if (!w_) w_ = std::make_unique<TUmsatz>(h_->zahlenablage(), *h_);
+        if (!w_) w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
         w_->fuellen(m_->umsatzvorgabe().value());
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
@@ -115,20 +101,19 @@ class test_umsatz : public QObject {
 
 private slots:
     void init() {
-        einstellungen() = teinstellungen{};
-        kopie_trenner_auswahl() = 0;
         dienste_ = std::make_unique<ttestdienste>();
-        h_ = std::make_unique<THauptfenster>(MOLVENA_DATEN);
-        u_ = std::make_unique<TGleichungsuebersicht>();
-        h_->uebersicht_setzen(u_.get());
-        fehlerbehandlung_installieren([this](const programmfehler& f) { u_->fehler_abfangen(f); });
-        m_ = std::make_unique<TMengenuebersicht>(h_->faktorenuebersicht(), h_->zahlenablage(), *h_);
+        sitzung_ = std::make_unique<tsitzung>();
+        sitzung_->elementtabelle_laden(std::string(MOLVENA_DATEN) + "/elemente.dat");
+        bezug_ = std::make_unique<QWidget>();
+        fehlerbehandlung_installieren(
+            [this](const programmfehler&) { sitzung_->unbehandelten_fehler_melden(); });
+        m_ = std::make_unique<TMengenuebersicht>(*sitzung_, *bezug_);
         // Made when the tool button first asks for it.
         umsatzfenster_gemacht_ = 0;
         m_->umsatzfenster_setzen(tfensterquelle<TUmsatz>(
             [this] {
                 if (!w_) {
-                    w_ = std::make_unique<TUmsatz>(h_->zahlenablage(), *h_);
+                    w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
                     ++umsatzfenster_gemacht_;
                 }
                 return w_.get();
@@ -139,8 +124,8 @@ private slots:
         fehlerbehandlung_installieren({});
         w_.reset();
         m_.reset();
-        u_.reset();
-        h_.reset();
+        bezug_.reset();
+        sitzung_.reset();
         dienste_.reset();
     }
 
@@ -177,9 +162,9 @@ private slots:
 
     void ohne_passende_gleichung_eine_meldung() {
         // Tables whose caption and input line are no equation: the window does not open.
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen({"V1", "V2"}, {"10.0000", "20.0000"}, {"1", "1"},
-                                                            "viele", 0);
-        mengenuebersicht_fuellen("viele", {"V1", "V2"}, "5");
+        const test::tgleichungsvorlage v = test::viele_verbindungen(2, 10.0);
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
+        mengenuebersicht_fuellen("viele", QStringLiteral("V1"), "5");
         QVERIFY(!m_->umsatzvorgabe());
         test::finden<QToolButton>(*m_, QStringLiteral("umsatz_knopf"))->click();
         QVERIFY(!w_);
@@ -191,9 +176,10 @@ private slots:
 
     void unausgeglichene_gleichung_eine_meldung() {
         // "H2 + O2 → H2O" with its typed coefficients kept: the tables hold 1 : 1 : 1.
-        h_->faktorenuebersicht().faktorenuebersicht_fuellen(
-            {"H2", "O2", "H2O"}, {"2.0160", "31.9980", "18.0150"}, {"1", "1", "1"}, "H2 + O2 → H2O", 0);
-        mengenuebersicht_fuellen("H2 + O2 → H2O", {"H2", "O2", "H2O"}, "4");
+        const test::tgleichungsvorlage v =
+            test::gleichungsvorlage({"H2", "O2", "H2O"}, {2.016, 31.998, 18.015}, {"1", "1", "1"});
+        sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "H2 + O2 → H2O");
+        mengenuebersicht_fuellen("H2 + O2 → H2O", QStringLiteral("H2"), "4");
         QVERIFY(m_->umsatzvorgabe());
         test::finden<QToolButton>(*m_, QStringLiteral("umsatz_knopf"))->click();
         QVERIFY(!w_);
@@ -218,16 +204,15 @@ private slots:
         QCOMPARE(v.gleichung, QStringLiteral("2*H2 + O2 → 2*H2O"));
         QCOMPARE(v.stoffe.size(), std::size_t(3));
         QCOMPARE(v.stoffe[0].koeffizient, 2);
-        QVERIFY(!v.stoffe[0].produkt && !v.stoffe[1].produkt && v.stoffe[2].produkt);
-        QCOMPARE(v.stoffe[0].menge, std::string("4,03200"));
+        QVERIFY(!v.stoffe[0].produkt() && !v.stoffe[1].produkt() && v.stoffe[2].produkt());
+        QCOMPARE(v.stoffe[0].menge, (tzahleingabe{"4,03200", 4.032}));
         // The given compound on the right: no amount is taken over.
-        test::thauptfenster_elemente u(*h_);
-        auswahl_setzen(u.gefunden_wahl, 2);
-        m_->fuellen(h_->mengenvorgabe());
+        m_->fuellen({QStringLiteral("2 H2 + O2 → 2 H2O"), QStringLiteral("H2O"), 2, 1, 4.032,
+                     tmengeneinheit::gramm, tmengeneinheit::gramm, tgasangaben{}});
         m_->mengentabelle_berechnen();
         v = m_->umsatzvorgabe().value();
         for (const tumsatzstoff& s : v.stoffe)
-            QCOMPARE(s.menge, std::string());
+            QCOMPARE(s.menge, tzahleingabe{});
     }
 
     // Amounts typed into the window; every figure follows at once, and agrees with the calculator.
@@ -285,10 +270,12 @@ private slots:
         const QList<QStringList> tabelle = w_->tabellenzeilen();
         QCOMPARE(tabelle.size(), einheiten.size() + 1);
         for (qsizetype r = 1; r < tabelle.size(); ++r) {
-            // The calculator's line of the compound: the same cells, blanks between them.
+            // The calculator's line of the compound: the same cells, blanks between them; the
+            // calculator writes the molar mass (column 2) with a point.
             QStringList zellen;
-            for (const QString& z : tabelle[r])
-                if (!z.isEmpty()) zellen << z;
+            for (qsizetype c = 0; c < tabelle[r].size(); ++c)
+                if (!tabelle[r][c].isEmpty())
+                    zellen << (c == 2 ? QString(tabelle[r][c]).replace(u',', u'.') : tabelle[r][c]);
             const QString erwartet = zellen.join(QLatin1Char(' '));
             QString gefunden;
             for (const QString& z : zeilen)
@@ -335,11 +322,40 @@ private slots:
         QCOMPARE(meldung(), QString());
     }
 
+    // Two products of one formula: the yield is that of the product chosen, in its row's unit.
+    void ausbeute_des_gewaehlten_produkts() {
+        using enum tmengeneinheit;
+        tumsatzvorgabe v;
+        v.gleichung = QStringLiteral("H2 + Cl2 → HCl + HCl");
+        v.stoffe = {{"H2", 1, 2.016, tseite::links, zahleingabe("2,016"), gramm},
+                    {"Cl2", 1, 70.906, tseite::links, {}, gramm},
+                    {"HCl", 1, 36.461, tseite::rechts, {}, gramm},
+                    {"HCl", 1, 36.461, tseite::rechts, {}, kilogramm}};
+        w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
+        w_->fuellen(v);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+        auto* produkt = element<QComboBox>(QStringLiteral("ausbeute_stoff_wahl"));
+        QCOMPARE(produkt->count(), 2);
+        // 1 mol H2 gives 1 mol, 36,461 g, in each HCl row.
+        tippen(element<teingabefeld>(QStringLiteral("ausbeute_menge_feld")), QStringLiteral("18,2305"));
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_einheit_anzeige"))->text(), QStringLiteral("g"));
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_anzeige"))->text(),
+                 QStringLiteral("Ausbeute: 50,00 %"));
+        produkt->setCurrentIndex(1);
+        emit produkt->activated(1);
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_einheit_anzeige"))->text(), QStringLiteral("kg"));
+        tippen(element<teingabefeld>(QStringLiteral("ausbeute_menge_feld")), QStringLiteral("0,0182305"));
+        QCOMPARE(element<QLabel>(QStringLiteral("ausbeute_anzeige"))->text(),
+                 QStringLiteral("Ausbeute: 50,00 %"));
+        QCOMPARE(meldung(), QString());
+    }
+
     void bedingungen_aendern_die_figuren() {
         oeffnen("2 H2 + O2 → 2 H2O", "4");
         auto* gruppe = test::finden<tradiogruppe>(*w_, QStringLiteral("RadioGroup2"));
         QVERIFY(!gruppe->isVisible());
-        einheit_waehlen(1, einheit_liter_gas);
+        einheit_waehlen(1, einheit_index(tmengeneinheit::liter_gas));
         QVERIFY(gruppe->isVisible());
         // 4 g H2 = 1.98413 mol need 0.99206 mol O2: 22.41383 L per mol at normal conditions.
         const QString normal = anzeige("verbraucht_anzeige", 1);
@@ -357,7 +373,7 @@ private slots:
         tippen(mengenfeld(1), QStringLiteral("40"));
         tippen(element<teingabefeld>(QStringLiteral("ausbeute_menge_feld")), QStringLiteral("30"));
         // Copied with the copy separator, lines ending in CR LF.
-        kopie_trenner_auswahl() = 1;
+        sitzung_->kopie_trenner_setzen(1);
         element<QToolButton>(QStringLiteral("kopieren_knopf"))->click();
         const QStringList kopie = dienste_->zwischenablage.text().split(QStringLiteral("\r\n"));
         QCOMPARE(kopie.value(0), QStringLiteral("Reaktionsgleichung:\t2*H2 + O2 → 2*H2O"));

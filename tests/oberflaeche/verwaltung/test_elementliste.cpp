@@ -26,7 +26,7 @@
 #include "kern/elemente.h"
 #include "kern/zahlen.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "oberflaeche/verwaltung/elementliste.h"
@@ -57,6 +57,7 @@ class test_elementliste : public QObject {
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path ordner_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> haupt_;
     std::unique_ptr<TElementliste> liste_;
 
@@ -69,8 +70,9 @@ class test_elementliste : public QObject {
     }
     void starten() {
         liste_.reset();
-        haupt_ = std::make_unique<THauptfenster>(ordner_);
-        liste_ = std::make_unique<TElementliste>(haupt_->datenorte(), [this] { haupt_->daten_laden(); });
+        haupt_ = std::make_unique<THauptfenster>(*sitzung_, ordner_);
+        liste_ = std::make_unique<TElementliste>(*sitzung_, tdatenorte{ordner_, ordner_},
+                                                 [this] { haupt_->daten_laden(); });
         haupt_->elementliste_setzen(liste_.get());
     }
     void zeigen() {
@@ -122,8 +124,9 @@ class test_elementliste : public QObject {
 
 private slots:
     void init() {
-        einstellungen() = eingebaute_einstellungen();
         dienste_ = std::make_unique<ttestdienste>();
+        sitzung_ = std::make_unique<tsitzung>();
+        sitzung_->einstellungen() = tsitzung::eingebaute_einstellungen();
         dir_ = std::make_unique<QTemporaryDir>();
         ordner_ = dir_->path().toStdString();
         for (const char* name : {"elemente.dat", "elemente.sav", "molvena.conf", "molvena.sav"})
@@ -132,6 +135,7 @@ private slots:
     void cleanup() {
         liste_.reset();
         haupt_.reset();
+        sitzung_.reset();
         dir_.reset();
         dienste_.reset();
     }
@@ -156,7 +160,7 @@ private slots:
         for (int c = 0; c < 5; ++c)
             QCOMPARE(tabelle->columnWidth(c), breiten[c]);
 
-        einstellungen().trenner_anzeige = 1;
+        sitzung_->einstellungen().trenner_anzeige = 1;
         zeigen();
         QCOMPARE(l.zelle(26, 0), QStringLiteral("             26"));
         QCOMPARE(l.zelle(26, 1), QStringLiteral("Eisen"));
@@ -164,7 +168,7 @@ private slots:
         QCOMPARE(l.zelle(26, 3), QStringLiteral("  55.84500"));
         QCOMPARE(l.zelle(26, 4), QStringLiteral("-4,-2,-1,0,1,2,3,4,5,6,7"));
         QCOMPARE(l.zelle(26, 5), QStringLiteral("Übergangsmetall"));
-        QCOMPARE(l.zelle(118, 2), QString::fromStdString(elementtabelle().eintrag(118).symbol));
+        QCOMPARE(l.zelle(118, 2), QString::fromStdString(sitzung_->elementtabelle().eintrag(118).symbol));
         QVERIFY(!speichern_knopf()->isVisible());
         QCOMPARE(datensatz_anzeige()->text(), QStringLiteral("Datensatz:   1 von 118"));
         QTableWidgetItem* fe = tabelle->item(25, 2);
@@ -181,14 +185,14 @@ private slots:
         QCOMPARE(dienste_->hilfe.stichwoerter, QStringList{QStringLiteral("Liste der Elemente")});
 
         // Colour target: background and text at start, each alone on its change.
-        einstellungen().hintergrundfarbe = farbe_rgb(1, 2, 3);
-        einstellungen().textfarbe = farbe_rgb(4, 5, 6);
-        farben_verteilen(tfarbanlass::start);
+        sitzung_->einstellungen().hintergrundfarbe = farbe_rgb(1, 2, 3);
+        sitzung_->einstellungen().textfarbe = farbe_rgb(4, 5, 6);
+        sitzung_->farben_verteilen(tfarbanlass::start);
         QCOMPARE(l.palette().color(QPalette::Window), QColor(1, 2, 3));
         QCOMPARE(l.palette().color(QPalette::WindowText), QColor(4, 5, 6));
-        einstellungen().hintergrundfarbe = farbe_rgb(7, 8, 9);
-        einstellungen().textfarbe = farbe_rgb(10, 11, 12);
-        farben_verteilen(tfarbanlass::textfarbe);
+        sitzung_->einstellungen().hintergrundfarbe = farbe_rgb(7, 8, 9);
+        sitzung_->einstellungen().textfarbe = farbe_rgb(10, 11, 12);
+        sitzung_->farben_verteilen(tfarbanlass::textfarbe);
         QCOMPARE(l.palette().color(QPalette::Window), QColor(1, 2, 3));
         QCOMPARE(l.palette().color(QPalette::WindowText), QColor(10, 11, 12));
 
@@ -236,7 +240,7 @@ private slots:
             QCOMPARE(liste_->zelle(1, 3), text);
             speichern();
             QVERIFY(meldungen().isEmpty());
-            QCOMPARE(elementtabelle().eintrag(1).atomgewicht, zahl_lesen(text.toStdString()));
+            QCOMPARE(sitzung_->elementtabelle().eintrag(1).atomgewicht, zahl_lesen(text.toStdString()));
             QVERIFY(!liste_->isVisible());
             return;
         }
@@ -250,7 +254,7 @@ private slots:
                  QStringList{QStringLiteral("Eingabe für das Atomgewicht in Zeile ") + zeile(1) +
                              QStringLiteral(" ist keine Zahl oder der Wert ist kleiner als eins.")});
         QCOMPARE(liste_->zelle(1, 3), QStringLiteral("   1,00800"));
-        QCOMPARE(elementtabelle().eintrag(1).atomgewicht, 1.008);
+        QCOMPARE(sitzung_->elementtabelle().eintrag(1).atomgewicht, 1.008);
     }
 
     // The message of the check is a real modal box that takes the focus from the in-place
@@ -331,7 +335,7 @@ private slots:
         QCOMPARE(liste_->zelle(53, 5), QStringLiteral("geändert"));
         QVERIFY(liste_->isVisible());
         QCOMPARE(bytes_lesen(ordner_ / "elemente.dat"), vorher);
-        QCOMPARE(elementtabelle().eintrag(53).bemerkung, std::string("Halogen"));
+        QCOMPARE(sitzung_->elementtabelle().eintrag(53).bemerkung, std::string("Halogen"));
     }
 
     // Pass 2 and the oxidation-number lists: a message for every character that is no digit,
@@ -370,7 +374,7 @@ private slots:
             return;
         }
         QCOMPARE(QString::fromStdString(datei.eintrag(8).oxidationszahlen), text);
-        QCOMPARE(QString::fromStdString(elementtabelle().eintrag(8).oxidationszahlen), text);
+        QCOMPARE(QString::fromStdString(sitzung_->elementtabelle().eintrag(8).oxidationszahlen), text);
     }
 
     // After a refused save, "Speichern" again without corrections: the same messages, except
@@ -411,12 +415,12 @@ private slots:
         QVERIFY(meldungen().isEmpty());
         QVERIFY(!liste_->isVisible());
         QCOMPARE(liste_->result(), int(QDialog::Accepted));
-        const telement& e = elementtabelle().eintrag(53);
+        const telement& e = sitzung_->elementtabelle().eintrag(53);
         QCOMPARE(e.symbol, std::string("Jo"));
         QCOMPARE(e.elementname, std::string("Jod"));
         QCOMPARE(e.atomgewicht, 126.9);
         QCOMPARE(QString::fromStdString(e.bemerkung), QString(150, u'ö'));
-        QCOMPARE(elementtabelle().element_suchen("Jo"), 53);
+        QCOMPARE(sitzung_->elementtabelle().element_suchen("Jo"), 53);
         QCOMPARE(elementknopf(53)->text(), QStringLiteral("Jo"));
         telementtabelle datei;
         elementtabelle_laden(ordner_ / "elemente.dat", datei);
@@ -446,7 +450,7 @@ private slots:
             qPrintable(texte[0]));
         QVERIFY(texte[0].contains(QString::fromStdString((ordner_ / "elemente.dat").string())));
         QVERIFY(texte[0].contains(QStringLiteral("Grund: ")));
-        QCOMPARE(elementtabelle().eintrag(53).symbol, std::string("I"));
+        QCOMPARE(sitzung_->elementtabelle().eintrag(53).symbol, std::string("I"));
         QCOMPARE(elementknopf(53)->text(), QStringLiteral("I"));
         QVERIFY(liste_->isVisible());
         QVERIFY(speichern_knopf()->isVisible());
@@ -502,7 +506,8 @@ private slots:
             QCOMPARE(gezeigt[1].art, tmeldungsart::fehler);
         }
         QCOMPARE(liste_->isVisible(), !hergestellt);
-        QCOMPARE(QString::fromStdString(elementtabelle().eintrag(53).symbol), hergestellt ? "I" : "Jo");
+        QCOMPARE(QString::fromStdString(sitzung_->elementtabelle().eintrag(53).symbol),
+                 hergestellt ? "I" : "Jo");
         QCOMPARE(elementknopf(53)->text(), hergestellt ? "I" : "Jo");
         if (hergestellt) {
             QCOMPARE(bytes_lesen(ordner_ / "elemente.dat"), bytes_lesen(ordner_ / "elemente.sav"));
@@ -616,7 +621,8 @@ private slots:
         QVERIFY(!liste_->isVisible());
 
         zeigen();
-        QCOMPARE(liste_->zelle(80, 5), QString::fromStdString(elementtabelle().eintrag(80).bemerkung));
+        QCOMPARE(liste_->zelle(80, 5),
+                 QString::fromStdString(sitzung_->elementtabelle().eintrag(80).bemerkung));
         QCOMPARE(tabelle->currentRow(), 79);
         QCOMPARE(tabelle->currentColumn(), 4);
         QCOMPARE(tabelle->selectedItems(), QList<QTableWidgetItem*>{tabelle->item(79, 4)});
@@ -633,7 +639,7 @@ private slots:
         Q_UNUSED(feld);
         abbrechen_knopf()->click();
         QVERIFY(!liste_->isVisible());
-        QCOMPARE(elementtabelle().eintrag(26).symbol, std::string("Fe"));
+        QCOMPARE(sitzung_->elementtabelle().eintrag(26).symbol, std::string("Fe"));
         zeigen();
         QCOMPARE(liste_->zelle(26, 2), QStringLiteral("Fe"));
         QVERIFY(!speichern_knopf()->isVisible());

@@ -22,7 +22,7 @@
 #include "kern/einstellungen.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/farben.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/gemeinsam/symbole.h"
 #include "oberflaeche/hauptfenster/hauptfenster.h"
 #include "oberflaeche/verwaltung/optionen.h"
@@ -77,6 +77,7 @@ class test_optionen : public QObject {
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path ordner_;
+    std::unique_ptr<tsitzung> sitzung_;
     std::unique_ptr<THauptfenster> haupt_;
     TOptionen* opt_ = nullptr;
 
@@ -87,12 +88,14 @@ class test_optionen : public QObject {
         for (const char* name : {"elemente.dat", "elemente.sav", "molvena.conf", "molvena.sav"})
             fs::copy_file(daten / name, ordner_ / name);
     }
-    // Creates the main window with the options window and shows it: the settings load.
+    // Creates the session and the main window with the options window and shows it: the settings
+    // load.
     void starten() {
         opt_ = nullptr;
         haupt_.reset();
-        haupt_ = std::make_unique<THauptfenster>(ordner_);
-        opt_ = new TOptionen(ordner_, haupt_.get());
+        sitzung_ = std::make_unique<tsitzung>();
+        haupt_ = std::make_unique<THauptfenster>(*sitzung_, ordner_);
+        opt_ = new TOptionen(*sitzung_, ordner_, haupt_.get());
         haupt_->optionen_setzen(opt_);
         haupt_->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt_.get()));
@@ -151,9 +154,6 @@ class test_optionen : public QObject {
 
 private slots:
     void init() {
-        einstellungen() = {};
-        standardeinstellungen() = {};
-        kopie_trenner_auswahl() = 0;
         dienste_ = std::make_unique<ttestdienste>();
         ordner_anlegen();
     }
@@ -161,6 +161,7 @@ private slots:
         tfarbbox::farbdialog_setzen({});
         opt_ = nullptr;
         haupt_.reset();
+        sitzung_.reset();
         dir_.reset();
         dienste_.reset();
     }
@@ -217,8 +218,8 @@ private slots:
         QTest::addColumn<bool>("conf");        // molvena.conf holds `eigene`
         QTest::addColumn<int>("conf_laenge");  // bytes of molvena.conf kept (0: removed)
         QTest::addColumn<bool>("sav");         // molvena.sav present
-        QTest::addColumn<QString>("quelle");   // where einstellungen() comes from
-        QTest::addColumn<QString>("standard"); // where standardeinstellungen() comes from
+        QTest::addColumn<QString>("quelle");   // where the settings come from
+        QTest::addColumn<QString>("standard"); // where the defaults come from
         QTest::newRow("beide da") << true << 12 << true << "conf"
                                   << "sav";
         QTest::newRow("conf fehlt") << false << 0 << true << "sav"
@@ -245,16 +246,16 @@ private slots:
 
         starten();
         // The built-in settings equal the shipped file.
-        QCOMPARE(als_bytes(eingebaute_einstellungen()), geliefert);
-        QCOMPARE(als_bytes(einstellungen()), bytes_von(quelle));
-        QCOMPARE(als_bytes(standardeinstellungen()), bytes_von(standard));
+        QCOMPARE(als_bytes(tsitzung::eingebaute_einstellungen()), geliefert);
+        QCOMPARE(als_bytes(sitzung_->einstellungen()), bytes_von(quelle));
+        QCOMPARE(als_bytes(sitzung_->standardeinstellungen()), bytes_von(standard));
         QVERIFY(dienste_->meldungen.gezeigt.isEmpty());
         QCOMPARE(haupt_->focusWidget(), berechnen_knopf());
 
-        const teinstellungen& e = einstellungen();
+        const teinstellungen& e = sitzung_->einstellungen();
         QCOMPARE(trenner_anzeige_gruppe()->index(), int(e.trenner_anzeige));
         QCOMPARE(trenner_kopie_gruppe()->index(), int(e.trenner_kopie));
-        QCOMPARE(int(kopie_trenner_auswahl()), int(e.trenner_kopie));
+        QCOMPARE(int(sitzung_->kopie_trenner()), int(e.trenner_kopie));
         QCOMPARE(textfarbe_wahl()->code(), e.textfarbe);
         QCOMPARE(hintergrundfarbe_wahl()->code(), e.hintergrundfarbe);
         QCOMPARE(hauptfarbe(QPalette::Window), farbe_aus_code(e.hintergrundfarbe));
@@ -272,7 +273,7 @@ private slots:
             waehlen(textfarbe_wahl(), QStringLiteral("Rot"));
             QCOMPARE(hauptfarbe(QPalette::WindowText), QColor(255, 0, 0));
             QCOMPARE(modus_gruppe()->knopf(0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-            QCOMPARE(einstellungen().textfarbe, farbe_rgb(255, 0, 0));
+            QCOMPARE(sitzung_->einstellungen().textfarbe, farbe_rgb(255, 0, 0));
 
             QList<QColor> angeboten;
             tfarbbox::farbdialog_setzen([&](const QColor& start, QWidget*) -> std::optional<QColor> {
@@ -318,16 +319,16 @@ private slots:
         oeffnen([&] {
             klicken(trenner_anzeige_gruppe(), 1);
             klicken(trenner_kopie_gruppe(), 1);
-            QCOMPARE(kopiertext_wandeln(QStringLiteral("1,5")), QStringLiteral("1.5"));
-            QCOMPARE(int(einstellungen().trenner_anzeige), 0);
-            QCOMPARE(int(einstellungen().trenner_kopie), 0);
+            QCOMPARE(sitzung_->kopiertext_wandeln(QStringLiteral("1,5")), QStringLiteral("1.5"));
+            QCOMPARE(int(sitzung_->einstellungen().trenner_anzeige), 0);
+            QCOMPARE(int(sitzung_->einstellungen().trenner_kopie), 0);
         });
         // Closed without "OK": the choices stay in the window and in the copy conversion only.
         QCOMPARE(trenner_anzeige_gruppe()->index(), 1);
-        QCOMPARE(kopiertext_wandeln(QStringLiteral("1,5")), QStringLiteral("1.5"));
+        QCOMPARE(sitzung_->kopiertext_wandeln(QStringLiteral("1,5")), QStringLiteral("1.5"));
         molmasse_kopieren_knopf()->click();
         QCOMPARE(dienste_->zwischenablage.text(), wasser);
-        QCOMPARE(int(einstellungen().trenner_anzeige), 0);
+        QCOMPARE(int(sitzung_->einstellungen().trenner_anzeige), 0);
 
         oeffnen([&] { ok_knopf()->click(); });
         QCOMPARE(bytes_lesen(ordner_ / "molvena.conf"), (tbytes{1, 1, 5, 6, 1, 2, 3, 0, 4, 5, 6, 0}));
@@ -352,11 +353,11 @@ private slots:
         const tbytes geliefert = bytes_lesen(ordner_ / "molvena.sav");
         oeffnen([&] {
             standard_knopf()->click();
-            QCOMPARE(als_bytes(einstellungen()), geliefert);
+            QCOMPARE(als_bytes(sitzung_->einstellungen()), geliefert);
             QCOMPARE(trenner_anzeige_gruppe()->index(), 0);
             QCOMPARE(trenner_kopie_gruppe()->index(), 0);
-            QCOMPARE(textfarbe_wahl()->code(), standardeinstellungen().textfarbe);
-            QCOMPARE(hintergrundfarbe_wahl()->code(), standardeinstellungen().hintergrundfarbe);
+            QCOMPARE(textfarbe_wahl()->code(), sitzung_->standardeinstellungen().textfarbe);
+            QCOMPARE(hintergrundfarbe_wahl()->code(), sitzung_->standardeinstellungen().hintergrundfarbe);
             QCOMPARE(hauptfarbe(QPalette::Window), QColor(240, 244, 250));
             QCOMPARE(hauptfarbe(QPalette::WindowText), QColor(19, 114, 168));
             // Nothing is written before "OK".
@@ -388,8 +389,8 @@ private slots:
         QVERIFY(texte[0].contains(QString::fromStdString((ordner_ / "molvena.conf").string())));
         QVERIFY(texte[0].contains(QStringLiteral("Grund: ")));
         QVERIFY(fs::is_directory(ordner_ / "molvena.conf"));
-        QCOMPARE(int(einstellungen().trenner_anzeige), 1);
-        QCOMPARE(einstellungen().textfarbe, farbe_rgb(0, 0, 255));
+        QCOMPARE(int(sitzung_->einstellungen().trenner_anzeige), 1);
+        QCOMPARE(sitzung_->einstellungen().textfarbe, farbe_rgb(0, 0, 255));
         QCOMPARE(hauptfarbe(QPalette::WindowText), QColor(0, 0, 255));
     }
 
@@ -422,17 +423,19 @@ private slots:
         QFETCH(QString, eintrag);
         QFETCH(QColor, farbe);
         starten();
-        (hintergrund ? einstellungen().hintergrundfarbe : einstellungen().textfarbe) = code;
+        (hintergrund ? sitzung_->einstellungen().hintergrundfarbe : sitzung_->einstellungen().textfarbe) =
+            code;
         opt_->einstellungen_zeigen();
         tfarbbox* box = hintergrund ? hintergrundfarbe_wahl() : textfarbe_wahl();
         QCOMPARE(box->currentText(), eintrag);
         QCOMPARE(box->code(), std::uint32_t(code));
-        QCOMPARE(hintergrund ? einstellungen_hintergrundfarbe() : einstellungen_textfarbe(), farbe);
+        QCOMPARE(hintergrund ? sitzung_->hintergrundfarbe() : sitzung_->textfarbe(), farbe);
         // Stored as it was read.
         oeffnen([&] { ok_knopf()->click(); });
         const tbytes gespeichert = bytes_lesen(ordner_ / "molvena.conf");
-        QCOMPARE(gespeichert, als_bytes(einstellungen()));
-        QCOMPARE(hintergrund ? einstellungen().hintergrundfarbe : einstellungen().textfarbe,
+        QCOMPARE(gespeichert, als_bytes(sitzung_->einstellungen()));
+        QCOMPARE(hintergrund ? sitzung_->einstellungen().hintergrundfarbe
+                             : sitzung_->einstellungen().textfarbe,
                  std::uint32_t(code));
     }
 };
