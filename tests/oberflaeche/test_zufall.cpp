@@ -70,12 +70,17 @@
 
 #include "finden.h"
 #include "hauptfenster_elemente.h"
+#include "kern/darstellung.h"
 #include "kern/datenorte.h"
+#include "kern/einheiten.h"
 #include "kern/elemente.h"
-#include "kern/umrechnung.h"
+#include "kern/faktor.h"
+#include "kern/fehler.h"
+#include "kern/gleichung.h"
 #include "oberflaeche/gemeinsam/bausteine.h"
 #include "oberflaeche/gemeinsam/kopftabelle.h"
-#include "oberflaeche/gemeinsam/programmdaten.h"
+#include "oberflaeche/gemeinsam/rechenstand.h"
+#include "oberflaeche/gemeinsam/sitzung.h"
 #include "oberflaeche/programmfenster.h"
 #include "plattform/dienste.h"
 #include "plattform/drucken.h"
@@ -259,16 +264,16 @@ private:
     std::mt19937_64 g_;
 };
 
-QString elementsymbol(tzufall& z) {
-    const telementtabelle& t = elementtabelle();
-    QString s = QString::fromStdString(t.eintrag(1 + z.bis(118)).symbol);
+// A symbol of the element table as it stands, now and then in the wrong case.
+QString elementsymbol(tzufall& z, const telementtabelle& tabelle) {
+    QString s = QString::fromStdString(tabelle.eintrag(1 + z.bis(118)).symbol);
     if (z.ja(0.05)) s = s.toLower();
     if (z.ja(0.03)) s = s.toUpper();
     return s;
 }
 
 // Text from the alphabet of formulas and equations, now and then a whole formula or equation.
-QString formeltext(tzufall& z) {
+QString formeltext(tzufall& z, const telementtabelle& tabelle) {
     static const QStringList beispiele = {QStringLiteral("H2O"),
                                           QStringLiteral("NaCl"),
                                           QStringLiteral("CuSO4*5H2O"),
@@ -308,7 +313,7 @@ QString formeltext(tzufall& z) {
     for (int i = 0; i < teile; ++i) {
         switch (z.gewichtet({5, 3, 1, 3})) {
         case 0:
-            t += elementsymbol(z);
+            t += elementsymbol(z, tabelle);
             break;
         case 1:
             t += QString::number(1 + z.bis(9));
@@ -371,10 +376,10 @@ QString unicodetext(tzufall& z) {
     return t;
 }
 
-QString eingabetext(tzufall& z) {
+QString eingabetext(tzufall& z, const telementtabelle& tabelle) {
     switch (z.gewichtet({5, 3, 2})) {
     case 0:
-        return formeltext(z);
+        return formeltext(z, tabelle);
     case 1:
         return zahltext(z);
     default:
@@ -382,10 +387,10 @@ QString eingabetext(tzufall& z) {
     }
 }
 
-QString zwischenablagetext(tzufall& z) {
+QString zwischenablagetext(tzufall& z, const telementtabelle& tabelle) {
     switch (z.gewichtet({8, 6, 3, 3, 1, 1, 1})) {
     case 0:
-        return formeltext(z);
+        return formeltext(z, tabelle);
     case 1:
         return zahltext(z);
     case 2:
@@ -393,7 +398,7 @@ QString zwischenablagetext(tzufall& z) {
     case 3: {
         QStringList zeilen;
         for (int i = 1 + z.bis(4); i >= 0; --i)
-            zeilen << eingabetext(z);
+            zeilen << eingabetext(z, tabelle);
         return zeilen.join(z.ja(0.5) ? QStringLiteral("\n") : QStringLiteral("\r\n"));
     }
     case 4:
@@ -404,7 +409,7 @@ QString zwischenablagetext(tzufall& z) {
         // Long, but not a thousand compounds: the factor overview's table, and its printout, grow
         // with the square of their number (seconds from a few hundred on), which this test does not
         // measure; it has to stay within minutes under the sanitizers.
-        return formeltext(z).repeated(20 + z.bis(60));
+        return formeltext(z, tabelle).repeated(20 + z.bis(60));
     }
 }
 
@@ -510,16 +515,23 @@ public:
     QStringList fehler;
 };
 
+// A control not made yet (a bottom panel's before its first use) counts as hidden.
 bool sichtbar_in(const QWidget* w, const QWidget* fenster) {
-    return w->isVisibleTo(fenster);
+    return w && w->isVisibleTo(fenster);
+}
+
+// The unit of an amount selector's index; no selection (-1) stands for grams, as the panel starts.
+std::optional<tmengeneinheit> mengeneinheit_der_wahl(int index) {
+    return index == -1 ? std::optional(tmengeneinheit::gramm) : mengeneinheit_an(index);
 }
 
 // Main window: what each mode shows and hides, the height that follows from the shown areas, the
-// conversion panel's units, factors and condition fields, the characters of the number fields.
-void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
+// conversion's units and condition units in the session against the selectors, the condition
+// fields, the characters of the number fields.
+void hauptfenster_pruefen(const THauptfenster& h, const tsitzung& s, tbefund& b) {
     const test::thauptfenster_elemente hf(h);
     const auto zu = [&h](const QWidget* w) { return sichtbar_in(w, &h); };
-    const int m = static_cast<int>(h.modus());
+    const int m = static_cast<int>(s.modus);
     b.pruefe(m >= 0 && m <= 2, QStringLiteral("Modus %1").arg(m));
     for (int i = 0; i < hf.modus_gruppe->anzahl(); ++i)
         b.pruefe(hf.modus_gruppe->knopf(i)->isChecked() == (i == m),
@@ -545,16 +557,18 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     // "alle Ergebnisse" stands beside a found and a sought compound of the lists that the factor
     // overview's tables belong to.
     if (zu(hf.alle_ergebnisse_knopf)) {
-        std::vector<std::string> liste;
+        std::vector<std::string> liste, tabellen;
         for (int i = 0; i < hf.gefunden_wahl->count(); ++i)
             liste.push_back(hf.gefunden_wahl->itemText(i).toStdString());
+        for (const tfaktorverbindung& v : s.faktorenuebersicht().verbindungen)
+            tabellen.push_back(v.formel);
         b.pruefe(hf.gefunden_wahl->currentIndex() >= 0 && hf.gesucht_wahl->currentIndex() >= 0 &&
-                     h.faktorenuebersicht().formeln() == liste,
+                     tabellen == liste,
                  QStringLiteral("Button143 bei den Verbindungen %1, %2 von %3, Faktorentabellen mit %4")
                      .arg(hf.gefunden_wahl->currentIndex())
                      .arg(hf.gesucht_wahl->currentIndex())
                      .arg(liste.size())
-                     .arg(h.faktorenuebersicht().anzahl()));
+                     .arg(tabellen.size()));
     }
     static const QString beschriftung[] = {QStringLiteral("Berechnen"),
                                            QStringLiteral("Berechnen (Verbindung 1)"),
@@ -568,27 +582,34 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
                       (umrechnung ? THauptfenster::umrechnungspanelhoehe : 0);
     b.pruefe(h.height() == hoehe, QStringLiteral("Fensterhöhe %1 statt %2").arg(h.height()).arg(hoehe));
 
-    // Conversion panel: factors and remembered units follow the selectors.
-    const int e1 = hf.einheit_gefunden_wahl->currentIndex(), e2 = hf.einheit_gesucht_wahl->currentIndex();
-    if (e1 >= -1 && e1 < 9 && e2 >= -1 && e2 < 9) {
-        b.pruefe(h.einheitenfaktor_gefunden() == einheitenfaktor(e1),
-                 QStringLiteral("gfaktor1 %1 zur Einheit %2").arg(h.einheitenfaktor_gefunden()).arg(e1));
-        b.pruefe(h.einheitenfaktor_gesucht() == einheitenfaktor(e2),
-                 QStringLiteral("gfaktor2 %1 zur Einheit %2").arg(h.einheitenfaktor_gesucht()).arg(e2));
+    // Conversion: the session's units follow the selectors (before the panel is made, grams and
+    // the units of normal conditions).
+    const auto index = [](const QComboBox* wahl) { return wahl ? wahl->currentIndex() : -1; };
+    const tumrechnungsstand& u = s.umrechnungswerte;
+    const int e1 = index(hf.einheit_gefunden_wahl), e2 = index(hf.einheit_gesucht_wahl);
+    const std::optional<tmengeneinheit> einheit1 = mengeneinheit_der_wahl(e1),
+                                        einheit2 = mengeneinheit_der_wahl(e2);
+    if (einheit1 && einheit2) {
+        b.pruefe(u.einheit_gefunden == *einheit1, QStringLiteral("Einheit %1 der Sitzung zur Einheit %2")
+                                                      .arg(einheit_index(u.einheit_gefunden))
+                                                      .arg(e1));
+        b.pruefe(u.einheit_gesucht == *einheit2, QStringLiteral("Einheit %1 der Sitzung zur Einheit %2")
+                                                     .arg(einheit_index(u.einheit_gesucht))
+                                                     .arg(e2));
     } else {
         b.pruefe(false, QStringLiteral("Einheiten %1, %2").arg(e1).arg(e2));
     }
-    b.pruefe(h.gasbedingungen().temperatureinheit_vorher() ==
-                 std::max(0, hf.temperatureinheit_wahl->currentIndex()),
-             QStringLiteral("t_alt %1, ComboBox7 %2")
-                 .arg(h.gasbedingungen().temperatureinheit_vorher())
-                 .arg(hf.temperatureinheit_wahl->currentIndex()));
-    b.pruefe(h.gasbedingungen().druckeinheit_vorher() == std::max(0, hf.druckeinheit_wahl->currentIndex()),
-             QStringLiteral("d_alt %1, ComboBox8 %2")
-                 .arg(h.gasbedingungen().druckeinheit_vorher())
-                 .arg(hf.druckeinheit_wahl->currentIndex()));
+    // The units the condition fields' numbers are in follow the unit selectors.
+    b.pruefe(einheit_index(u.gas.temperatureinheit) == std::max(0, index(hf.temperatureinheit_wahl)),
+             QStringLiteral("Temperatureinheit %1 der Sitzung, ComboBox7 %2")
+                 .arg(einheit_index(u.gas.temperatureinheit))
+                 .arg(index(hf.temperatureinheit_wahl)));
+    b.pruefe(einheit_index(u.gas.druckeinheit) == std::max(0, index(hf.druckeinheit_wahl)),
+             QStringLiteral("Druckeinheit %1 der Sitzung, ComboBox8 %2")
+                 .arg(einheit_index(u.gas.druckeinheit))
+                 .arg(index(hf.druckeinheit_wahl)));
     if (umrechnung) {
-        const bool gas = ist_gaseinheit(e1) || ist_gaseinheit(e2);
+        const bool gas = (einheit1 && ist_gas(*einheit1)) || (einheit2 && ist_gas(*einheit2));
         b.pruefe(
             zu(hf.gas_gruppe) == gas,
             QStringLiteral("RadioGroup2 %1 bei den Einheiten %2, %3").arg(zu(hf.gas_gruppe)).arg(e1).arg(e2));
@@ -606,7 +627,7 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     }
 
     // The element buttons show the symbols of the element table as it stands.
-    const telementtabelle& tabelle = elementtabelle();
+    const telementtabelle& tabelle = s.elementtabelle();
     for (int n = 1; n <= 118; ++n) {
         const QString symbol = QString::fromStdString(tabelle.eintrag(n).symbol);
         const QPushButton* k = test::thauptfenster_elemente::element_knopf(h, n);
@@ -623,22 +644,26 @@ void hauptfenster_pruefen(const THauptfenster& h, tbefund& b) {
     for (const QLineEdit* e :
          {static_cast<const QLineEdit*>(hf.verhaeltnis_feld), static_cast<const QLineEdit*>(hf.menge_feld),
           static_cast<const QLineEdit*>(hf.temperatur_feld), static_cast<const QLineEdit*>(hf.druck_feld)})
-        b.pruefe(zahlzeichen.match(e->text()).hasMatch(),
-                 QStringLiteral("%1 enthält %2").arg(name(e), lesbar(e->text())));
+        if (e)
+            b.pruefe(zahlzeichen.match(e->text()).hasMatch(),
+                     QStringLiteral("%1 enthält %2").arg(name(e), lesbar(e->text())));
 
-    for (const QLineEdit* feld :
-         {static_cast<const QLineEdit*>(hf.formel_feld), static_cast<const QLineEdit*>(hf.menge_feld),
-          static_cast<const QLineEdit*>(hf.temperatur_feld), static_cast<const QLineEdit*>(hf.druck_feld)}) {
-        const int z = h.verlauf(feld)->anzahl();
+    // The histories of the input line and of the conversion's number fields.
+    std::vector<int> zaehler{hf.formelzeile->verlauf().anzahl()};
+    if (hf.umrechnungspanel)
+        for (tempfaenger feld : {tempfaenger::menge, tempfaenger::temperatur, tempfaenger::druck})
+            zaehler.push_back(hf.umrechnungspanel->verlauf(feld).anzahl());
+    for (int z : zaehler)
         b.pruefe(z >= 0 && z <= teingabeverlauf::groesse, QStringLiteral("Verlaufszähler %1").arg(z));
-    }
     // The codes of an equation check: 0, 10, 200 and 1000 + the row of a sum that is not zero.
-    b.pruefe(h.fehlercode() == 0 || h.fehlercode() == 10 || h.fehlercode() == 200 || h.fehlercode() >= 1000,
-             QStringLiteral("fehlercode %1").arg(h.fehlercode()));
+    const std::int32_t code = s.fehlercode();
+    b.pruefe(code == 0 || code == 10 || code == 200 || code >= 1000,
+             QStringLiteral("fehlercode %1").arg(code));
 }
 
-// Equation overview, while it is shown: the code field shows the code of the window (or 200 of the
-// main window), and the filled grids agree on the numbers of compounds and elements.
+// Equation overview, while it is shown: the code field shows the session's code, and the filled
+// grids agree with each other and with the session's evaluation on the numbers of compounds and
+// elements.
 bool gefuellt(const QTableWidget* g) {
     for (int z = 0; z < g->rowCount(); ++z)
         for (int s = 0; s < g->columnCount(); ++s)
@@ -646,20 +671,25 @@ bool gefuellt(const QTableWidget* g) {
     return false;
 }
 
-void uebersicht_pruefen(const TGleichungsuebersicht& u, const THauptfenster* h, tbefund& b) {
+void uebersicht_pruefen(const TGleichungsuebersicht& u, const tsitzung& s, tbefund& b) {
     if (!u.isVisible()) return;
     const auto tabelle = [&u](const char* name) {
         return test::finden<QTableWidget>(u, QLatin1String(name));
     };
-    const QTableWidget *verbindungen = tabelle("StringGrid6"), *seiten = tabelle("StringGrid2"),
-                       *summen1 = tabelle("StringGrid3"), *matrix1 = tabelle("StringGrid1"),
-                       *summen3 = tabelle("StringGrid7"), *matrix3 = tabelle("StringGrid8"),
-                       *eingabe_koeffizienten = tabelle("StringGrid9");
-    const QString code =
-        h && h->fehlercode() == 200 ? QStringLiteral("200") : QString::number(u.fehlercode());
+    const QTableWidget *verbindungen = tabelle("StringGrid6"), *summen1 = tabelle("StringGrid3"),
+                       *matrix1 = tabelle("StringGrid1"), *summen3 = tabelle("StringGrid7"),
+                       *matrix3 = tabelle("StringGrid8"), *eingabe_koeffizienten = tabelle("StringGrid9");
+    const QString code = QString::number(s.fehlercode());
     const QString angezeigt = test::finden<tpanel>(u, QStringLiteral("Panel1"))->text();
     b.pruefe(angezeigt == code, QStringLiteral("Fehlercodefeld \"%1\", Code %2").arg(angezeigt, code));
-    for (const QTableWidget* g : {matrix1, eingabe_koeffizienten, seiten, matrix3})
+    // The compounds of the evaluation, each with its side, are the compound grid's columns.
+    if (const std::optional<tgleichungsauswertung>& a = s.auswertung(); a && !a->verbindungen.empty())
+        b.pruefe(static_cast<std::size_t>(verbindungen->columnCount()) == a->verbindungen.size(),
+                 QStringLiteral("%1 hat %2 Spalten, die Auswertung %3 Verbindungen")
+                     .arg(name(verbindungen))
+                     .arg(verbindungen->columnCount())
+                     .arg(a->verbindungen.size()));
+    for (const QTableWidget* g : {matrix1, eingabe_koeffizienten, matrix3})
         if (gefuellt(g))
             b.pruefe(g->columnCount() == verbindungen->columnCount(),
                      QStringLiteral("%1 hat %2 Spalten, %3 %4")
@@ -736,9 +766,9 @@ void formelcheck_pruefen(const TFormelcheck& c, tbefund& b) {
     }
 }
 
-// Factor overview, while it is shown: both grids show the tables of the main window's data, cell
-// by cell (the window refreshes itself whenever they change).
-void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const THauptfenster* h, tbefund& b) {
+// Factor overview, while it is shown: both grids show the session's tables, cell by cell, with
+// the display separator (the window refreshes itself whenever they change).
+void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const tsitzung& s, tbefund& b) {
     if (!f.isVisible()) return;
     // Both grids show whole rows, and no more rows than they have.
     for (const tkopftabelle* g : {test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1")),
@@ -753,46 +783,60 @@ void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const THauptfenste
                 .arg(zeile)
                 .arg(zeilen));
     }
-    if (!h) return;
-    const auto erwartet = [](const std::vector<std::vector<std::string>>& tabelle) {
-        std::size_t spalten = 1;
-        for (const auto& zeile : tabelle)
-            spalten = std::max(spalten, zeile.size());
-        QList<QStringList> zeilen;
-        for (std::size_t r = 0; r < std::max<std::size_t>(tabelle.size(), 1); ++r) {
-            QStringList z;
-            for (std::size_t c = 0; c < spalten; ++c)
-                z << (r < tabelle.size() && c < tabelle[r].size() ? QString::fromStdString(tabelle[r][c])
-                                                                  : QString());
-            zeilen << z;
-        }
-        return zeilen;
+    const tfaktorenuebersicht& tabellen = s.faktorenuebersicht();
+    const auto texte = [](const std::vector<std::string>& zellen) {
+        QStringList z;
+        for (const std::string& t : zellen)
+            z << QString::fromStdString(t);
+        return z;
     };
-    b.pruefe(f.verbindungszeilen() == erwartet(h->faktorenuebersicht().verbindungstabelle()),
+    QList<QStringList> verbindungszeilen{texte(verbindungstabelle_kopfzeile())};
+    for (const tfaktorverbindung& v : tabellen.verbindungen)
+        verbindungszeilen << texte(verbindungstabelle_zeile(v, einheitlich(s.trenner())));
+    b.pruefe(f.verbindungszeilen() == verbindungszeilen,
              QStringLiteral(
                  "StringGrid1 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Verbindungstabelle (%2)")
                  .arg(f.verbindungszeilen().size())
-                 .arg(h->faktorenuebersicht().verbindungstabelle().size()));
+                 .arg(verbindungszeilen.size()));
+    const tfaktortabelle& faktoren = tabellen.faktortabelle;
+    QList<QStringList> faktorzeilen;
+    for (std::size_t r = 0; r < faktoren.groesse(); ++r) {
+        std::vector<std::string> zeile;
+        for (std::size_t c = 0; c < faktoren.groesse(); ++c)
+            zeile.push_back(faktortabelle_zelle(faktoren, r, c, s.trenner()));
+        faktorzeilen << texte(zeile);
+    }
     b.pruefe(
-        f.faktorzeilen() == erwartet(h->faktorenuebersicht().faktortabelle().texte()),
+        f.faktorzeilen() == faktorzeilen,
         QStringLiteral("StringGrid2 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Faktortabelle (%2)")
             .arg(f.faktorzeilen().size())
-            .arg(h->faktorenuebersicht().faktortabelle().groesse()));
+            .arg(faktoren.groesse()));
 }
 
-// Quantities overview, while it is shown: remembered units, condition fields and the given row.
+// Quantities overview, while it is shown: the units of its condition fields, the condition
+// controls and the given row.
 void mengenuebersicht_pruefen(const TMengenuebersicht& m, tbefund& b) {
     if (!m.isVisible()) return;
-    b.pruefe(m.gasbedingungen().temperatureinheit_vorher() ==
-                 std::max(0, test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex()),
-             QStringLiteral("Mengenberechnung: t_alt %1, ComboBox7 %2")
-                 .arg(m.gasbedingungen().temperatureinheit_vorher())
-                 .arg(test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex()));
-    b.pruefe(m.gasbedingungen().druckeinheit_vorher() ==
-                 std::max(0, test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex()),
-             QStringLiteral("Mengenberechnung: d_alt %1, ComboBox8 %2")
-                 .arg(m.gasbedingungen().druckeinheit_vorher())
-                 .arg(test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex()));
+    // The window's gas conditions as it hands them on to the reaction window (when its equation
+    // fits the factor overview's tables): the units the condition fields' numbers are in follow
+    // the unit selectors.
+    std::optional<tumsatzvorgabe> vorgabe;
+    try {
+        vorgabe = m.umsatzvorgabe();
+    } catch (const rechenfehler&) {
+    }
+    if (vorgabe) {
+        const int temperatur = test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex();
+        const int druck = test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex();
+        b.pruefe(einheit_index(vorgabe->gas.temperatureinheit) == std::max(0, temperatur),
+                 QStringLiteral("Mengenberechnung: Temperatureinheit %1, ComboBox7 %2")
+                     .arg(einheit_index(vorgabe->gas.temperatureinheit))
+                     .arg(temperatur));
+        b.pruefe(einheit_index(vorgabe->gas.druckeinheit) == std::max(0, druck),
+                 QStringLiteral("Mengenberechnung: Druckeinheit %1, ComboBox8 %2")
+                     .arg(einheit_index(vorgabe->gas.druckeinheit))
+                     .arg(druck));
+    }
     // The condition controls show with their group only, on "benutzerdefiniert".
     const bool frei = test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index() == 1 &&
                       sichtbar_in(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2")), &m);
@@ -936,7 +980,7 @@ private:
             if (feld_tippen(ziel)) return;
             break;
         case 3:
-            tippen(ziel, eingabetext(z_));
+            tippen(ziel, eingabetext(z_, elemente()));
             return;
         case 4:
             taste(ziel);
@@ -1106,7 +1150,7 @@ private:
         else
             klicken(feld);
         if (z_.ja(0.4)) tastendruck(fenster, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        tippen(fenster, eingabetext(z_));
+        tippen(fenster, eingabetext(z_, elemente()));
         if (z_.ja(0.3)) tastendruck(fenster, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         return true;
     }
@@ -1197,7 +1241,7 @@ private:
     }
 
     void zwischenablage(QWidget* fenster) {
-        const QString text = zwischenablagetext(z_);
+        const QString text = zwischenablagetext(z_, elemente());
         notiz(QStringLiteral("Zwischenablage %1").arg(lesbar(text)));
         QGuiApplication::clipboard()->setText(text);
         switch (z_.gewichtet({4, 1, 5})) {
@@ -1223,7 +1267,7 @@ private:
         if (ziele.isEmpty()) return false;
         QWidget* w = z_.aus(ziele);
         const QPoint p = zufallspunkt(w);
-        const QString text = zwischenablagetext(z_);
+        const QString text = zwischenablagetext(z_, elemente());
         notiz(QStringLiteral("Ablegen %1 auf %2").arg(lesbar(text), pfad(w)));
         QMimeData daten;
         daten.setText(text);
@@ -1243,7 +1287,7 @@ private:
     bool eingabemethode(QWidget* fenster) {
         QWidget* f = fenster->focusWidget();
         if (!f || !f->testAttribute(Qt::WA_InputMethodEnabled)) return false;
-        const QString text = eingabetext(z_);
+        const QString text = eingabetext(z_, elemente());
         notiz(QStringLiteral("Eingabemethode %1 in %2").arg(lesbar(text), pfad(f)));
         QPointer<QWidget> ziel = f;
         if (z_.ja(0.5)) {
@@ -1327,7 +1371,7 @@ private:
         if (!ansicht || !erreichbar(fenster)) return true;
         if (z_.ja(0.1)) tastendruck(fenster, Qt::Key_F2, Qt::NoModifier, QString());
         if (z_.ja(0.4)) {
-            tippen(fenster, eingabetext(z_));
+            tippen(fenster, eingabetext(z_, elemente()));
             if (!erreichbar(fenster)) return true;
             static const int ende[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Down};
             const int t = ende[z_.bis(4)];
@@ -1389,8 +1433,8 @@ private:
     // units and conditions set, an amount typed), the last of which clicks its button. So the
     // result windows open on filled states.
 
-    // One user action, one event: false when there was nothing to do (its control hidden, or
-    // already as wanted), and the next one is tried.
+    // One user action, one event: false when there was nothing to do (its control hidden or not
+    // made yet, or already as wanted), and the next one is tried.
     using taktion = std::function<bool()>;
 
     // A window of the program: its objectName (as in the summary), how it is recognised, the
@@ -1408,6 +1452,8 @@ private:
     static constexpr double anteil = 0.06;
     // Events a window gets beyond its share once the steering has reached it.
     static constexpr double vorsprung = 25.0;
+    // The first gas volume among the amount units.
+    static constexpr int liter_gas = einheit_index(tmengeneinheit::liter_gas);
 
     // Equations that the main window takes over: filled ones, long ones, charged ones (an error
     // message until charges are part of the formulas).
@@ -1505,7 +1551,7 @@ private:
         a << haken_aktion([](e_t e) { return e.umrechnung_haken; });
         if (z_.ja(0.6)) {
             a << liste_aktion([](e_t e) { return e.einheit_gefunden_wahl; }, z_.bis(9));
-            a << liste_aktion([](e_t e) { return e.einheit_gesucht_wahl; }, einheit_liter_gas + z_.bis(4));
+            a << liste_aktion([](e_t e) { return e.einheit_gesucht_wahl; }, liter_gas + z_.bis(4));
             if (z_.ja(0.6)) {
                 a << radio_aktion([](e_t e) { return e.gas_gruppe; }, 1);
                 a << liste_aktion([](e_t e) { return e.temperatureinheit_wahl; }, z_.bis(4));
@@ -1523,7 +1569,7 @@ private:
         using e_t = const test::thauptfenster_elemente&;
         QList<taktion> a{modus_aktion(1 + z_.bis(2)), haken_aktion([](e_t e) { return e.umrechnung_haken; })};
         if (z_.ja(0.3)) {
-            a << liste_aktion([](e_t e) { return e.einheit_gesucht_wahl; }, einheit_liter_gas + z_.bis(4));
+            a << liste_aktion([](e_t e) { return e.einheit_gesucht_wahl; }, liter_gas + z_.bis(4));
             a << radio_aktion([](e_t e) { return e.gas_gruppe; }, 1);
             a << haupt_knopf(z_.ja(0.5) ? QStringLiteral("BitBtn17") : QStringLiteral("BitBtn18"));
         }
@@ -1580,7 +1626,7 @@ private:
             const auto e = hauptfenster_erreichbar();
             if (!e) return false;
             tradiogruppe* g = gruppe(*e);
-            if (g->index() == i || !bedienbar(g->knopf(i))) return false;
+            if (!g || g->index() == i || !bedienbar(g->knopf(i))) return false;
             klicken(g->knopf(i));
             return true;
         };
@@ -1591,7 +1637,7 @@ private:
             const auto e = hauptfenster_erreichbar();
             if (!e) return false;
             QCheckBox* h = haken(*e);
-            if (h->isChecked() || !bedienbar(h)) return false;
+            if (!bedienbar(h) || h->isChecked()) return false;
             klicken(h);
             return true;
         };
@@ -1623,8 +1669,9 @@ private:
             const auto e = hauptfenster_erreichbar();
             if (!e) return false;
             QComboBox* l = liste(*e);
+            if (!bedienbar(l)) return false;
             const int soll = std::min(eintrag, l->count() - 1);
-            if (!bedienbar(l) || soll < 0 || l->currentIndex() == soll) return false;
+            if (soll < 0 || l->currentIndex() == soll) return false;
             QWidget* fenster = l->window();
             notiz(QStringLiteral("Tab zu %1, Eintrag %2").arg(pfad(l)).arg(soll));
             l->setFocus(Qt::TabFocusReason);
@@ -1768,20 +1815,18 @@ private:
     void pruefen() {
         programmfenster_aufnehmen();
         tbefund b;
-        const THauptfenster* haupt = nullptr;
-        for (const auto& w : programmfenster_)
-            if (auto* h = qobject_cast<const THauptfenster*>(w.data())) haupt = h;
+        const tsitzung& sitzung = fenster_.sitzung;
         for (const auto& w : programmfenster_) {
             if (!w) {
                 b.pruefe(false, QStringLiteral("Ein Fenster des Programms wurde zerstört"));
                 continue;
             }
-            if (auto* h = qobject_cast<const THauptfenster*>(w.data())) hauptfenster_pruefen(*h, b);
+            if (auto* h = qobject_cast<const THauptfenster*>(w.data())) hauptfenster_pruefen(*h, sitzung, b);
             if (auto* u = qobject_cast<const TGleichungsuebersicht*>(w.data()))
-                uebersicht_pruefen(*u, haupt, b);
+                uebersicht_pruefen(*u, sitzung, b);
             if (auto* c = qobject_cast<const TFormelcheck*>(w.data())) formelcheck_pruefen(*c, b);
             if (auto* f = qobject_cast<const TFaktorenuebersicht*>(w.data()))
-                faktorenuebersicht_pruefen(*f, haupt, b);
+                faktorenuebersicht_pruefen(*f, sitzung, b);
             if (auto* m = qobject_cast<const TMengenuebersicht*>(w.data())) mengenuebersicht_pruefen(*m, b);
             if (auto* l = qobject_cast<const TElementliste*>(w.data())) elementliste_pruefen(*l, b);
         }
@@ -1826,6 +1871,8 @@ public:
     }
 
 private:
+    const telementtabelle& elemente() const { return fenster_.sitzung.elementtabelle(); }
+
     tprogrammfenster& fenster_;
     tzufall& z_;
     long anzahl_;
@@ -1896,7 +1943,6 @@ private slots:
         dienste().zwischenablage = &zwischenablage;
         tzufallsdrucker drucker;
         drucker_setzen(&drucker);
-        einstellungen() = {};
 
         twaechter waechter(std::chrono::seconds(umgebungszahl("MOLVENA_ZUFALL_FRIST", 120)));
         QElapsedTimer uhr;
@@ -1906,12 +1952,13 @@ private slots:
         zwischenablage.vor_dem_setzen = [&lauf] { lauf.vor_ausgabe(QStringLiteral("Kopieren")); };
         drucker.vor_dem_drucken = [&lauf] { lauf.vor_ausgabe(QStringLiteral("Drucken")); };
         // Calculation and file errors are the program's own business; any other exception that
-        // reaches the event entry is a fault.
+        // reaches the event entry is a fault. Either way the program's handling follows (the
+        // session's error code 200).
         fehlerbehandlung_installieren([&fenster, &lauf](const programmfehler& f) {
             lauf.notiz(QStringLiteral("      Fehler %1").arg(lesbar(QString::fromUtf8(f.what()))));
             if (typeid(f) == typeid(programmfehler))
                 lauf.fehlschlag(QStringLiteral("Unerwartete Ausnahme: %1").arg(QString::fromUtf8(f.what())));
-            if (TGleichungsuebersicht* u = fenster.hauptfenster.uebersicht()) u->fehler_abfangen(f);
+            fenster.sitzung.unbehandelten_fehler_melden();
         });
         tfarbbox::farbdialog_setzen([&zufall](const QColor&, QWidget*) -> std::optional<QColor> {
             if (zufall.ja(0.3)) return std::nullopt;
