@@ -137,6 +137,11 @@ std::optional<std::int64_t> ladung_lesen(std::string_view text) {
     return wert;
 }
 
+bool ladung_zulaessig(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return std::all_of(text.begin(), text.end(), [](char z) { return z >= '0' && z <= '9'; });
+}
+
 // ---------------------------------------------------------------------------------------------
 // All combinations
 

@@ -84,6 +84,10 @@ bool regel_verletzt(std::string_view symbol, int oxidationszahl, const tregeln& 
 // "12") matches; "02", "-0", "+1", " 1" and the like match nothing and give nullopt.
 std::optional<std::int64_t> ladung_lesen(std::string_view text);
 
+// Whether a typed total charge is taken at all: empty, a lone "-", or digits after an optional
+// "-". Of these only what ladung_lesen reads can match a combination.
+bool ladung_zulaessig(std::string_view text);
+
 // The all-combinations table. Columns: 0 status (no text), then per group g at 1 + 4g the symbol,
 // "OXZ", "Σ" and "Produkt", then "Ergebnis" and "Regelverstoß": 4n + 3 columns. Row 0 is the
 // header, rows 1 to R the combinations in counter order (the last group changes fastest).

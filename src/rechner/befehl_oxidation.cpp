@@ -61,7 +61,12 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
         return ende_aufruf;
     }
     const std::string& formel = positionen[0];
+    // The total charge as the formula check window takes it.
     std::string ladung = positionen[1];
+    if (!ladung_zulaessig(ladung)) {
+        k.fehler << "molvena-rechner oxidation: LADUNG erwartet eine ganze Zahl, z. B. 0, 2 oder -1.\n";
+        return ende_aufruf;
+    }
 
     tgefundene_elemente gefunden;
     tanalyse analyse = elementgruppen_lesen(k.tabelle, formel, gefunden);
@@ -83,11 +88,12 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
 
     if (k.json) {
         tjsonzeile& j = k.jsonzeile;
-        j.objekt().feld("formel", formel).feld("ladung", ladung);
+        j.objekt().feld("formel", formel).feld("ladung", ladung_lesen(ladung));
         if (!abweichung.empty()) j.feld("hinweis", abweichung);
         if (!analyse.ok()) {
             j.feld("fehler", fehler);
         } else {
+            j.feld("hinweise", analyse.hinweise);
             j.schluessel("gruppen").liste();
             for (const tgruppeneintrag& g : gefunden.liste) {
                 j.objekt().feld("symbol", g.symbol).feld("anzahl", g.anzahl);
@@ -97,7 +103,7 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
                 j.liste_ende().objekt_ende();
             }
             j.liste_ende();
-            j.feld("kombinationen", kombinationen.anzahl()).feld("passend", passende.anzahl());
+            j.feld("kombinationen", kombinationen.durchsucht()).feld("passend", passende.anzahl());
             j.feld("urteil", fehler.empty() ? std::optional<std::string>(passende.urteil()) : std::nullopt);
             j.schluessel("passende").liste();
             for (std::uint64_t i = 1; i <= gezeigt; ++i) {

@@ -90,6 +90,7 @@ private:
     tjsonzeile& wert_schreiben(std::uint64_t w) { return natuerlich(w); }
     tjsonzeile& wert_schreiben(bool w) { return wahrheit(w); }
     tjsonzeile& wert_schreiben(const std::optional<std::int32_t>& w) { return ganzzahl(w); }
+    tjsonzeile& wert_schreiben(const std::optional<std::int64_t>& w) { return w ? ganzzahl(*w) : null(); }
     tjsonzeile& wert_schreiben(const std::vector<std::string>& w) { return texte(w); }
     tjsonzeile& wert_schreiben(const std::vector<std::int32_t>& w) { return ganzzahlen(w); }
     tjsonzeile& wert_schreiben(const std::vector<std::optional<std::int32_t>>& w) { return ganzzahlen(w); }

@@ -43,9 +43,9 @@ json_fall "umrechnen vom Elektron" 0 '[.mol_gefunden, .menge_gesucht, .mol_gesuc
 
 # The formula check takes the charge of the formula; a different one typed gets a note.
 json_fall "oxidation JSON" 0 '[.ladung, .passend, .hinweis]' \
-          '["-2",2,"Die Formel trägt die Ladung -2, eingegeben ist 0. Die Gesamtladung der Formel wird verwendet."]' \
+          '[-2,2,"Die Formel trägt die Ladung -2, eingegeben ist 0. Die Gesamtladung der Formel wird verwendet."]' \
           oxidation "SO4^2-" 0 --regeln O
-json_fall "oxidation gleich" 0 '[.ladung, .hinweis]' '["1",null]' oxidation "NH4^+" 1
+json_fall "oxidation gleich" 0 '[.ladung, .hinweis]' '[1,null]' oxidation "NH4^+" 1
 
 # Bad charges: a German message and status 1, never a crash.
 while IFS='|' read -r formel meldung; do

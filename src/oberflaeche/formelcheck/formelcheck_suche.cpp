@@ -5,7 +5,6 @@
 
 #include <QHeaderView>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <chrono>
@@ -60,9 +59,7 @@ void TFormelcheck::taste_gedrueckt(const QString& zeichen) {
 }
 
 void TFormelcheck::ladung_geaendert() {
-    static const QRegularExpression ganze_zahl(QStringLiteral("^-?[0-9]+$"));
-    const QString t = ladung_feld_->text();
-    if (!t.isEmpty() && t != QLatin1String("-") && !ganze_zahl.match(t).hasMatch()) {
+    if (!ladung_zulaessig(utf8(ladung_feld_->text()))) {
         fehlermeldung(meldung_ladung);
         text_setzen(ladung_feld_, QStringLiteral("0"));
         return;
