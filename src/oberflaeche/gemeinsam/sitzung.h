@@ -99,8 +99,10 @@ public:
 
     // --- The main window's calculation --------------------------------------------------------
     trechenmodus modus = trechenmodus::molmasse;
-    // The molar mass of the molar-mass mode as shown (nullopt: an empty display).
+    // The molar mass of the molar-mass mode as shown (nullopt: an empty display), and the
+    // separator it was shown with; "Details ..." shows it the same way.
     std::optional<double> molmasse;
+    ttrenner molmasse_trenner = trenner_komma;
     tfaktorstand faktor;
     bool umrechnung = false; // "Gewichts-/Volumenberechnung" ticked
     tumrechnungsstand umrechnungswerte;

@@ -126,7 +126,8 @@ void tformelzeile::molmasse_berechnen() {
     if (m.elektron) fehlermeldung(qtext(meldung_elektron_allein));
     const double wert = m.molmasse;
     sitzung_.molmasse = wert;
-    molmasse_anzeige_->setText(qtext(molmasse_anzeigen(wert, sitzung_.trenner())));
+    sitzung_.molmasse_trenner = sitzung_.trenner();
+    molmasse_anzeige_->setText(qtext(molmasse_anzeigen(wert, sitzung_.molmasse_trenner)));
     ladung_anzeige_->setText(QStringLiteral("Ion, Ladung: ") + qtext(ladung_anzeigen(m.ladung)));
     ladung_anzeige_->setVisible(m.ladung != 0 && !m.elektron);
     details_knopf_->setVisible(wert != 0.0);
@@ -164,7 +165,7 @@ tmolmassenangabe tformelzeile::molmassenangabe() const {
     if (const std::int32_t ladung = formelladung(utf8(formel)); ladung != 0)
         formel = qtext(formel_normalisieren(utf8(formel))) + QStringLiteral("  (Ladung ") +
                  qtext(ladung_anzeigen(ladung)) + QLatin1Char(')');
-    return {formel, sitzung_.molmasse};
+    return {formel, sitzung_.molmasse, sitzung_.molmasse_trenner};
 }
 
 } // namespace molvena

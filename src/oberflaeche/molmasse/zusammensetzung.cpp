@@ -265,8 +265,8 @@ void TZusammensetzung::fuellen() {
         zusammensetzung_tabelle_->clearSelection();
     }
     panel_beschriften(verbindung_anzeige_, angabe_.formel);
-    molmasse_anzeige_->setText(
-        angabe_.molmasse ? qtext(molmasse_anzeigen(*angabe_.molmasse, sitzung_.trenner())) : QString());
+    molmasse_anzeige_->setText(angabe_.molmasse ? qtext(molmasse_anzeigen(*angabe_.molmasse, angabe_.trenner))
+                                                : QString());
     for (std::size_t i = 0; i < z.zeilen.size(); ++i) {
         const std::vector<std::string> texte = zusammensetzung_zellen(z.zeilen[i], sitzung_.trenner());
         const int r = static_cast<int>(i) + 1;

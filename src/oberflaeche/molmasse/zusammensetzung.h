@@ -27,10 +27,11 @@ namespace molvena {
 
 class tsitzung;
 
-// What "Details ..." hands over: the main window's input line and the molar mass it shows.
+// What "Details ..." hands over: the main window's input line and the molar mass as it shows it.
 struct tmolmassenangabe {
     QString formel;
     std::optional<double> molmasse;
+    ttrenner trenner = trenner_komma;
 };
 
 class TZusammensetzung : public QDialog {

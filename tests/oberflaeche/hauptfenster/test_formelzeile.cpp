@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(dienste_->meldungen.gezeigt.size(), meldungen);
     }
 
+    // "Details ..." gets the molar mass with the separator it is shown with, also after the
+    // setting changed; the next calculation shows and hands on the new one.
+    void molmassenangabe_wie_gezeigt() {
+        berechnen(QStringLiteral("H2O"));
+        sitzung_->einstellungen().trenner_anzeige = 1;
+        tmolmassenangabe angabe = zeile_->molmassenangabe();
+        QCOMPARE(angabe.formel, QStringLiteral("H2O"));
+        QCOMPARE(angabe.molmasse, sitzung_->molmasse);
+        QCOMPARE(QString::fromStdString(molmasse_anzeigen(*angabe.molmasse, angabe.trenner)),
+                 element<tpanel>("Panel2")->text());
+        QCOMPARE(element<tpanel>("Panel2")->text(), QStringLiteral("    18,01500"));
+        berechnen(QStringLiteral("H2O"));
+        angabe = zeile_->molmassenangabe();
+        QCOMPARE(QString::fromStdString(molmasse_anzeigen(*angabe.molmasse, angabe.trenner)),
+                 QStringLiteral("    18.01500"));
+    }
+
     // The copy button copies the session's molar mass as shown, with the saved copy separator;
     // after "C" it copies nothing.
     void molmasse_kopieren() {
