@@ -792,7 +792,7 @@ void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const tsitzung& s,
     };
     QList<QStringList> verbindungszeilen{texte(verbindungstabelle_kopfzeile())};
     for (const tfaktorverbindung& v : tabellen.verbindungen)
-        verbindungszeilen << texte(verbindungstabelle_zeile(v, einheitlich(s.trenner())));
+        verbindungszeilen << texte(verbindungstabelle_zeile(v, einheitlich(s.faktorenuebersicht_trenner())));
     b.pruefe(f.verbindungszeilen() == verbindungszeilen,
              QStringLiteral(
                  "StringGrid1 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Verbindungstabelle (%2)")
@@ -803,7 +803,7 @@ void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const tsitzung& s,
     for (std::size_t r = 0; r < faktoren.groesse(); ++r) {
         std::vector<std::string> zeile;
         for (std::size_t c = 0; c < faktoren.groesse(); ++c)
-            zeile.push_back(faktortabelle_zelle(faktoren, r, c, s.trenner()));
+            zeile.push_back(faktortabelle_zelle(faktoren, r, c, s.faktorenuebersicht_trenner()));
         faktorzeilen << texte(zeile);
     }
     b.pruefe(

@@ -3,6 +3,7 @@
 // molar mass 0, a refused equation, the arrangement of small and large tables, the copy of
 // everything with both copy separators, the colours and the opening from the main window.
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>

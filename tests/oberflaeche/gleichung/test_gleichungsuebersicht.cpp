@@ -286,10 +286,13 @@ private slots:
     void elementgitter_ausgerichtet() {
         tgleichungsauswertung a;
         a.stand = tauswertungsstand::vollstaendig;
+        a.matrix1 = tganzzahlmatrix(0, 3);
         for (int i = 0; i < 20; ++i) {
             a.gleichungselemente.push_back("E" + std::to_string(i));
             a.summen1.push_back(0);
-            a.matrix1.push_back({i, 0, -i});
+            const auto zeile = a.matrix1.zeile_anfuegen();
+            zeile[0] = i;
+            zeile[2] = -i;
         }
         a.verbindungen.resize(3);
         sitzung_->auswertung_setzen(a);

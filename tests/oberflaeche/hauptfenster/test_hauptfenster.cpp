@@ -195,7 +195,7 @@ private slots:
     void start() {
         auto& f = gezeigt();
         QCOMPARE(f.objectName(), QStringLiteral("Hauptfenster"));
-        QCOMPARE(f.windowTitle(), QStringLiteral("Molvena - Version 1.2"));
+        QCOMPARE(f.windowTitle(), QStringLiteral("Molvena - Version " MOLVENA_VERSION));
         QCOMPARE(f.width(), 1019);
         QCOMPARE(f.height(), 724 - 135 - 143);
         QCOMPARE(f.minimumSize(), f.maximumSize());

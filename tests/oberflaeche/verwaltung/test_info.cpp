@@ -40,7 +40,7 @@ private slots:
         const QLabel* molekuel_bild = label(info, "Image2");
         QVERIFY(!programm_bild->pixmap().isNull());
         QVERIFY(!molekuel_bild->pixmap().isNull());
-        QCOMPARE(label(info, "Label2")->text(), QStringLiteral("Version 1.2"));
+        QCOMPARE(label(info, "Label2")->text(), QStringLiteral("Version " MOLVENA_VERSION));
     }
 
     // Without build settings the web links open the help's start page and licence page beside
