@@ -28,7 +28,7 @@ std::string kette(int kohlenstoffe) {
     return f + "CH3";
 }
 
-TFormelcheck& fenster() {
+tformelcheck_fenster& fenster() {
     static int argc = 1;
     static char name[] = "bench_fenster_formelcheck";
     static char* argv[] = {name, nullptr};
@@ -39,10 +39,10 @@ TFormelcheck& fenster() {
         return new QApplication(argc, argv);
     }();
     (void)app;
-    static TFormelcheck* f = [] {
+    static tformelcheck_fenster* f = [] {
         auto* sitzung = new tsitzung;
         sitzung->elementtabelle() = testhilfe::mitgelieferte_tabelle();
-        auto* w = new TFormelcheck(*sitzung);
+        auto* w = new tformelcheck_fenster(*sitzung);
         w->show();
         return w;
     }();
@@ -50,17 +50,17 @@ TFormelcheck& fenster() {
 }
 
 // A control of the window by its objectName.
-template <typename T> T* steuerelement(TFormelcheck& f, const char* name) {
+template <typename T> T* steuerelement(tformelcheck_fenster& f, const char* name) {
     return f.findChild<T*>(QString::fromLatin1(name));
 }
 
 // The charge field, found once.
-QLineEdit* ladung_feld(TFormelcheck& f) {
+QLineEdit* ladung_feld(tformelcheck_fenster& f) {
     static QLineEdit* const feld = steuerelement<QLineEdit>(f, "Edit1");
     return feld;
 }
 
-void testen(TFormelcheck& f, int kohlenstoffe) {
+void testen(tformelcheck_fenster& f, int kohlenstoffe) {
     f.formel_setzen(QString::fromStdString(kette(kohlenstoffe)));
     text_setzen(ladung_feld(f), QStringLiteral("0"));
     f.test_starten();
@@ -68,7 +68,7 @@ void testen(TFormelcheck& f, int kohlenstoffe) {
 
 // "Test starten": analysis, counts, matches, the three models.
 void test_starten(benchmark::State& state) {
-    TFormelcheck& f = fenster();
+    tformelcheck_fenster& f = fenster();
     for (auto _ : state)
         testen(f, static_cast<int>(state.range(0)));
     state.counters["R"] = steuerelement<QLabel>(f, "Label17")->text().toDouble();
@@ -78,7 +78,7 @@ BENCHMARK(test_starten)->Arg(5)->Arg(13)->Unit(benchmark::kMillisecond);
 
 // Jumping between the first and the last row of 2^31 - 1 shown rows and painting the view.
 void letzte_zeile(benchmark::State& state) {
-    TFormelcheck& f = fenster();
+    tformelcheck_fenster& f = fenster();
     testen(f, 13);
     steuerelement<QPushButton>(f, "Button15")->click();
     tzeilenansicht* alle_tabelle = steuerelement<tzeilenansicht>(f, "StringGrid2");
@@ -95,7 +95,7 @@ BENCHMARK(letzte_zeile)->Unit(benchmark::kMillisecond);
 
 // The copy text, rows per second, for both tables of a 7-carbon chain.
 void kopiertext(benchmark::State& state) {
-    TFormelcheck& f = fenster();
+    tformelcheck_fenster& f = fenster();
     testen(f, 7);
     const toxitabellenmodell& modell = state.range(0) ? f.passendmodell() : f.kombinationsmodell();
     std::uint64_t zeilen = 0;

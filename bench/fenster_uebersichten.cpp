@@ -87,7 +87,7 @@ void faktoren_oeffnen(benchmark::State& state) {
     const std::int64_t vorher = testhilfe::speicher_belegt();
     testhilfe::speicherspitze_zuruecksetzen();
     tsitzung sitzung;
-    TFaktorenuebersicht fenster(sitzung);
+    tfaktorenuebersicht_fenster fenster(sitzung);
     bool wechsel = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -114,7 +114,7 @@ void mengen_oeffnen(benchmark::State& state) {
     tsitzung sitzung;
     sitzung.faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
     QWidget bezug;
-    TMengenuebersicht fenster(sitzung, bezug);
+    tmengenuebersicht_fenster fenster(sitzung, bezug);
     tmengenvorgabe vorgabe;
     vorgabe.gleichung = QStringLiteral("viele");
     vorgabe.gefundene_formel = QString::fromStdString(v.verbindungen[1].formel);
@@ -142,7 +142,7 @@ void faktoren_kopieren(benchmark::State& state) {
     const tverbindungen v = verbindungen(n);
     tsitzung sitzung;
     sitzung.faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
-    TFaktorenuebersicht fenster(sitzung);
+    tfaktorenuebersicht_fenster fenster(sitzung);
     tablage ablage;
     dienste().zwischenablage = &ablage;
     // No progress display: the copy runs to its end.

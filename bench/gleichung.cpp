@@ -59,7 +59,7 @@ void bruchnaeherung(benchmark::State& state, double wert) {
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(molvena::bruch_naehern(wert, 0.0001));
-        } catch (const molvena::rechenfehler&) {
+        } catch (const molvena::trechenfehler&) {
         }
     }
 }

@@ -32,19 +32,19 @@ std::string ein_ausgabe_fehlertext(int nummer) {
 
 std::vector<std::uint8_t> datei_anfang_lesen(const std::filesystem::path& datei, std::size_t anzahl) {
     std::ifstream ein(datei, std::ios::binary);
-    if (!ein) throw dateifehler(ein_ausgabe_fehlertext(errno));
+    if (!ein) throw tdateifehler(ein_ausgabe_fehlertext(errno));
     std::vector<std::uint8_t> bytes(anzahl);
     ein.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(anzahl));
     // A folder opens, but reading it fails.
     if (ein.bad() || (ein.gcount() == 0 && std::filesystem::is_directory(datei)))
-        throw dateifehler(ein_ausgabe_fehlertext(ein.bad() ? errno : EISDIR));
+        throw tdateifehler(ein_ausgabe_fehlertext(ein.bad() ? errno : EISDIR));
     bytes.resize(static_cast<std::size_t>(ein.gcount()));
     return bytes;
 }
 
 std::vector<std::uint8_t> datei_lesen(const std::filesystem::path& datei, std::size_t anzahl) {
     std::vector<std::uint8_t> bytes = datei_anfang_lesen(datei, anzahl);
-    if (bytes.size() != anzahl) throw dateifehler("Versuch hinter dem Dateiende zu lesen");
+    if (bytes.size() != anzahl) throw tdateifehler("Versuch hinter dem Dateiende zu lesen");
     return bytes;
 }
 
@@ -53,7 +53,7 @@ namespace {
 [[noreturn]] void abbrechen(int fd, const std::filesystem::path& temporaer, int nummer) {
     if (fd >= 0) ::close(fd);
     ::unlink(temporaer.c_str());
-    throw dateifehler(ein_ausgabe_fehlertext(nummer));
+    throw tdateifehler(ein_ausgabe_fehlertext(nummer));
 }
 } // namespace
 
@@ -63,14 +63,14 @@ void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uin
     auto status = std::filesystem::status(datei, status_fehler);
     if (!status_fehler && std::filesystem::exists(status) &&
         (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-        throw dateifehler(ein_ausgabe_fehlertext(EACCES));
+        throw tdateifehler(ein_ausgabe_fehlertext(EACCES));
     std::filesystem::path temporaer = datei;
     temporaer += ".neu";
 
     // The new content is on the disk before it takes the old file's name, and the name is on
     // the disk before the save counts as done.
     int fd = ::open(temporaer.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw dateifehler(ein_ausgabe_fehlertext(errno));
+    if (fd < 0) throw tdateifehler(ein_ausgabe_fehlertext(errno));
     for (std::size_t geschrieben = 0; geschrieben < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + geschrieben, bytes.size() - geschrieben);
         if (n < 0 && errno == EINTR) continue;
@@ -84,12 +84,12 @@ void datei_ersetzen(const std::filesystem::path& datei, std::span<const std::uin
     std::filesystem::path ordner = datei.parent_path();
     if (ordner.empty()) ordner = ".";
     int verzeichnis = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (verzeichnis < 0) throw dateifehler(ein_ausgabe_fehlertext(errno));
+    if (verzeichnis < 0) throw tdateifehler(ein_ausgabe_fehlertext(errno));
     // A file system that cannot sync a folder says so with EINVAL; the rename then stands as it is.
     if (::fsync(verzeichnis) != 0 && errno != EINVAL) {
         int nummer = errno;
         ::close(verzeichnis);
-        throw dateifehler(ein_ausgabe_fehlertext(nummer));
+        throw tdateifehler(ein_ausgabe_fehlertext(nummer));
     }
     ::close(verzeichnis);
 }

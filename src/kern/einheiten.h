@@ -103,7 +103,7 @@ struct tgasbedingungen {
 };
 
 // A = in_hpa(p) * 0.26957809 / in_kelvin(T): turns a gas volume at the conditions into the volume at
-// normal conditions. A temperature of 0 K raises rechenfehler.
+// normal conditions. A temperature of 0 K raises trechenfehler.
 double bedingungsfaktor(const tgasbedingungen& bedingungen);
 // The factor a conversion applies to gas volumes: A under "benutzerdefiniert", 1 at normal conditions.
 double normalfaktor(const tgasbedingungen& bedingungen);
@@ -124,7 +124,7 @@ tgasfaktoren gasfaktoren(tmengeneinheit gefunden, tmengeneinheit gesucht, const 
 
 // The amount of substance in mol of `menge` in `einheit` of a compound of molar mass `molmasse`: a
 // mass over the molar mass, a gas volume times `normalfaktor` over the molar volume. The inverse
-// gives the amount in `einheit` of `mol`. A failing division raises rechenfehler.
+// gives the amount in `einheit` of `mol`. A failing division raises trechenfehler.
 double stoffmenge(double menge, tmengeneinheit einheit, double molmasse, double normalfaktor);
 double menge_aus_stoffmenge(double mol, tmengeneinheit einheit, double molmasse, double normalfaktor);
 

@@ -23,9 +23,9 @@ struct teinstellungen {
 std::array<std::uint8_t, einstellungsgroesse> einstellungen_als_bytes(const teinstellungen& e);
 teinstellungen einstellungen_aus_bytes(const std::array<std::uint8_t, einstellungsgroesse>& bytes);
 
-// Reads the first 12 bytes; raises dateifehler when the file is missing or shorter.
+// Reads the first 12 bytes; raises tdateifehler when the file is missing or shorter.
 teinstellungen einstellungen_laden(const std::filesystem::path& datei);
-// Replaces the file through a temporary file; raises dateifehler.
+// Replaces the file through a temporary file; raises tdateifehler.
 void einstellungen_speichern(const std::filesystem::path& datei, const teinstellungen& e);
 
 // Colour codes. A plain colour has the top byte 0 and red in the lowest byte. The other codes

@@ -300,7 +300,7 @@ std::string elementdatei_lesen(const std::filesystem::path& datei, std::vector<s
                                telementtabelle* tabelle = nullptr) {
     try {
         bytes = datei_anfang_lesen(datei, tabellengroesse);
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         return f.what();
     }
     if (bytes.empty()) return "Die Datei ist leer";
@@ -342,7 +342,7 @@ bool liste_kopieren(const std::filesystem::path& quelle, const std::filesystem::
     try {
         datei_ersetzen(ziel, bytes);
         return true;
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         if (fehler) *fehler = {ziel, f.what()};
         return false;
     }

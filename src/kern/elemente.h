@@ -85,7 +85,7 @@ std::string elementtabelle_fehler(const telementtabelle& tabelle);
 std::string elementdatei_fehler(const std::filesystem::path& datei, telementtabelle* tabelle = nullptr);
 
 // Reads the first 40800 bytes of the file into the table. The table is replaced only after a
-// complete read; a missing, unreadable or short file raises dateifehler with the German text.
+// complete read; a missing, unreadable or short file raises tdateifehler with the German text.
 void elementtabelle_laden(const std::filesystem::path& datei, telementtabelle& tabelle);
 // Writes the whole table: a temporary file in the same folder, renamed over the old one.
 void elementtabelle_schreiben(const std::filesystem::path& datei, const telementtabelle& tabelle);

@@ -83,7 +83,7 @@ void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vect
             zeilen[i].molmasse = gezeigt(*verbindungen[i].molmasse, format_molmasse_gleichung);
         // A coefficient the list does not reach reads as 0, one beyond 32 bits stops the filling.
         const std::optional<std::int32_t> a = i < koeffizienten.size() ? koeffizienten[i].wert : 0;
-        if (!a) throw rechenfehler("Integerüberlauf");
+        if (!a) throw trechenfehler("Integerüberlauf");
         zeilen[i].anzahl = *a;
     }
     uebersicht.faktortabelle.fuellen(zeilen);

@@ -16,11 +16,11 @@ namespace molvena {
 inline constexpr std::string_view meldung_nur_zahlen = "Bitte nur Zahlen eingeben";
 
 // f = (M2 ÷ M1) ÷ r: M2 is divided by M1 first, the quotient then by r. M2 = 0 gives 0.
-// A failing division (M1 = 0 with M2 ≠ 0, r = 0) raises rechenfehler.
+// A failing division (M1 = 0 with M2 ≠ 0, r = 0) raises trechenfehler.
 double faktor(double m1, double m2, double r);
 
 // The factor of the panel from its molar masses and its ratio, each as the panel shows it; nullopt
-// when a molar mass is missing (the display is then left alone). Raises rechenfehler as `faktor`.
+// when a molar mass is missing (the display is then left alone). Raises trechenfehler as `faktor`.
 std::optional<double> faktor_berechnen(std::optional<double> molmasse1, std::optional<double> molmasse2,
                                        double verhaeltnis);
 
@@ -34,7 +34,7 @@ struct tverhaeltnis {
 
 // The ratio rule of the two terms (each a number, or nullopt where its text is none): `geaendert`
 // is 1 for the first term, 2 for the second. The ratio is always term 1 ÷ term 2. A zero term 2
-// raises rechenfehler. The caller runs faktor_berechnen afterwards (after setting the ratio field).
+// raises trechenfehler. The caller runs faktor_berechnen afterwards (after setting the ratio field).
 tverhaeltnis verhaeltnis_bilden(std::optional<double> menge1, std::optional<double> menge2, int geaendert);
 
 // One row of the compounds table of the factor overview. A row that the filling did not reach is
@@ -91,7 +91,7 @@ std::optional<double> zellenfaktor(const tfaktorverbindung& zeile, const tfaktor
 
 // Fills both tables for the compounds of an equation (their formulas and molar masses) with the given
 // coefficients and the input line as it stands. Writes into `uebersicht` as it goes: a coefficient
-// beyond 32 bits raises rechenfehler and leaves the rest unfilled: the compounds table holds the rows
+// beyond 32 bits raises trechenfehler and leaves the rest unfilled: the compounds table holds the rows
 // before it, the factor table keeps its size and headers with its cells emptied.
 void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
                                 const std::vector<tkoeffizient>& koeffizienten,

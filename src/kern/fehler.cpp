@@ -9,13 +9,13 @@ namespace molvena {
 namespace {
 template <typename T> T teilen(T zaehler, T nenner) {
     if (nenner == 0) {
-        if (zaehler == 0 || std::isnan(zaehler)) throw rechenfehler("Ungültige Gleitkommaoperation");
-        throw rechenfehler("Gleitkommadivision durch Null");
+        if (zaehler == 0 || std::isnan(zaehler)) throw trechenfehler("Ungültige Gleitkommaoperation");
+        throw trechenfehler("Gleitkommadivision durch Null");
     }
-    if (std::isnan(zaehler) || std::isnan(nenner)) throw rechenfehler("Ungültige Gleitkommaoperation");
+    if (std::isnan(zaehler) || std::isnan(nenner)) throw trechenfehler("Ungültige Gleitkommaoperation");
     T ergebnis = zaehler / nenner;
-    if (std::isnan(ergebnis)) throw rechenfehler("Ungültige Gleitkommaoperation"); // infinity / infinity
-    if (std::isinf(ergebnis) && !std::isinf(zaehler)) throw rechenfehler("Gleitkommaüberlauf");
+    if (std::isnan(ergebnis)) throw trechenfehler("Ungültige Gleitkommaoperation"); // infinity / infinity
+    if (std::isinf(ergebnis) && !std::isinf(zaehler)) throw trechenfehler("Gleitkommaüberlauf");
     return ergebnis;
 }
 } // namespace
@@ -28,20 +28,20 @@ long double geteilt(long double zaehler, long double nenner) {
 }
 
 double endlich(double wert) {
-    if (std::isnan(wert)) throw rechenfehler("Ungültige Gleitkommaoperation");
-    if (std::isinf(wert)) throw rechenfehler("Gleitkommaüberlauf");
+    if (std::isnan(wert)) throw trechenfehler("Ungültige Gleitkommaoperation");
+    if (std::isinf(wert)) throw trechenfehler("Gleitkommaüberlauf");
     return wert;
 }
 
 std::int32_t addiert32(std::int32_t a, std::int32_t b) {
     std::int32_t ergebnis;
-    if (__builtin_add_overflow(a, b, &ergebnis)) throw rechenfehler("Integerüberlauf");
+    if (__builtin_add_overflow(a, b, &ergebnis)) throw trechenfehler("Integerüberlauf");
     return ergebnis;
 }
 
 std::int32_t multipliziert32(std::int32_t a, std::int32_t b) {
     std::int32_t ergebnis;
-    if (__builtin_mul_overflow(a, b, &ergebnis)) throw rechenfehler("Integerüberlauf");
+    if (__builtin_mul_overflow(a, b, &ergebnis)) throw trechenfehler("Integerüberlauf");
     return ergebnis;
 }
 

@@ -166,7 +166,7 @@ std::optional<std::int64_t> ganzzahl_bei_15_stellen(long double wert) {
 }
 
 // Matrix 3, its sums, the corrected equation, the comparison and the completeness check. A
-// coefficient beyond 32 bits or an overflow of Matrix 3 raises rechenfehler before the matrix and
+// coefficient beyond 32 bits or an overflow of Matrix 3 raises trechenfehler before the matrix and
 // its sums are replaced.
 void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::optional<std::int64_t>>& werte) {
     const std::size_t spalten = e.verbindungen.size();
@@ -174,7 +174,7 @@ void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::opti
     std::vector<std::int32_t> k(spalten, 0); // a missing coefficient counts as 0
     for (std::size_t j = 0; j < spalten; ++j) {
         if (!werte[j]) continue;
-        if (*werte[j] > INT32_MAX) throw rechenfehler("Integerüberlauf");
+        if (*werte[j] > INT32_MAX) throw trechenfehler("Integerüberlauf");
         koeffizienten[j] = k[j] = static_cast<std::int32_t>(*werte[j]);
     }
     tganzzahlmatrix matrix3(e.matrix1.size(), spalten);
@@ -225,7 +225,7 @@ bool ganz_machen(tvektor& loesung, std::int32_t& gesamt) {
             gesamt = multipliziert32(gesamt, m);
             if (m == 1) return true;
         }
-    } catch (const rechenfehler&) {
+    } catch (const trechenfehler&) {
         return false;
     }
 }
@@ -349,7 +349,7 @@ void gleichung_ausgleichen(tgleichungsauswertung& e) {
     std::exception_ptr fehler;
     try {
         koeffizienten_pruefen(e, koeffizienten);
-    } catch (const rechenfehler&) {
+    } catch (const trechenfehler&) {
         fehler = std::current_exception();
     }
     const tpruefergebnis ergebnis = e.pruefung.ergebnis;
@@ -446,13 +446,13 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
             for (const tverbindung& v : e.verbindungen)
                 getippt.push_back(v.koeffizient);
             faktorenuebersicht_fuellen(*e.faktorenuebersicht, e.verbindungen, getippt, e.ausgangsgleichung);
-        } catch (const programmfehler& f) {
+        } catch (const tprogrammfehler& f) {
             // After the question this table belongs to the answer No; Yes fills its own.
             if (!frage) throw;
             e.abbruch_bei_nein = f.what();
         }
         e.stand = tauswertungsstand::vollstaendig;
-    } catch (const programmfehler& f) {
+    } catch (const tprogrammfehler& f) {
         e.stand = tauswertungsstand::abgebrochen;
         e.abbruch = f.what();
         e.pruefung = {tpruefergebnis::berechnungsfehler};
@@ -475,7 +475,7 @@ tkorrektur korrektur_uebernehmen(const tgleichungsauswertung& auswertung) {
         k.eingabezeile = auswertung.korrigierte_gleichung.value_or(std::string());
         faktorenuebersicht_fuellen(k.faktorenuebersicht, auswertung.verbindungen, k.koeffizienten,
                                    k.eingabezeile);
-    } catch (const programmfehler& f) {
+    } catch (const tprogrammfehler& f) {
         k.abbruch = f.what();
     }
     return k;

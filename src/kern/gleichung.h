@@ -169,7 +169,7 @@ tkorrektur korrektur_uebernehmen(const tgleichungsauswertung& auswertung);
 // Pieces of the evaluation, usable alone.
 
 // Balancing of an equation already read: fills berechnete_koeffizienten, matrix3, summen3,
-// korrigierte_gleichung, pruefung and exakt_ausgeglichen. Raises rechenfehler on a 32-bit
+// korrigierte_gleichung, pruefung and exakt_ausgeglichen. Raises trechenfehler on a 32-bit
 // overflow of Matrix 3 or its sums that the exact balance cannot avoid.
 void gleichung_ausgleichen(tgleichungsauswertung& auswertung);
 

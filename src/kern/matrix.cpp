@@ -58,7 +58,7 @@ bool eliminiert(tmatrix& a) {
 } // namespace
 
 void matrix_eliminieren(tmatrix& a) {
-    if (!eliminiert(a)) throw matrixfehler();
+    if (!eliminiert(a)) throw tmatrixfehler();
 }
 
 std::optional<tvektor> geloest(tmatrix& a) {
@@ -90,12 +90,12 @@ std::optional<tvektor> geloest(tmatrix& a) {
 
 tvektor gleichungssystem_loesen(tmatrix& a) {
     std::optional<tvektor> x = geloest(a);
-    if (!x) throw matrixfehler();
+    if (!x) throw tmatrixfehler();
     return std::move(*x);
 }
 
 tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {
-    if (!std::isfinite(wert) || !(genauigkeit >= 0.0)) throw rechenfehler("Ungültige Gleitkommaoperation");
+    if (!std::isfinite(wert) || !(genauigkeit >= 0.0)) throw trechenfehler("Ungültige Gleitkommaoperation");
     const std::int32_t schritt = wert < 0 ? -1 : 1;
     const long double ziel = wert;
     const long double betrag_ziel = std::fabs(ziel);
@@ -134,7 +134,7 @@ tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {
         if (oben > schritte) {
             if (unten == schritte || !endet(schritte)) {
                 schritte = -1;
-                throw rechenfehler("Bruchsuche ohne Ergebnis");
+                throw trechenfehler("Bruchsuche ohne Ergebnis");
             }
             oben = schritte;
         }

@@ -71,9 +71,9 @@ private:
 };
 
 // Failure of the solver: wrong shape, pivot below 1e-9, arithmetic error in back substitution.
-class matrixfehler : public rechenfehler {
+class tmatrixfehler : public trechenfehler {
 public:
-    matrixfehler() : rechenfehler("Matrix-Fehler") {}
+    tmatrixfehler() : trechenfehler("Matrix-Fehler") {}
 };
 
 // Upper triangular form in place, partial pivoting (among equal magnitudes the upper row wins).
@@ -95,7 +95,7 @@ inline constexpr std::int64_t bruchschritte_max = 20000;
 // The walk towards `wert` in steps of one until the fraction lies within `genauigkeit`: the
 // numerator moves while the fraction is not beyond the value, else the denominator. A value that is
 // not finite, or a walk longer than the remaining `schritte` budget (which is decremented), raises
-// rechenfehler.
+// trechenfehler.
 tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte);
 tbruch bruch_naehern(double wert, double genauigkeit);
 

@@ -59,7 +59,7 @@ struct tmengenrechnung {
 // coefficients of its compounds table, the factors of its factor table). A row without a molar mass
 // (the electron) gets an empty amount, and a given row without one leaves every other row empty.
 // Everything is written into `zustand` as it is computed; a division by zero stops the pass with
-// rechenfehler at the failing row: rows before keep their new amounts, later ones their old ones.
+// trechenfehler at the failing row: rows before keep their new amounts, later ones their old ones.
 // Raises std::out_of_range when `gefunden` or the tables do not fit the rows.
 void mengentabelle_berechnen(tmengenrechnung& zustand, const tfaktorenuebersicht& faktoren,
                              const tgasbedingungen& bedingungen);

@@ -11,7 +11,7 @@
 namespace molvena {
 
 // Unit change of a condition field: its number in the new unit as the field then shows it (2
-// decimals). Raises rechenfehler where the new unit cannot hold the number.
+// decimals). Raises trechenfehler where the new unit cannot hold the number.
 double temperatur_umstellen(double wert, ttemperatureinheit von, ttemperatureinheit nach);
 double druck_umstellen(double wert, tdruckeinheit von, tdruckeinheit nach);
 
@@ -52,7 +52,7 @@ struct tumrechnung_ausgabe {
 // is written empty, and an electron sought gets its amount in mol. Mass to mass goes through the
 // factor; any other case through the amount of substance, with gas volumes at the given conditions.
 // The results are written into `ausgabe` as they are computed; a division by zero or an invalid
-// operation raises rechenfehler at that step, and `ausgabe` then holds the fields written before it,
+// operation raises trechenfehler at that step, and `ausgabe` then holds the fields written before it,
 // so the window shows them and lets the error go on to the program-wide handler.
 void mengen_umrechnen(const tumrechnung_eingabe& eingabe, tumrechnung_ausgabe& ausgabe);
 

@@ -138,7 +138,7 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
             r.zeilen[i].menge = *wert;
             try {
                 mol[i] = stoffmenge(*wert, s.einheit, molmasse(i), faktor_fuer(s.einheit));
-            } catch (const rechenfehler& f) {
+            } catch (const trechenfehler& f) {
                 r.fehler = "Mit diesen Angaben lässt sich nicht rechnen: " + std::string(f.what()) + ".";
             }
         }
@@ -186,7 +186,7 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
             const double rest = z.begrenzend ? 0.0 : endlich(mol[i] - noetig);
             z.ueberschuss = in_einheit(rest);
         }
-    } catch (const rechenfehler& f) {
+    } catch (const trechenfehler& f) {
         r.fehler = "Mit diesen Angaben lässt sich nicht rechnen: " + std::string(f.what()) + ".";
         return r;
     }
@@ -210,7 +210,7 @@ tumsatzergebnis umsatz_berechnen(const tumsatzeingabe& e) {
         const double prozent = endlich(geteilt(ist, soll) * 100.0);
         r.ausbeute = prozent;
         r.ueber_100 = prozent > 100.0 && gezeigt(prozent, format_ausbeute) != 100.0;
-    } catch (const rechenfehler& f) {
+    } catch (const trechenfehler& f) {
         r.ausbeute_fehler = "Mit diesen Angaben lässt sich nicht rechnen: " + std::string(f.what()) + ".";
     }
     return r;

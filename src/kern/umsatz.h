@@ -75,7 +75,7 @@ struct tumsatzergebnis {
 
 // The compounds of the factor overview's compounds table (formula, molar mass, coefficient), with
 // the sides of the equation, every unit "g" and no amounts; nullopt when the sides do not fit the
-// table. Raises rechenfehler for a coefficient beyond 32 bits.
+// table. Raises trechenfehler for a coefficient beyond 32 bits.
 std::optional<std::vector<tumsatzstoff>> umsatzstoffe_bilden(const tfaktorenuebersicht& tabellen,
                                                              const std::vector<tseite>& seiten);
 

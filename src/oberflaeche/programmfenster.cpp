@@ -7,7 +7,7 @@ namespace molvena {
 
 tprogrammfenster::tprogrammfenster(const tdatenorte& orte) : hauptfenster(sitzung, orte) {
     // The program-wide handling: the error code 200, no message.
-    fehlerbehandlung_installieren([this](const programmfehler&) { sitzung.unbehandelten_fehler_melden(); });
+    fehlerbehandlung_installieren([this](const tprogrammfehler&) { sitzung.unbehandelten_fehler_melden(); });
     hauptfenster.infofenster_setzen(info.quelle());
     hauptfenster.optionen_setzen(optionen.quelle());
     hauptfenster.elementliste_setzen(elementliste.quelle());

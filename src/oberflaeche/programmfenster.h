@@ -30,33 +30,35 @@ struct tprogrammfenster {
     tprogrammfenster& operator=(const tprogrammfenster&) = delete;
 
     tsitzung sitzung;
-    THauptfenster hauptfenster;
-    tbei_bedarf<TInfo> info{[] { return std::make_unique<TInfo>(); }};
-    tbei_bedarf<TZusammensetzung> zusammensetzung{
-        [this] { return std::make_unique<TZusammensetzung>(sitzung, hauptfenster); }};
-    tbei_bedarf<TOptionen> optionen{[this] {
-        auto o = std::make_unique<TOptionen>(sitzung, hauptfenster.datenordner(), &hauptfenster);
+    thauptfenster hauptfenster;
+    tbei_bedarf<tinfo_fenster> info{[] { return std::make_unique<tinfo_fenster>(); }};
+    tbei_bedarf<tzusammensetzung_fenster> zusammensetzung{
+        [this] { return std::make_unique<tzusammensetzung_fenster>(sitzung, hauptfenster); }};
+    tbei_bedarf<toptionen_fenster> optionen{[this] {
+        auto o = std::make_unique<toptionen_fenster>(sitzung, hauptfenster.datenordner(), &hauptfenster);
         // Made after the settings were read at the main window's first show.
         o->einstellungen_zeigen();
         return o;
     }};
-    tbei_bedarf<TZahlentastatur> zahlentastatur{
-        [this] { return std::make_unique<TZahlentastatur>(hauptfenster, hauptfenster); }};
-    tbei_bedarf<TGleichungsuebersicht> gleichungsuebersicht{
-        [this] { return std::make_unique<TGleichungsuebersicht>(sitzung); }};
-    tbei_bedarf<TFaktorenuebersicht> faktorenuebersicht{
-        [this] { return std::make_unique<TFaktorenuebersicht>(sitzung); }};
-    tbei_bedarf<TMengenuebersicht> mengenuebersicht{[this] {
-        auto m = std::make_unique<TMengenuebersicht>(sitzung, hauptfenster);
+    tbei_bedarf<tzahlentastatur> zahlentastatur{
+        [this] { return std::make_unique<tzahlentastatur>(hauptfenster, hauptfenster); }};
+    tbei_bedarf<tgleichungsuebersicht_fenster> gleichungsuebersicht{
+        [this] { return std::make_unique<tgleichungsuebersicht_fenster>(sitzung); }};
+    tbei_bedarf<tfaktorenuebersicht_fenster> faktorenuebersicht{
+        [this] { return std::make_unique<tfaktorenuebersicht_fenster>(sitzung); }};
+    tbei_bedarf<tmengenuebersicht_fenster> mengenuebersicht{[this] {
+        auto m = std::make_unique<tmengenuebersicht_fenster>(sitzung, hauptfenster);
         m->umsatzfenster_setzen(umsatz.quelle());
         return m;
     }};
-    tbei_bedarf<TUmsatz> umsatz{[this] { return std::make_unique<TUmsatz>(sitzung, hauptfenster); }};
-    tbei_bedarf<TElementliste> elementliste{[this] {
-        return std::make_unique<TElementliste>(sitzung, hauptfenster.datenorte(),
-                                               [this] { hauptfenster.daten_laden(); });
+    tbei_bedarf<tumsatz_fenster> umsatz{
+        [this] { return std::make_unique<tumsatz_fenster>(sitzung, hauptfenster); }};
+    tbei_bedarf<telementliste_fenster> elementliste{[this] {
+        return std::make_unique<telementliste_fenster>(sitzung, hauptfenster.datenorte(),
+                                                       [this] { hauptfenster.daten_laden(); });
     }};
-    tbei_bedarf<TFormelcheck> formelcheck{[this] { return std::make_unique<TFormelcheck>(sitzung); }};
+    tbei_bedarf<tformelcheck_fenster> formelcheck{
+        [this] { return std::make_unique<tformelcheck_fenster>(sitzung); }};
 };
 
 } // namespace molvena

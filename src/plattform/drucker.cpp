@@ -137,12 +137,12 @@ public:
         QPrinter& p = drucker_.qprinter();
         if (drucker_.dateimaler_) {
             // A further copy into the same PDF file.
-            if (!p.newPage()) throw druckfehler("Der Drucker konnte keine neue Seite beginnen.");
+            if (!p.newPage()) throw tdruckfehler("Der Drucker konnte keine neue Seite beginnen.");
             maler_ = drucker_.dateimaler_.get();
         } else {
             p.setDocName(titel_);
             auto maler = std::make_unique<QPainter>();
-            if (!maler->begin(&p)) throw druckfehler("Der Druckauftrag konnte nicht begonnen werden.");
+            if (!maler->begin(&p)) throw tdruckfehler("Der Druckauftrag konnte nicht begonnen werden.");
             if (p.outputFormat() == QPrinter::PdfFormat) {
                 drucker_.dateimaler_ = std::move(maler);
                 maler_ = drucker_.dateimaler_.get();
@@ -208,19 +208,19 @@ public:
     void neue_seite() override {
         maler();
         if (!drucker_.qprinter().newPage())
-            throw druckfehler("Der Drucker konnte keine neue Seite beginnen.");
+            throw tdruckfehler("Der Drucker konnte keine neue Seite beginnen.");
     }
 
     void beenden() override {
         maler();
         maler_ = nullptr;
         if (eigener_maler_ && !eigener_maler_->end())
-            throw druckfehler("Der Druckauftrag konnte nicht abgeschlossen werden.");
+            throw tdruckfehler("Der Druckauftrag konnte nicht abgeschlossen werden.");
     }
 
 private:
     QPainter& maler() const {
-        if (!maler_) throw druckfehler("Der Druckauftrag ist nicht begonnen.");
+        if (!maler_) throw tdruckfehler("Der Druckauftrag ist nicht begonnen.");
         return *maler_;
     }
 
@@ -305,7 +305,7 @@ void tdrucker_qt::druck_abschliessen() {
     if (!dateimaler_) return;
     const auto maler = std::move(dateimaler_);
     if (maler->isActive() && !maler->end())
-        throw druckfehler("Die Druckdatei konnte nicht geschrieben werden.");
+        throw tdruckfehler("Die Druckdatei konnte nicht geschrieben werden.");
 }
 
 std::unique_ptr<tdrucker_qt> qt_drucker_einrichten(QWidget* eltern) {
@@ -332,7 +332,7 @@ void drucken(const QString& titel, const std::function<void(tdruckauftrag&)>& se
         // The error goes on; a file begun is closed with what it holds.
         try {
             d->druck_abschliessen();
-        } catch (const druckfehler&) {
+        } catch (const tdruckfehler&) {
         }
         throw;
     }

@@ -21,9 +21,9 @@ namespace molvena {
 
 // A printer error (a job that cannot begin, a page that cannot be added). It ends the user event
 // like every error that no code handles.
-class druckfehler : public programmfehler {
+class tdruckfehler : public tprogrammfehler {
 public:
-    using programmfehler::programmfehler;
+    using tprogrammfehler::tprogrammfehler;
 };
 
 inline constexpr int druckaufloesung = 600; // dots per inch

@@ -22,7 +22,7 @@ bool fehlerbehandlung_installiert() {
     return static_cast<bool>(behandlung());
 }
 
-void fehler_melden(const programmfehler& fehler) {
+void fehler_melden(const tprogrammfehler& fehler) {
     if (behandlung())
         behandlung()(fehler);
     else
@@ -33,10 +33,10 @@ void ereignis(const std::function<void()>& handler) noexcept {
     try {
         try {
             handler();
-        } catch (const programmfehler& f) {
+        } catch (const tprogrammfehler& f) {
             fehler_melden(f);
         } catch (const std::exception& e) {
-            fehler_melden(programmfehler(e.what()));
+            fehler_melden(tprogrammfehler(e.what()));
         }
     } catch (...) {
         // The handler itself failed: nothing may cross Qt's signal machinery.

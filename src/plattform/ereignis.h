@@ -13,7 +13,7 @@ namespace molvena {
 
 // The program-wide handler for errors that no code of the program handles. Until one is
 // installed, the error is shown in an error message box (tmeldungen, see dienste.h).
-using tfehlerbehandlung = std::function<void(const programmfehler&)>;
+using tfehlerbehandlung = std::function<void(const tprogrammfehler&)>;
 
 // Installs the program-wide handler (the equation overview installs `fehler_abfangen` here);
 // an empty function restores the message box.
@@ -23,9 +23,9 @@ void fehlerbehandlung_installieren(tfehlerbehandlung behandlung);
 bool fehlerbehandlung_installiert();
 
 // Hands an error to the installed handler (or the message box).
-void fehler_melden(const programmfehler& fehler);
+void fehler_melden(const tprogrammfehler& fehler);
 
-// Runs one user event. A programmfehler (and any other std::exception, wrapped as one) ends the
+// Runs one user event. A tprogrammfehler (and any other std::exception, wrapped as one) ends the
 // event and goes to the program-wide handler; nothing propagates out.
 void ereignis(const std::function<void()>& handler) noexcept;
 

@@ -57,7 +57,7 @@ QString stichwort_vereinfachen(const QString& stichwort) {
     return s.simplified().toCaseFolded();
 }
 
-THilfeanzeige::THilfeanzeige(const QString& ordner, QWidget* eltern)
+thilfeanzeige::thilfeanzeige(const QString& ordner, QWidget* eltern)
     : QWidget(eltern, Qt::Window), ordner_(ordner) {
     setObjectName(QStringLiteral("Hilfeanzeige"));
     setWindowTitle(QStringLiteral("Molvena - Hilfe"));
@@ -104,22 +104,22 @@ THilfeanzeige::THilfeanzeige(const QString& ordner, QWidget* eltern)
     vorwaerts_->setEnabled(false);
     connect(zurueck_, &QAction::triggered, browser_, &QTextBrowser::backward);
     connect(vorwaerts_, &QAction::triggered, browser_, &QTextBrowser::forward);
-    connect(inhalt, &QAction::triggered, this, &THilfeanzeige::zur_startseite);
+    connect(inhalt, &QAction::triggered, this, &thilfeanzeige::zur_startseite);
     connect(browser_, &QTextBrowser::backwardAvailable, zurueck_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, vorwaerts_, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::anchorClicked, this, &THilfeanzeige::verweis_geklickt);
-    connect(browser_, &QTextBrowser::sourceChanged, this, &THilfeanzeige::titel_aktualisieren);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &thilfeanzeige::verweis_geklickt);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &thilfeanzeige::titel_aktualisieren);
 }
 
-bool THilfeanzeige::vorhanden() const {
+bool thilfeanzeige::vorhanden() const {
     return !ordner_.isEmpty() && QFileInfo::exists(QDir(ordner_).filePath(QLatin1String(startdatei)));
 }
 
-QUrl THilfeanzeige::startseite() const {
+QUrl thilfeanzeige::startseite() const {
     return QUrl::fromLocalFile(QDir(ordner_).filePath(QLatin1String(startdatei)));
 }
 
-QUrl THilfeanzeige::seite(const QString& stichwort) const {
+QUrl thilfeanzeige::seite(const QString& stichwort) const {
     QString datei = index_.value(stichwort.trimmed());
     if (datei.isEmpty()) datei = vereinfacht_.value(stichwort_vereinfachen(stichwort));
     if (datei.isEmpty()) return startseite();
@@ -130,11 +130,11 @@ QUrl THilfeanzeige::seite(const QString& stichwort) const {
     return url;
 }
 
-QUrl THilfeanzeige::aktuelle_seite() const {
+QUrl thilfeanzeige::aktuelle_seite() const {
     return browser_->source();
 }
 
-void THilfeanzeige::oeffnen(const QUrl& seite) {
+void thilfeanzeige::oeffnen(const QUrl& seite) {
     if (!vorhanden()) {
         browser_->setHtml(
             QStringLiteral("<h2>Molvena - Hilfe</h2><p>Die Hilfeseiten wurden nicht gefunden. "
@@ -148,7 +148,7 @@ void THilfeanzeige::oeffnen(const QUrl& seite) {
     browser_->setSource(seite);
 }
 
-void THilfeanzeige::stichwort_zeigen(const QString& stichwort) {
+void thilfeanzeige::stichwort_zeigen(const QString& stichwort) {
     oeffnen(seite(stichwort));
     if (!isVisible()) {
         if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
@@ -162,11 +162,11 @@ void THilfeanzeige::stichwort_zeigen(const QString& stichwort) {
     activateWindow();
 }
 
-void THilfeanzeige::zur_startseite() {
+void thilfeanzeige::zur_startseite() {
     oeffnen(startseite());
 }
 
-void THilfeanzeige::verweis_geklickt(const QUrl& ziel) {
+void thilfeanzeige::verweis_geklickt(const QUrl& ziel) {
     const QUrl absolut = browser_->source().resolved(ziel);
     if (absolut.isLocalFile() || absolut.scheme().isEmpty()) {
         browser_->setSource(absolut);
@@ -175,7 +175,7 @@ void THilfeanzeige::verweis_geklickt(const QUrl& ziel) {
     verweis_oeffnen(absolut);
 }
 
-void THilfeanzeige::titel_aktualisieren() {
+void thilfeanzeige::titel_aktualisieren() {
     const QString titel = browser_->documentTitle();
     setWindowTitle(titel.isEmpty() ? QStringLiteral("Molvena - Hilfe")
                                    : QStringLiteral("Molvena - Hilfe: ") + titel);
@@ -189,7 +189,7 @@ thilfe_fenster::~thilfe_fenster() {
 }
 
 void thilfe_fenster::zeigen(const QString& stichwort) {
-    if (!fenster_) fenster_ = new THilfeanzeige(ordner_);
+    if (!fenster_) fenster_ = new thilfeanzeige(ordner_);
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == fenster_) modal = nullptr;
     if (fenster_->parentWidget() != modal) {

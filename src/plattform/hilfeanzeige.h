@@ -31,13 +31,13 @@ QString hilfeordner_suchen();
 // simplified, dashes unified.
 QString stichwort_vereinfachen(const QString& stichwort);
 
-class THilfeanzeige : public QWidget {
+class thilfeanzeige : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* startdatei = "start.html";
     static constexpr const char* indexdatei = "index.txt";
 
-    explicit THilfeanzeige(const QString& ordner, QWidget* eltern = nullptr);
+    explicit thilfeanzeige(const QString& ordner, QWidget* eltern = nullptr);
 
     const QString& ordner() const { return ordner_; }
     // Whether the folder holds the start page.
@@ -79,11 +79,11 @@ public:
 
     void zeigen(const QString& stichwort) override;
     // The window, or null before the first call.
-    THilfeanzeige* fenster() const { return fenster_; }
+    thilfeanzeige* fenster() const { return fenster_; }
 
 private:
     QString ordner_;
-    QPointer<THilfeanzeige> fenster_;
+    QPointer<thilfeanzeige> fenster_;
 };
 
 // Creates the help service and installs it in dienste(); keep the result alive while the

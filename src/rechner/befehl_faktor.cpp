@@ -45,7 +45,7 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
     const auto ereignis = [&](const auto& schritt) {
         try {
             schritt();
-        } catch (const rechenfehler& f) {
+        } catch (const trechenfehler& f) {
             if (abbruch.empty()) abbruch = f.what();
         }
     };
@@ -103,10 +103,10 @@ int faktor_befehl(tkontext& k, const std::vector<std::string>& argumente) {
     return meldungen.empty() && abbruch.empty() ? ende_ok : ende_eingabefehler;
 }
 
-befehl_eintrag eintrag{{"faktor", "FORMEL1 FORMEL2 [A B]",
-                        "stöchiometrischer Faktor von Verbindung 1 (gefunden) zu Verbindung 2 (gesucht), "
-                        "Verhältnis A : B",
-                        "H2 H2O 2 1", faktor_befehl}};
+tbefehlseintrag eintrag{{"faktor", "FORMEL1 FORMEL2 [A B]",
+                         "stöchiometrischer Faktor von Verbindung 1 (gefunden) zu Verbindung 2 (gesucht), "
+                         "Verhältnis A : B",
+                         "H2 H2O 2 1", faktor_befehl}};
 
 } // namespace
 } // namespace molvena::rechner

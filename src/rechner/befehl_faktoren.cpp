@@ -70,7 +70,7 @@ int faktoren(tkontext& k, const std::vector<std::string>& argumente) {
     });
 }
 
-befehl_eintrag eintrag{
+tbefehlseintrag eintrag{
     {"faktoren", "[GLEICHUNG...]",
      "alle stöchiometrischen Faktoren einer Gleichung mit den berechneten Koeffizienten "
      "(Verbindungen mit Molmasse und Anzahl, Faktor von jeder gefundenen zu jeder gesuchten "

@@ -98,9 +98,9 @@ int gleichung(tkontext& k, const std::vector<std::string>& argumente) {
     });
 }
 
-befehl_eintrag eintrag{{"gleichung", "[GLEICHUNG...]",
-                        "chemische Gleichung ausgleichen und prüfen (->, -->, > und = gelten als Pfeil)",
-                        "\"H2 + O2 -> H2O\"", gleichung}};
+tbefehlseintrag eintrag{{"gleichung", "[GLEICHUNG...]",
+                         "chemische Gleichung ausgleichen und prüfen (->, -->, > und = gelten als Pfeil)",
+                         "\"H2 + O2 -> H2O\"", gleichung}};
 
 } // namespace
 } // namespace molvena::rechner

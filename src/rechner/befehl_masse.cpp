@@ -38,7 +38,7 @@ int masse(tkontext& k, const std::vector<std::string>& argumente) {
     });
 }
 
-befehl_eintrag eintrag{
+tbefehlseintrag eintrag{
     {"masse", "[FORMEL...]", "molare Masse einer Summenformel mit ihren Elementen", "\"CuSO4*5H2O\"", masse}};
 
 } // namespace

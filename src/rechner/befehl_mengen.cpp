@@ -60,7 +60,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
             z.zeilen[static_cast<std::size_t>(position(v.verbindung))].einheit = v.einheit;
         mengentabelle_berechnen(z, *a.tabellen, o.bedingungen.werte);
         r.zustand = std::move(z);
-    } catch (const rechenfehler& f) {
+    } catch (const trechenfehler& f) {
         // As in the window, which is then not shown: no table.
         a.abbruch = f.what();
     }
@@ -195,7 +195,7 @@ int mengen(tkontext& k, const std::vector<std::string>& argumente) {
     return alle_gut ? ende_ok : ende_eingabefehler;
 }
 
-befehl_eintrag eintrag{
+tbefehlseintrag eintrag{
     {"mengen",
      "GLEICHUNG VERBINDUNG MENGE EINHEIT [--einheit VERBINDUNG=EINHEIT]... "
      "[--bedingungen T T-EINHEIT P P-EINHEIT]",

@@ -149,10 +149,10 @@ int oxidation(tkontext& k, const std::vector<std::string>& argumente) {
     return fehler.empty() ? ende_ok : ende_eingabefehler;
 }
 
-befehl_eintrag eintrag{{"oxidation", "FORMEL LADUNG [--regeln H,O,A] [--zeilen N]",
-                        "Formelcheck: Oxidationszahlen, die die Gesamtladung ergeben (Regeln H: nur +1, "
-                        "O: nur -2,-1, A: Alkalimetalle nur +1; ohne --regeln alle drei)",
-                        "\"CuSO4*5H2O\" 0 --regeln O,A", oxidation}};
+tbefehlseintrag eintrag{{"oxidation", "FORMEL LADUNG [--regeln H,O,A] [--zeilen N]",
+                         "Formelcheck: Oxidationszahlen, die die Gesamtladung ergeben (Regeln H: nur +1, "
+                         "O: nur -2,-1, A: Alkalimetalle nur +1; ohne --regeln alle drei)",
+                         "\"CuSO4*5H2O\" 0 --regeln O,A", oxidation}};
 
 } // namespace
 } // namespace molvena::rechner

@@ -76,7 +76,7 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
             faktor = gezeigt(*f, format_faktor);
         e.faktor = faktor.value_or(0.0);
         mengen_umrechnen(e, aus);
-    } catch (const rechenfehler& f) {
+    } catch (const trechenfehler& f) {
         abbruch = f.what();
     }
 
@@ -144,11 +144,11 @@ int umrechnen(tkontext& k, const std::vector<std::string>& argumente) {
     return meldungen.empty() && abbruch.empty() ? ende_ok : ende_eingabefehler;
 }
 
-befehl_eintrag eintrag{{"umrechnen",
-                        "GEFUNDEN GESUCHT VERHAELTNIS MENGE EINHEIT ZIELEINHEIT [T T-EINHEIT P P-EINHEIT]",
-                        "Menge (Masse oder Gasvolumen) der gefundenen Verbindung in die Menge der gesuchten "
-                        "umrechnen, Verhältnis als Zahl oder A:B, wahlweise bei Temperatur und Druck",
-                        "H2 O2 2:1 4,032 g g", umrechnen}};
+tbefehlseintrag eintrag{{"umrechnen",
+                         "GEFUNDEN GESUCHT VERHAELTNIS MENGE EINHEIT ZIELEINHEIT [T T-EINHEIT P P-EINHEIT]",
+                         "Menge (Masse oder Gasvolumen) der gefundenen Verbindung in die Menge der gesuchten "
+                         "umrechnen, Verhältnis als Zahl oder A:B, wahlweise bei Temperatur und Druck",
+                         "H2 O2 2:1 4,032 g g", umrechnen}};
 
 } // namespace
 } // namespace molvena::rechner

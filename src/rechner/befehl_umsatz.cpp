@@ -66,7 +66,7 @@ void rechnen(tergebnis& r, const telementtabelle& tabelle, const std::string& gl
             return;
         }
         e.stoffe = std::move(*stoffe);
-    } catch (const rechenfehler& f) {
+    } catch (const trechenfehler& f) {
         r.fehler = f.what();
         return;
     }
@@ -268,7 +268,7 @@ int umsatz(tkontext& k, const std::vector<std::string>& argumente) {
     return alle_gut ? ende_ok : ende_eingabefehler;
 }
 
-befehl_eintrag eintrag{
+tbefehlseintrag eintrag{
     {"umsatz", aufruf_text,
      "Begrenzender Ausgangsstoff, Verbrauch, Überschuss, theoretische Mengen der Produkte und die Ausbeute "
      "zu gegebenen Mengen der Ausgangsstoffe; ohne Argumente eine Rechnung je Zeile, die Angaben durch "

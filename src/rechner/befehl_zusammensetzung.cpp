@@ -67,7 +67,7 @@ int zusammensetzung(tkontext& k, const std::vector<std::string>& argumente) {
     });
 }
 
-befehl_eintrag eintrag{
+tbefehlseintrag eintrag{
     {"zusammensetzung", "[FORMEL...]",
      "Zusammensetzung einer Summenformel: Anzahl, Massenanteil in % und die Umrechnungsfaktoren "
      "Element \u2192 Verbindung und Verbindung \u2192 Element",

@@ -29,7 +29,7 @@ std::size_t zeichenzahl(std::string_view text) {
 }
 } // namespace
 
-befehl_eintrag::befehl_eintrag(tbefehl befehl) {
+tbefehlseintrag::tbefehlseintrag(tbefehl befehl) {
     tabelle_der_befehle().push_back(std::move(befehl));
 }
 
@@ -115,7 +115,7 @@ int rechner_ausfuehren(const std::vector<std::string>& eingabe, std::istream& ei
         int ergebnis = befehl->ausfuehren(kontext, {argumente.begin() + 1, argumente.end()});
         aus.flush();
         return ergebnis;
-    } catch (const programmfehler& f) {
+    } catch (const tprogrammfehler& f) {
         aus.flush();
         fehler << "molvena-rechner: " << f.what() << '\n';
         return ende_eingabefehler;

@@ -40,9 +40,9 @@ struct tbefehl {
     std::function<int(tkontext&, const std::vector<std::string>&)> ausfuehren;
 };
 
-// Registers a command; every befehl_*.cpp holds one static `befehl_eintrag`.
-struct befehl_eintrag {
-    explicit befehl_eintrag(tbefehl befehl);
+// Registers a command; every befehl_*.cpp holds one static `tbefehlseintrag`.
+struct tbefehlseintrag {
+    explicit tbefehlseintrag(tbefehl befehl);
 };
 
 const std::vector<tbefehl>& befehle();

@@ -68,8 +68,8 @@ TEST(Einheiten, KelvinHpaUndBedingungsfaktor) {
     EXPECT_NEAR(bedingungsfaktor(bedingungen(273.15, kelvin, 1013.25, hektopascal)), 0.999999998874, 1e-12);
     EXPECT_NEAR(bedingungsfaktor(bedingungen(0, celsius, 1013.25, millibar)), 0.999999998874, 1e-12);
     EXPECT_EQ(bedingungsfaktor(bedingungen(273.15, kelvin, 0, hektopascal)), 0);
-    EXPECT_THROW(bedingungsfaktor(bedingungen(0, kelvin, 1013.25, hektopascal)), rechenfehler);
-    EXPECT_THROW(bedingungsfaktor(bedingungen(0, kelvin, 0, hektopascal)), rechenfehler); // 0 / 0
+    EXPECT_THROW(bedingungsfaktor(bedingungen(0, kelvin, 1013.25, hektopascal)), trechenfehler);
+    EXPECT_THROW(bedingungsfaktor(bedingungen(0, kelvin, 0, hektopascal)), trechenfehler); // 0 / 0
 }
 
 TEST(Einheiten, TabellenDiagonaleUndGleicheZeilen) {
@@ -91,9 +91,9 @@ TEST(Einheiten, TabellenDiagonaleUndGleicheZeilen) {
     EXPECT_EQ(druck_wechseln(1, torr, millimeter_hg), 1);
     EXPECT_EQ(druck_wechseln(1, hektopascal, millibar), 1);
     EXPECT_DOUBLE_EQ(druck_wechseln(1, meter_ws, hektopascal), 97.9781); // not the inverse of 0.01022
-    EXPECT_THROW(druck_wechseln(1e306, bar, pascal), rechenfehler);      // overflow, not infinity
+    EXPECT_THROW(druck_wechseln(1e306, bar, pascal), trechenfehler);     // overflow, not infinity
     EXPECT_THROW(temperatur_wechseln(1e308, ttemperatureinheit::kelvin, ttemperatureinheit::rankine),
-                 rechenfehler);
+                 trechenfehler);
 }
 
 // The conditions act on gas volumes only under "benutzerdefiniert"; normal conditions are exact.
@@ -109,7 +109,7 @@ TEST(Einheiten, NormalfaktorNurBeiBenutzerdefiniert) {
     EXPECT_EQ(normalfaktor(b), bedingungsfaktor(b));
     EXPECT_NEAR(normalfaktor(b), 1013.25 * korrekturkonstante / 298.15, 1e-15);
     b.temperatur = 0;
-    EXPECT_THROW(normalfaktor(b), rechenfehler);
+    EXPECT_THROW(normalfaktor(b), trechenfehler);
 }
 
 // Which factor a conversion applies to each side: a found gas volume normalfaktor, a sought one the
@@ -156,11 +156,11 @@ TEST(Einheiten, Gasfaktoren) {
     // they are not chosen.
     tgasbedingungen kalt;
     kalt.temperatur = 0;
-    EXPECT_THROW(gasfaktoren(gramm, liter_gas, kalt), rechenfehler);
-    EXPECT_THROW(gasfaktoren(liter_gas, gramm, kalt), rechenfehler);
+    EXPECT_THROW(gasfaktoren(gramm, liter_gas, kalt), trechenfehler);
+    EXPECT_THROW(gasfaktoren(liter_gas, gramm, kalt), trechenfehler);
     EXPECT_NO_THROW(gasfaktoren(gramm, kilogramm, kalt));
     kalt.benutzerdefiniert = true;
-    EXPECT_THROW(gasfaktoren(liter_gas, liter_gas, kalt), rechenfehler);
+    EXPECT_THROW(gasfaktoren(liter_gas, liter_gas, kalt), trechenfehler);
     EXPECT_NO_THROW(gasfaktoren(gramm, kilogramm, kalt));
 }
 
@@ -212,9 +212,9 @@ TEST(Einheiten, StoffmengeUndUmkehrung) {
     const tgasbedingungen warm{true, 298.15};
     EXPECT_NEAR(menge_aus_stoffmenge(1.0, liter_gas, 2.0159, normalfaktor(warm)), 24.46525, 5e-6);
     // Failing divisions: no molar mass for a mass, no factor for a gas volume.
-    EXPECT_THROW(stoffmenge(1.0, gramm, 0.0, 1.0), rechenfehler);
-    EXPECT_THROW(menge_aus_stoffmenge(1.0, liter_gas, 2.0159, 0.0), rechenfehler);
-    EXPECT_THROW(stoffmenge(1e308, tonne, 2.0159, 1.0), rechenfehler);
+    EXPECT_THROW(stoffmenge(1.0, gramm, 0.0, 1.0), trechenfehler);
+    EXPECT_THROW(menge_aus_stoffmenge(1.0, liter_gas, 2.0159, 0.0), trechenfehler);
+    EXPECT_THROW(stoffmenge(1e308, tonne, 2.0159, 1.0), trechenfehler);
 }
 
 } // namespace

@@ -184,14 +184,14 @@ TEST_F(Datenordner, DateilaengeEntscheidet) {
     try {
         elementtabelle_laden(datei, tabelle);
         FAIL() << "kurze Datei geladen";
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         EXPECT_STREQ(f.what(), "Versuch hinter dem Dateiende zu lesen");
     }
     EXPECT_EQ(tabelle.element_suchen("Na"), 11);
     EXPECT_EQ(tabelle.eintrag(11).elementname, "Natrium");
 
-    EXPECT_THROW(elementtabelle_laden(ordner / "fehlt.dat", tabelle), dateifehler);
-    EXPECT_THROW(elementtabelle_laden(ordner, tabelle), dateifehler);
+    EXPECT_THROW(elementtabelle_laden(ordner / "fehlt.dat", tabelle), tdateifehler);
+    EXPECT_THROW(elementtabelle_laden(ordner, tabelle), tdateifehler);
 }
 
 TEST_F(Datenordner, ZufaelligeDateienStuerzenNicht) {
@@ -211,7 +211,7 @@ TEST_F(Datenordner, SchreibgeschuetzteDateiBleibt) {
     auto vorher = bytes_lesen(datei);
     fs::permissions(datei, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_THROW(elementtabelle_schreiben(datei, telementtabelle{}), dateifehler);
+    EXPECT_THROW(elementtabelle_schreiben(datei, telementtabelle{}), tdateifehler);
     EXPECT_EQ(bytes_lesen(datei), vorher);
     EXPECT_FALSE(fs::exists(ordner / "elemente.dat.neu"));
 }
@@ -263,9 +263,9 @@ TEST_F(Datenordner, MisslungenesSpeichernLaesstDieAlteDatei) {
             const auto vorher = bytes_lesen(datei);
             const fs::path ziel = f.vorbereiten(datei);
             if (elemente)
-                EXPECT_THROW(elementtabelle_schreiben(ziel, neu), dateifehler) << f.name << ' ' << art;
+                EXPECT_THROW(elementtabelle_schreiben(ziel, neu), tdateifehler) << f.name << ' ' << art;
             else
-                EXPECT_THROW(einstellungen_speichern(ziel, einstellung_neu), dateifehler)
+                EXPECT_THROW(einstellungen_speichern(ziel, einstellung_neu), tdateifehler)
                     << f.name << ' ' << art;
             if (fs::is_regular_file(datei)) {
                 EXPECT_EQ(bytes_lesen(datei), vorher) << f.name << ' ' << art;
@@ -517,7 +517,7 @@ TEST_F(Datenordner, Einstellungen) {
     EXPECT_EQ(einstellungen_laden(ordner / "molvena.conf"), e);
 
     bytes_schreiben(ordner / "kurz.conf", {1, 2, 3});
-    EXPECT_THROW(einstellungen_laden(ordner / "kurz.conf"), dateifehler);
+    EXPECT_THROW(einstellungen_laden(ordner / "kurz.conf"), tdateifehler);
 
     teinstellungen geliefert = einstellungen_laden(fs::path(MOLVENA_DATEN) / "molvena.sav");
     EXPECT_EQ(geliefert.trenner_anzeige, 0);

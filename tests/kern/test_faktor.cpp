@@ -26,8 +26,8 @@ TEST(Faktor, DividesM2ByM1ThenByTheRatio) {
     // M2 = 0 is no failure, whatever M1 and r are.
     EXPECT_EQ(faktor(0.0, 0.0, 0.0), 0.0);
     EXPECT_EQ(faktor(2.0, 0.0, 1.0), 0.0);
-    EXPECT_THROW(faktor(0.0, 18.0, 1.0), rechenfehler);
-    EXPECT_THROW(faktor(2.0, 18.0, 0.0), rechenfehler);
+    EXPECT_THROW(faktor(0.0, 18.0, 1.0), trechenfehler);
+    EXPECT_THROW(faktor(2.0, 18.0, 0.0), trechenfehler);
 }
 
 TEST(Faktor, PanelFactor) {
@@ -52,8 +52,8 @@ TEST(Faktor, PanelFactor) {
     EXPECT_EQ(zahl_formatieren(*faktor_berechnen(2.016, 18.015, 1.0), format_faktor, trenner_komma),
               "    8,9360");
     // An emptied ratio field reads as 0 and makes the division fail, as does a molar mass of 0.
-    EXPECT_THROW(faktor_berechnen(2.016, 18.015, 0.0), rechenfehler);
-    EXPECT_THROW(faktor_berechnen(0.0, 18.015, 1.0), rechenfehler);
+    EXPECT_THROW(faktor_berechnen(2.016, 18.015, 0.0), trechenfehler);
+    EXPECT_THROW(faktor_berechnen(0.0, 18.015, 1.0), trechenfehler);
 }
 
 TEST(Faktor, RatioRuleOfTheAmountBoxes) {
@@ -89,8 +89,8 @@ TEST(Faktor, RatioRuleOfTheAmountBoxes) {
     EXPECT_EQ(
         zahl_formatieren(*verhaeltnis_bilden(3.0, 2.0, 1).verhaeltnis, format_verhaeltnis, trenner_komma),
         "   1,50000");
-    EXPECT_THROW(verhaeltnis_bilden(1.0, 0.0, 1), rechenfehler);
-    EXPECT_THROW(verhaeltnis_bilden(1.0, 0.0, 2), rechenfehler);
+    EXPECT_THROW(verhaeltnis_bilden(1.0, 0.0, 1), trechenfehler);
+    EXPECT_THROW(verhaeltnis_bilden(1.0, 0.0, 2), trechenfehler);
 }
 
 // Every cell of a factor table as the window shows it.
@@ -176,7 +176,7 @@ TEST_F(Faktorentabelle, CoefficientBeyond32BitsStopsTheFilling) {
     tfaktorenuebersicht u = fuellen({"2", "1", "2"});
     EXPECT_THROW(faktorenuebersicht_fuellen(u, verbindungen({"CO", "O2"}, {28.0, 32.0}),
                                             getippt({"1", "99999999999"}), "x"),
-                 rechenfehler);
+                 trechenfehler);
     EXPECT_EQ(faktorenuebersicht_ueberschrift(u), "Reaktionsgleichung: x");
     EXPECT_EQ(u.verbindungen, (std::vector<tfaktorverbindung>{{"CO", 28.0, 1}, {"O2", 32.0, std::nullopt}}));
     EXPECT_EQ(texte(u.faktortabelle), (std::vector<tliste>{{"gefunden ↓ gesucht → ", "H2", "O2", "H2O"},
@@ -188,7 +188,7 @@ TEST_F(Faktorentabelle, CoefficientBeyond32BitsStopsTheFilling) {
     EXPECT_EQ(texte(leer.faktortabelle), (std::vector<tliste>{{""}}));
     EXPECT_EQ(faktorenuebersicht_ueberschrift(leer), "");
     EXPECT_THROW(faktorenuebersicht_fuellen(leer, verbindungen({"H2"}, {2.0}), getippt({"99999999999"}), "x"),
-                 rechenfehler);
+                 trechenfehler);
     EXPECT_EQ(texte(leer.faktortabelle), (std::vector<tliste>{{"gefunden ↓ gesucht → "}}));
 }
 

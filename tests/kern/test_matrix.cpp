@@ -32,12 +32,12 @@ TEST(BruchNaehern, WalksToTheFirstFractionWithinTheAccuracy) {
 TEST(BruchNaehern, UnboundedWalksFail) {
     for (double wert : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
                         -std::numeric_limits<double>::infinity(), 1e9, 1e300, 12345.678})
-        EXPECT_THROW(bruch_naehern(wert, 0.0001), rechenfehler) << wert;
+        EXPECT_THROW(bruch_naehern(wert, 0.0001), trechenfehler) << wert;
     // The budget is shared: a walk that alone would fit fails once the budget is spent.
     std::int64_t schritte = 100;
     EXPECT_EQ(bruch_naehern(50.0, 0.0001, schritte).zaehler, 50);
     EXPECT_EQ(schritte, 50);
-    EXPECT_THROW(bruch_naehern(60.0, 0.0001, schritte), rechenfehler);
+    EXPECT_THROW(bruch_naehern(60.0, 0.0001, schritte), trechenfehler);
 }
 
 // The walk one step at a time, as it is defined; bruch_naehern takes its runs in jumps.
@@ -79,7 +79,7 @@ TEST(BruchNaehern, JumpsLandWhereSingleStepsLand) {
                     ASSERT_TRUE(erwartet) << wert << " " << budget;
                     ASSERT_EQ(b.zaehler, erwartet->zaehler) << wert << " " << genauigkeit << " " << budget;
                     ASSERT_EQ(b.nenner, erwartet->nenner) << wert << " " << genauigkeit << " " << budget;
-                } catch (const rechenfehler&) {
+                } catch (const trechenfehler&) {
                     ASSERT_FALSE(erwartet) << wert << " " << genauigkeit << " " << budget;
                 }
                 ASSERT_EQ(rest, erwartet_rest) << wert << " " << genauigkeit << " " << budget;
@@ -125,7 +125,7 @@ TEST(Solver, FailsWithMatrixFehler) {
         try {
             gleichungssystem_loesen(a);
             ADD_FAILURE() << f.name;
-        } catch (const matrixfehler& e) {
+        } catch (const tmatrixfehler& e) {
             EXPECT_STREQ(e.what(), "Matrix-Fehler") << f.name;
         }
     }
@@ -134,7 +134,7 @@ TEST(Solver, FailsWithMatrixFehler) {
     tmatrix leer;
     EXPECT_TRUE(gleichungssystem_loesen(leer).empty());
     tmatrix schmal{{1}, {1}};
-    EXPECT_THROW(matrix_eliminieren(schmal), matrixfehler);
+    EXPECT_THROW(matrix_eliminieren(schmal), tmatrixfehler);
 }
 
 TEST(AusgleichExakt, FindsTheOneBalanceOfPositiveWholeNumbers) {

@@ -175,7 +175,7 @@ TEST(Mengen, FehlerHaeltBeiDerZeileAn) {
         tgasbedingungen b;
         b.temperatur = f.temperatur;
         b.druck = f.druck;
-        EXPECT_THROW(mengentabelle_berechnen(z, k, b), rechenfehler) << f.name;
+        EXPECT_THROW(mengentabelle_berechnen(z, k, b), trechenfehler) << f.name;
         EXPECT_EQ(z.gegebene_menge, 4.0318) << f.name;
         for (int j = 1; j < 3; ++j)
             EXPECT_EQ(z.zeilen[static_cast<std::size_t>(j)].menge == alt, j >= f.neu_bis)
@@ -192,7 +192,7 @@ TEST(Mengen, GegebenesGasBeiNullKelvinOhneBenutzerdefiniert) {
     z.zeilen[1].menge = z.zeilen[2].menge = alt;
     tgasbedingungen b;
     b.temperatur = 0;
-    EXPECT_THROW(mengentabelle_berechnen(z, k, b), rechenfehler);
+    EXPECT_THROW(mengentabelle_berechnen(z, k, b), trechenfehler);
     EXPECT_EQ(z.gegebene_menge, 4.0318);
     EXPECT_EQ(z.zeilen[1].menge, alt);
     EXPECT_EQ(z.zeilen[2].menge, alt);

@@ -65,8 +65,8 @@ TEST(Einheiten, FeldwechselMitGerundetenKonstanten) {
         EXPECT_EQ(wert, f.erwartet) << f.name;
     }
     // A number the new unit cannot hold.
-    EXPECT_THROW(druck_umstellen(1e306, bar, pascal), rechenfehler);
-    EXPECT_THROW(temperatur_umstellen(1e308, kelvin, rankine), rechenfehler);
+    EXPECT_THROW(druck_umstellen(1e306, bar, pascal), trechenfehler);
+    EXPECT_THROW(temperatur_umstellen(1e308, kelvin, rankine), trechenfehler);
 }
 
 tumrechnung_eingabe wasser_zu_wasserstoff() {
@@ -234,7 +234,7 @@ TEST(MengenUmrechnen, DivisionDurchNullHaeltAn) {
         tumrechnung_eingabe e = wasser_zu_wasserstoff();
         f.aendern(e);
         tumrechnung_ausgabe a;
-        EXPECT_THROW(mengen_umrechnen(e, a), rechenfehler) << f.name;
+        EXPECT_THROW(mengen_umrechnen(e, a), trechenfehler) << f.name;
         EXPECT_FALSE(a.vollstaendig) << f.name;
         EXPECT_TRUE(a.formeln) << f.name;
         pruefen(a, f.soll, f.name);
@@ -249,7 +249,7 @@ TEST(MengenUmrechnen, GefundenesGasBeiNullKelvinOhneBenutzerdefiniert) {
     e.bedingungen.temperatureinheit = ttemperatureinheit::celsius;
     e.einheit1 = mikroliter_gas;
     tumrechnung_ausgabe a;
-    EXPECT_THROW(mengen_umrechnen(e, a), rechenfehler);
+    EXPECT_THROW(mengen_umrechnen(e, a), trechenfehler);
     EXPECT_FALSE(a.vollstaendig);
     pruefen(a, {nullptr, nullptr, nullptr}, "-273,15 Grad C");
 }

@@ -195,7 +195,7 @@ TEST(Zahlen, GeteiltMeldetJedesUngueltigeErgebnis) {
             double wert = geteilt(f.zaehler, f.nenner);
             EXPECT_EQ(f.meldung, nullptr) << f.zaehler << " / " << f.nenner << " = " << wert;
             EXPECT_EQ(geteilt(static_cast<long double>(f.zaehler), static_cast<long double>(f.nenner)), wert);
-        } catch (const rechenfehler& r) {
+        } catch (const trechenfehler& r) {
             ASSERT_NE(f.meldung, nullptr) << f.zaehler << " / " << f.nenner;
             EXPECT_STREQ(r.what(), f.meldung);
         }

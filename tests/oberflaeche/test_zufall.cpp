@@ -528,7 +528,7 @@ std::optional<tmengeneinheit> mengeneinheit_der_wahl(int index) {
 // Main window: what each mode shows and hides, the height that follows from the shown areas, the
 // conversion's units and condition units in the session against the selectors, the condition
 // fields, the characters of the number fields.
-void hauptfenster_pruefen(const THauptfenster& h, const tsitzung& s, tbefund& b) {
+void hauptfenster_pruefen(const thauptfenster& h, const tsitzung& s, tbefund& b) {
     const test::thauptfenster_elemente hf(h);
     const auto zu = [&h](const QWidget* w) { return sichtbar_in(w, &h); };
     const int m = static_cast<int>(s.modus);
@@ -577,9 +577,9 @@ void hauptfenster_pruefen(const THauptfenster& h, const tsitzung& s, tbefund& b)
         b.pruefe(hf.berechnen_knopf->text() == beschriftung[m],
                  QStringLiteral("BitBtn1 \"%1\" im Modus %2").arg(hf.berechnen_knopf->text()).arg(m));
 
-    const int hoehe = THauptfenster::werkzeugleistenhoehe + THauptfenster::eingabebereichhoehe +
-                      (faktor ? THauptfenster::faktorpanelhoehe : 0) +
-                      (umrechnung ? THauptfenster::umrechnungspanelhoehe : 0);
+    const int hoehe = thauptfenster::werkzeugleistenhoehe + thauptfenster::eingabebereichhoehe +
+                      (faktor ? thauptfenster::faktorpanelhoehe : 0) +
+                      (umrechnung ? thauptfenster::umrechnungspanelhoehe : 0);
     b.pruefe(h.height() == hoehe, QStringLiteral("Fensterhöhe %1 statt %2").arg(h.height()).arg(hoehe));
 
     // Conversion: the session's units follow the selectors (before the panel is made, grams and
@@ -671,7 +671,7 @@ bool gefuellt(const QTableWidget* g) {
     return false;
 }
 
-void uebersicht_pruefen(const TGleichungsuebersicht& u, const tsitzung& s, tbefund& b) {
+void uebersicht_pruefen(const tgleichungsuebersicht_fenster& u, const tsitzung& s, tbefund& b) {
     if (!u.isVisible()) return;
     const auto tabelle = [&u](const char* name) {
         return test::finden<QTableWidget>(u, QLatin1String(name));
@@ -717,7 +717,7 @@ void uebersicht_pruefen(const TGleichungsuebersicht& u, const tsitzung& s, tbefu
 
 // Formula check: the charge field holds an integer, the unfolded tables agree with the window's
 // height and flags, the counters agree with the tables.
-void formelcheck_pruefen(const TFormelcheck& c, tbefund& b) {
+void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     static const QRegularExpression ladung(QStringLiteral("^-?[0-9]*$"));
     const QLineEdit* ladung_feld = test::finden<QLineEdit>(c, QStringLiteral("Edit1"));
     const QWidget* alle_tabelle = test::finden(c, QStringLiteral("StringGrid2"));
@@ -742,11 +742,12 @@ void formelcheck_pruefen(const TFormelcheck& c, tbefund& b) {
                  .arg(zu(passende_tabelle))
                  .arg(passende));
     const int hoehe = c.height();
-    const bool hoehe_ok = alle && passende ? (hoehe == TFormelcheck::beide_hoehe_alle_zuerst ||
-                                              hoehe == TFormelcheck::beide_hoehe_passende_zuerst)
-                          : alle           ? hoehe == TFormelcheck::kompakthoehe + TFormelcheck::alle_zuwachs
-                          : passende ? hoehe == TFormelcheck::kompakthoehe + TFormelcheck::passende_zuwachs
-                                     : hoehe == TFormelcheck::kompakthoehe;
+    const bool hoehe_ok =
+        alle && passende ? (hoehe == tformelcheck_fenster::beide_hoehe_alle_zuerst ||
+                            hoehe == tformelcheck_fenster::beide_hoehe_passende_zuerst)
+        : alle           ? hoehe == tformelcheck_fenster::kompakthoehe + tformelcheck_fenster::alle_zuwachs
+        : passende ? hoehe == tformelcheck_fenster::kompakthoehe + tformelcheck_fenster::passende_zuwachs
+                   : hoehe == tformelcheck_fenster::kompakthoehe;
     b.pruefe(hoehe_ok,
              QStringLiteral("Höhe %1 bei aufgeklappten Tabellen %2/%3").arg(hoehe).arg(alle).arg(passende));
     b.pruefe(!(zu(nein_bild) && zu(ja_bild)), QStringLiteral("beide Urteilsbilder sichtbar"));
@@ -768,7 +769,7 @@ void formelcheck_pruefen(const TFormelcheck& c, tbefund& b) {
 
 // Factor overview, while it is shown: both grids show the session's tables, cell by cell, with
 // the display separator (the window refreshes itself whenever they change).
-void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const tsitzung& s, tbefund& b) {
+void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsitzung& s, tbefund& b) {
     if (!f.isVisible()) return;
     // Both grids show whole rows, and no more rows than they have.
     for (const tkopftabelle* g : {test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1")),
@@ -815,7 +816,7 @@ void faktorenuebersicht_pruefen(const TFaktorenuebersicht& f, const tsitzung& s,
 
 // Quantities overview, while it is shown: the units of its condition fields, the condition
 // controls and the given row.
-void mengenuebersicht_pruefen(const TMengenuebersicht& m, tbefund& b) {
+void mengenuebersicht_pruefen(const tmengenuebersicht_fenster& m, tbefund& b) {
     if (!m.isVisible()) return;
     // The window's gas conditions as it hands them on to the reaction window (when its equation
     // fits the factor overview's tables): the units the condition fields' numbers are in follow
@@ -823,7 +824,7 @@ void mengenuebersicht_pruefen(const TMengenuebersicht& m, tbefund& b) {
     std::optional<tumsatzvorgabe> vorgabe;
     try {
         vorgabe = m.umsatzvorgabe();
-    } catch (const rechenfehler&) {
+    } catch (const trechenfehler&) {
     }
     if (vorgabe) {
         const int temperatur = test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex();
@@ -863,7 +864,7 @@ void mengenuebersicht_pruefen(const TMengenuebersicht& m, tbefund& b) {
 }
 
 // Element list editor: one row per element below its header, whatever was edited.
-void elementliste_pruefen(const TElementliste& l, tbefund& b) {
+void elementliste_pruefen(const telementliste_fenster& l, tbefund& b) {
     b.pruefe(test::finden<QTableWidget>(l, QStringLiteral("StringGrid1"))->rowCount() == 118,
              QStringLiteral("Elementliste mit %1 Zeilen")
                  .arg(test::finden<QTableWidget>(l, QStringLiteral("StringGrid1"))->rowCount()));
@@ -884,7 +885,7 @@ public:
         startplan_ = z_.ja(0.7) ? gleichung_szenario(true) : formel_szenario(z_.bis(2));
         programmfenster_aufnehmen();
         const QString ordner = hilfeordner_suchen();
-        const auto index = hilfeindex_lesen(QDir(ordner).filePath(QLatin1String(THilfeanzeige::indexdatei)));
+        const auto index = hilfeindex_lesen(QDir(ordner).filePath(QLatin1String(thilfeanzeige::indexdatei)));
         if (index.isEmpty()) qFatal("Kein Hilfeindex in \"%s\"", qPrintable(ordner));
         for (const QString& stichwort : index.keys())
             hilfestichwoerter_ << stichwort << stichwort_vereinfachen(stichwort);
@@ -905,12 +906,12 @@ public:
     // for a printer.
     void vor_ausgabe(const QString& art) {
         for (const auto& w : programmfenster_) {
-            auto* m = qobject_cast<const TMengenuebersicht*>(w.data());
+            auto* m = qobject_cast<const tmengenuebersicht_fenster*>(w.data());
             if (!m || !m->isVisible()) continue;
             const QComboBox* wahl = test::finden<QComboBox>(*m, QStringLiteral("ComboBox5"));
             const tkopftabelle* tabelle = test::finden<tkopftabelle>(*m, QStringLiteral("StringGrid1"));
             const QString zelle =
-                tabelle->zelltext(tabelle->aktuelle_zeile(), TMengenuebersicht::spalte_einheit);
+                tabelle->zelltext(tabelle->aktuelle_zeile(), tmengenuebersicht_fenster::spalte_einheit);
             if (wahl->isVisible() && wahl->currentIndex() >= 0 && wahl->currentText() != zelle)
                 ausgabebefunde_ << QStringLiteral(
                                        "Mengenberechnung: %1 mit %2 in der Einheitenwahl, %3 in der Zelle")
@@ -1508,23 +1509,25 @@ private:
             return [this, fenster, knopfname] { return QList<taktion>{knopf_aktion(fenster, knopfname)}; };
         };
         fensterziele_ = {
-            {haupt, ist<THauptfenster>, {}, {}},
-            {QStringLiteral("Tastatur"), ist<TZahlentastatur>, haupt, [this] { return tastatur_szenario(); }},
-            {QStringLiteral("Uebersicht"), ist<TGleichungsuebersicht>, haupt,
+            {haupt, ist<thauptfenster>, {}, {}},
+            {QStringLiteral("Tastatur"), ist<tzahlentastatur>, haupt, [this] { return tastatur_szenario(); }},
+            {QStringLiteral("Uebersicht"), ist<tgleichungsuebersicht_fenster>, haupt,
              [this] { return gleichung_szenario(false) << haupt_knopf(QStringLiteral("Button141")); }},
-            {QStringLiteral("Faktorenuebersicht"), ist<TFaktorenuebersicht>, haupt,
+            {QStringLiteral("Faktorenuebersicht"), ist<tfaktorenuebersicht_fenster>, haupt,
              [this] { return gleichung_szenario(false) << haupt_knopf(QStringLiteral("Button142")); }},
-            {QStringLiteral("Mengenberechnung"), ist<TMengenuebersicht>, haupt,
+            {QStringLiteral("Mengenberechnung"), ist<tmengenuebersicht_fenster>, haupt,
              [this] { return gleichung_szenario(true) << haupt_knopf(QStringLiteral("Button143")); }},
-            {QStringLiteral("detailfenster"), ist<TZusammensetzung>, haupt,
+            {QStringLiteral("detailfenster"), ist<tzusammensetzung_fenster>, haupt,
              [this] { return formel_szenario(0) << haupt_knopf(QStringLiteral("Button140")); }},
-            {QStringLiteral("Check_Oxi"), ist<TFormelcheck>, haupt,
+            {QStringLiteral("Check_Oxi"), ist<tformelcheck_fenster>, haupt,
              [this] { return formel_szenario(z_.bis(2)) << haupt_knopf(QStringLiteral("Button145")); }},
-            {QStringLiteral("Optionen"), ist<TOptionen>, haupt, knopf(haupt, QStringLiteral("ToolButton3"))},
-            {QStringLiteral("Liste_der_Elemente"), ist<TElementliste>, haupt,
+            {QStringLiteral("Optionen"), ist<toptionen_fenster>, haupt,
+             knopf(haupt, QStringLiteral("ToolButton3"))},
+            {QStringLiteral("Liste_der_Elemente"), ist<telementliste_fenster>, haupt,
              knopf(haupt, QStringLiteral("ToolButton2"))},
-            {QStringLiteral("info_fenster"), ist<TInfo>, haupt, knopf(haupt, QStringLiteral("ToolButton4"))},
-            {QStringLiteral("Umsatz"), ist<TUmsatz>, QStringLiteral("Mengenberechnung"),
+            {QStringLiteral("info_fenster"), ist<tinfo_fenster>, haupt,
+             knopf(haupt, QStringLiteral("ToolButton4"))},
+            {QStringLiteral("Umsatz"), ist<tumsatz_fenster>, QStringLiteral("Mengenberechnung"),
              knopf(QStringLiteral("Mengenberechnung"), QStringLiteral("umsatz_knopf"))},
         };
     }
@@ -1821,14 +1824,15 @@ private:
                 b.pruefe(false, QStringLiteral("Ein Fenster des Programms wurde zerstört"));
                 continue;
             }
-            if (auto* h = qobject_cast<const THauptfenster*>(w.data())) hauptfenster_pruefen(*h, sitzung, b);
-            if (auto* u = qobject_cast<const TGleichungsuebersicht*>(w.data()))
+            if (auto* h = qobject_cast<const thauptfenster*>(w.data())) hauptfenster_pruefen(*h, sitzung, b);
+            if (auto* u = qobject_cast<const tgleichungsuebersicht_fenster*>(w.data()))
                 uebersicht_pruefen(*u, sitzung, b);
-            if (auto* c = qobject_cast<const TFormelcheck*>(w.data())) formelcheck_pruefen(*c, b);
-            if (auto* f = qobject_cast<const TFaktorenuebersicht*>(w.data()))
+            if (auto* c = qobject_cast<const tformelcheck_fenster*>(w.data())) formelcheck_pruefen(*c, b);
+            if (auto* f = qobject_cast<const tfaktorenuebersicht_fenster*>(w.data()))
                 faktorenuebersicht_pruefen(*f, sitzung, b);
-            if (auto* m = qobject_cast<const TMengenuebersicht*>(w.data())) mengenuebersicht_pruefen(*m, b);
-            if (auto* l = qobject_cast<const TElementliste*>(w.data())) elementliste_pruefen(*l, b);
+            if (auto* m = qobject_cast<const tmengenuebersicht_fenster*>(w.data()))
+                mengenuebersicht_pruefen(*m, b);
+            if (auto* l = qobject_cast<const telementliste_fenster*>(w.data())) elementliste_pruefen(*l, b);
         }
         for (const QString& f : std::exchange(ausgabebefunde_, {}))
             b.pruefe(false, f);
@@ -1954,9 +1958,9 @@ private slots:
         // Calculation and file errors are the program's own business; any other exception that
         // reaches the event entry is a fault. Either way the program's handling follows (the
         // session's error code 200).
-        fehlerbehandlung_installieren([&fenster, &lauf](const programmfehler& f) {
+        fehlerbehandlung_installieren([&fenster, &lauf](const tprogrammfehler& f) {
             lauf.notiz(QStringLiteral("      Fehler %1").arg(lesbar(QString::fromUtf8(f.what()))));
-            if (typeid(f) == typeid(programmfehler))
+            if (typeid(f) == typeid(tprogrammfehler))
                 lauf.fehlschlag(QStringLiteral("Unerwartete Ausnahme: %1").arg(QString::fromUtf8(f.what())));
             fenster.sitzung.unbehandelten_fehler_melden();
         });

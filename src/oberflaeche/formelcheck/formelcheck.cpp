@@ -36,16 +36,16 @@ const QColor blau(0, 0, 255);
 
 // Places of the unfolded tables and the legend.
 constexpr int tabelle_links = 8;
-constexpr int tabelle_breite = TFormelcheck::fensterbreite - 2 * tabelle_links;
+constexpr int tabelle_breite = tformelcheck_fenster::fensterbreite - 2 * tabelle_links;
 constexpr int legende_abstand = 28;
 // A table unfolds into the first place below the compact part, its caption above it; all
 // combinations move to the second place when the matching table stands in the first.
 constexpr int erster_titel_oben = 340;
 constexpr int erste_tabelle_oben = 360;
-constexpr int zweiter_titel_oben = erste_tabelle_oben + TFormelcheck::passende_tabellenhoehe + 4;
+constexpr int zweiter_titel_oben = erste_tabelle_oben + tformelcheck_fenster::passende_tabellenhoehe + 4;
 constexpr int zweite_tabelle_oben = zweiter_titel_oben + 20;
 // How far unfolding a table raises the top edge: half of what it adds below.
-constexpr int passende_anstieg = TFormelcheck::passende_zuwachs / 2;
+constexpr int passende_anstieg = tformelcheck_fenster::passende_zuwachs / 2;
 constexpr int alle_anstieg = 120;
 
 // A bold blue text of the result panel: a caption or a value.
@@ -82,7 +82,7 @@ QPushButton* knopf_mit_bild(QWidget* eltern, const char* name, const QString& te
 
 } // namespace
 
-TFormelcheck::TFormelcheck(tsitzung& sitzung, QWidget* eltern)
+tformelcheck_fenster::tformelcheck_fenster(tsitzung& sitzung, QWidget* eltern)
     : QDialog(eltern), sitzung_(sitzung), elementmodell_(new toxitabellenmodell(this)),
       kombinationsmodell_(new toxitabellenmodell(this)), passendmodell_(new toxitabellenmodell(this)),
       kopie_takt_(new QTimer(this)) {
@@ -94,9 +94,9 @@ TFormelcheck::TFormelcheck(tsitzung& sitzung, QWidget* eltern)
     zuruecksetzen();
 }
 
-TFormelcheck::~TFormelcheck() = default;
+tformelcheck_fenster::~tformelcheck_fenster() = default;
 
-void TFormelcheck::aufbauen() {
+void tformelcheck_fenster::aufbauen() {
     fenster_einrichten(*this, QStringLiteral("Check_Oxi"), QStringLiteral("Formelcheck"), 12);
     setModal(true);
     setAutoFillBackground(true);
@@ -250,7 +250,7 @@ void TFormelcheck::aufbauen() {
     f1_hilfe_einrichten(this);
 }
 
-void TFormelcheck::handler_verbinden() {
+void tformelcheck_fenster::handler_verbinden() {
     bei_aenderung(ladung_feld_, [this] { ladung_geaendert(); });
     // Enter in the charge field runs the test; the window has no default button, so Enter on a
     // key of the pad or a table button does not.
@@ -269,14 +269,14 @@ void TFormelcheck::handler_verbinden() {
     verbinden(kopie_takt_, &QTimer::timeout, this, [this] { kopie_weiter(); });
 }
 
-void TFormelcheck::formel_setzen(const QString& formel) {
+void tformelcheck_fenster::formel_setzen(const QString& formel) {
     formel_ = utf8(formel);
     formel_anzeige_->setText(formel);
 }
 
 // --- Showing, colours, geometry ---------------------------------------------------------------
 
-void TFormelcheck::showEvent(QShowEvent* ereignis) {
+void tformelcheck_fenster::showEvent(QShowEvent* ereignis) {
     if (!ereignis->spontaneous()) {
         zuruecksetzen();
         if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -287,7 +287,7 @@ void TFormelcheck::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
 }
 
-void TFormelcheck::hideEvent(QHideEvent* ereignis) {
+void tformelcheck_fenster::hideEvent(QHideEvent* ereignis) {
     QDialog::hideEvent(ereignis);
     // A copy in progress ends with the window. Its progress display may be the one whose event
     // loop hid the window, so it goes only once control is back in the main loop.
@@ -300,12 +300,12 @@ void TFormelcheck::hideEvent(QHideEvent* ereignis) {
     }
 }
 
-void TFormelcheck::resizeEvent(QResizeEvent* ereignis) {
+void tformelcheck_fenster::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     anordnen();
 }
 
-void TFormelcheck::farben_anwenden() {
+void tformelcheck_fenster::farben_anwenden() {
     QColor hintergrund = sitzung_.hintergrundfarbe();
     QColor text = sitzung_.textfarbe();
     // Text in the colour of its background could not be read (all-zero settings give black on
@@ -318,18 +318,18 @@ void TFormelcheck::farben_anwenden() {
     setPalette(pal);
 }
 
-void TFormelcheck::hoehe_setzen(int hoehe) {
+void tformelcheck_fenster::hoehe_setzen(int hoehe) {
     setFixedSize(fensterbreite, hoehe);
 }
 
-void TFormelcheck::oben_verschieben(int um) {
+void tformelcheck_fenster::oben_verschieben(int um) {
     int oben = pos().y() + um;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         oben = std::max(oben, s->availableGeometry().top());
     move(pos().x(), oben);
 }
 
-void TFormelcheck::anordnen() {
+void tformelcheck_fenster::anordnen() {
     const int y = alle_tabelle_->y();
     alle_tabelle_->setGeometry(tabelle_links, y, tabelle_breite,
                                std::max(2 * tzeilenansicht::zeilenhoehe, height() - legende_abstand - 6 - y));
@@ -345,7 +345,7 @@ void TFormelcheck::anordnen() {
     }
 }
 
-void TFormelcheck::zuruecksetzen() {
+void tformelcheck_fenster::zuruecksetzen() {
     alle_gezeigt_ = passende_gezeigt_ = false;
     hoehe_setzen(kompakthoehe);
     int oben = startoben;
@@ -379,13 +379,13 @@ void TFormelcheck::zuruecksetzen() {
 
 // --- Unfolding ---------------------------------------------------------------------------------------
 
-void TFormelcheck::elemente_zeigen() {
+void tformelcheck_fenster::elemente_zeigen() {
     elemente_zeigen_knopf_->hide();
     elemente_beschriftung_->show();
     elemente_tabelle_->show();
 }
 
-void TFormelcheck::alle_zeigen() {
+void tformelcheck_fenster::alle_zeigen() {
     if (alle_gezeigt_) return;
     alle_zeigen_knopf_->hide();
     alle_gezeigt_ = true;
@@ -411,7 +411,7 @@ void TFormelcheck::alle_zeigen() {
         w->show();
 }
 
-void TFormelcheck::passende_zeigen() {
+void tformelcheck_fenster::passende_zeigen() {
     if (passende_gezeigt_) return;
     passende_zeigen_knopf_->hide();
     passende_gezeigt_ = true;

@@ -25,7 +25,7 @@ namespace molvena {
 
 class tsitzung;
 
-class TFormelcheck : public QDialog {
+class tformelcheck_fenster : public QDialog {
     Q_OBJECT
 public:
     // Designed client width, compact height and top edge.
@@ -46,8 +46,8 @@ public:
     static constexpr std::uint64_t kopie_hoechstens_bytes = 500'000'000;
 
     // Searches with the element table of `sitzung`, which must outlive it.
-    explicit TFormelcheck(tsitzung& sitzung, QWidget* eltern = nullptr);
-    ~TFormelcheck() override;
+    explicit tformelcheck_fenster(tsitzung& sitzung, QWidget* eltern = nullptr);
+    ~tformelcheck_fenster() override;
 
     // The formula under test (the main window's input line), before showing.
     void formel_setzen(const QString& formel);

@@ -44,7 +44,7 @@ QString tabellentitel(const QString& titel, std::uint64_t zeilen) {
 
 // --- Total charge -----------------------------------------------------------------------------------
 
-void TFormelcheck::taste_gedrueckt(const QString& zeichen) {
+void tformelcheck_fenster::taste_gedrueckt(const QString& zeichen) {
     QString t = ladung_feld_->text();
     if (zeichen == QLatin1String("C"))
         t = QStringLiteral("0");
@@ -58,7 +58,7 @@ void TFormelcheck::taste_gedrueckt(const QString& zeichen) {
     text_setzen(ladung_feld_, t);
 }
 
-void TFormelcheck::ladung_geaendert() {
+void tformelcheck_fenster::ladung_geaendert() {
     if (!ladung_zulaessig(utf8(ladung_feld_->text()))) {
         fehlermeldung(meldung_ladung);
         text_setzen(ladung_feld_, QStringLiteral("0"));
@@ -68,7 +68,7 @@ void TFormelcheck::ladung_geaendert() {
     alle_tabelle_->viewport()->update();
 }
 
-void TFormelcheck::ladung_von_formel(std::int32_t ladung) {
+void tformelcheck_fenster::ladung_von_formel(std::int32_t ladung) {
     // The charge field's "0" is its default: only another typed charge is worth a note.
     const QString eingegeben = ladung_feld_->text();
     const QString richtig = QString::number(ladung);
@@ -78,7 +78,7 @@ void TFormelcheck::ladung_von_formel(std::int32_t ladung) {
     text_setzen(ladung_feld_, richtig);
 }
 
-void TFormelcheck::ladung_einfuegen() {
+void tformelcheck_fenster::ladung_einfuegen() {
     if (!zwischenablage_hat_text()) return;
     text_setzen(ladung_feld_, QString());
     text_setzen(ladung_feld_, erste_zeile(zwischenablage_text()));
@@ -86,7 +86,7 @@ void TFormelcheck::ladung_einfuegen() {
 
 // --- Test ---------------------------------------------------------------------------------------------
 
-void TFormelcheck::test_starten() {
+void tformelcheck_fenster::test_starten() {
     zuruecksetzen();
     const tanalyse analyse = elementgruppen_lesen(sitzung_.elementtabelle(), formel_, gefunden_);
     if (!analyse.ok()) {
@@ -135,7 +135,7 @@ void TFormelcheck::test_starten() {
     }
 }
 
-void TFormelcheck::spaltenbreiten_setzen() {
+void tformelcheck_fenster::spaltenbreiten_setzen() {
     QHeaderView* elemente = elemente_tabelle_->kopfzeile();
     const int breiten[] = {59, 52, 134};
     for (int s = 0; s < elemente->count() && s < 3; ++s)
@@ -159,7 +159,7 @@ void TFormelcheck::spaltenbreiten_setzen() {
 }
 // --- Copy -------------------------------------------------------------------------------------------------
 
-void TFormelcheck::tabelle_kopieren(const toxitabellenmodell& modell) {
+void tformelcheck_fenster::tabelle_kopieren(const toxitabellenmodell& modell) {
     if (kopie_) return;
     auto text = std::make_unique<tkopiertext>(modell.inhalt());
     const std::uint64_t zeilen = text->datenzeilen();
@@ -189,7 +189,7 @@ void TFormelcheck::tabelle_kopieren(const toxitabellenmodell& modell) {
     kopie_takt_->start();
 }
 
-void TFormelcheck::kopie_weiter() {
+void tformelcheck_fenster::kopie_weiter() {
     if (!kopie_) return;
     if (fortschritt_ && fortschritt_->abgebrochen()) {
         kopie_.reset();
@@ -205,7 +205,7 @@ void TFormelcheck::kopie_weiter() {
     if (kopie_) kopie_takt_->start();
 }
 
-void TFormelcheck::kopie_beenden() {
+void tformelcheck_fenster::kopie_beenden() {
     const QString text = QString::fromStdString(kopie_->text());
     kopie_.reset();
     fortschritt_.reset();

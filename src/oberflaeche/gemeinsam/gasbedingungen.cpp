@@ -159,7 +159,7 @@ void tgasbedingungen_gruppe::temperatureinheit_gewechselt() {
         try {
             wert = temperatur_umstellen(angaben_.temperatur.zahl.value_or(0.0), angaben_.temperatureinheit,
                                         *neu);
-        } catch (const rechenfehler&) {
+        } catch (const trechenfehler&) {
             // A number the new unit cannot hold: the selector goes back to the unit of the number.
             auswahl_setzen(temperatureinheit_wahl_, einheit_index(angaben_.temperatureinheit));
             throw;
@@ -177,7 +177,7 @@ void tgasbedingungen_gruppe::druckeinheit_gewechselt() {
         double wert;
         try {
             wert = druck_umstellen(angaben_.druck.zahl.value_or(0.0), angaben_.druckeinheit, *neu);
-        } catch (const rechenfehler&) {
+        } catch (const trechenfehler&) {
             auswahl_setzen(druckeinheit_wahl_, einheit_index(angaben_.druckeinheit));
             throw;
         }

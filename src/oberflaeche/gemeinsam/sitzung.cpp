@@ -65,7 +65,7 @@ void tsitzung::einstellungen_beim_start_laden(const std::filesystem::path& arbei
     auto gelesen = [](const std::filesystem::path& datei) -> std::optional<teinstellungen> {
         try {
             return einstellungen_laden(datei);
-        } catch (const dateifehler&) {
+        } catch (const tdateifehler&) {
             return std::nullopt;
         }
     };

@@ -38,7 +38,7 @@ public:
     // Replaced whole by every load; changed only by the element list just before it saves.
     telementtabelle& elementtabelle() { return elementtabelle_; }
     const telementtabelle& elementtabelle() const { return elementtabelle_; }
-    // Loads `datei` into the table (raises dateifehler) and tells the windows.
+    // Loads `datei` into the table (raises tdateifehler) and tells the windows.
     void elementtabelle_laden(const std::filesystem::path& datei);
     // The table was replaced (loaded, checked at start, saved): the windows that show it follow.
     void elementtabelle_geaendert_melden() { emit elementtabelle_geaendert(); }
@@ -129,7 +129,7 @@ public:
     // The display separator at its last filling: its figures keep it until the next one.
     ttrenner faktorenuebersicht_trenner() const { return faktorenuebersicht_trenner_; }
     // Fills the tables (kern/faktor.h) and tells the windows, also when a coefficient beyond 32
-    // bits stops the filling (which raises rechenfehler, what was written before staying).
+    // bits stops the filling (which raises trechenfehler, what was written before staying).
     void faktorenuebersicht_fuellen(const std::vector<tverbindung>& verbindungen,
                                     const std::vector<tkoeffizient>& koeffizienten,
                                     std::string_view eingabezeile);

@@ -97,7 +97,7 @@ tdruckzeilen druckzeilen(const tkopfmodell& modell) {
 
 } // namespace
 
-TFaktorenuebersicht::TFaktorenuebersicht(tsitzung& sitzung, QWidget* eltern)
+tfaktorenuebersicht_fenster::tfaktorenuebersicht_fenster(tsitzung& sitzung, QWidget* eltern)
     : QDialog(eltern), sitzung_(sitzung), verbindungsmodell_(std::make_unique<tverbindungsmodell>(sitzung)),
       faktormodell_(std::make_unique<tfaktormodell>(sitzung)) {
     aufbauen();
@@ -109,13 +109,13 @@ TFaktorenuebersicht::TFaktorenuebersicht(tsitzung& sitzung, QWidget* eltern)
     anzeigen();
 }
 
-TFaktorenuebersicht::~TFaktorenuebersicht() {
+tfaktorenuebersicht_fenster::~tfaktorenuebersicht_fenster() {
     // The views go before their models.
     delete verbindungen_tabelle_;
     delete faktoren_tabelle_;
 }
 
-void TFaktorenuebersicht::aufbauen() {
+void tfaktorenuebersicht_fenster::aufbauen() {
     fenster_einrichten(*this, QStringLiteral("Faktorenuebersicht"),
                        QStringLiteral("Übersicht - stöchiometrische Faktoren"), 14);
     setModal(true);
@@ -181,7 +181,7 @@ void TFaktorenuebersicht::aufbauen() {
     f1_hilfe_einrichten(this);
 }
 
-void TFaktorenuebersicht::anzeigen() {
+void tfaktorenuebersicht_fenster::anzeigen() {
     ueberschrift_anzeige_->setText(qtext(faktorenuebersicht_ueberschrift(sitzung_.faktorenuebersicht())));
     verbindungsmodell_->neu_anzeigen();
     faktormodell_->neu_anzeigen();
@@ -191,19 +191,19 @@ void TFaktorenuebersicht::anzeigen() {
     anordnen();
 }
 
-QString TFaktorenuebersicht::ueberschrift() const {
+QString tfaktorenuebersicht_fenster::ueberschrift() const {
     return ueberschrift_anzeige_->text();
 }
 
-QList<QStringList> TFaktorenuebersicht::verbindungszeilen() const {
+QList<QStringList> tfaktorenuebersicht_fenster::verbindungszeilen() const {
     return verbindungen_tabelle_->zeilentexte();
 }
 
-QList<QStringList> TFaktorenuebersicht::faktorzeilen() const {
+QList<QStringList> tfaktorenuebersicht_fenster::faktorzeilen() const {
     return faktoren_tabelle_->zeilentexte();
 }
 
-void TFaktorenuebersicht::anordnen() {
+void tfaktorenuebersicht_fenster::anordnen() {
     const int breite = width();
     const int frei = std::max(0, height() - werkzeugleistenhoehe - fussbereich_hoehe);
     constexpr int unbegrenzt = 1 << 24;
@@ -247,7 +247,7 @@ void TFaktorenuebersicht::anordnen() {
                                    faktoren.width(), faktoren.height());
 }
 
-void TFaktorenuebersicht::alles_kopieren() {
+void tfaktorenuebersicht_fenster::alles_kopieren() {
     // The lines: caption, title, compounds, title, factors, with empty lines between.
     const QStringList kopf{ueberschrift(), QString(), titel_verbindungen, QString()};
     const QStringList mitte{QString(), titel_faktoren, QString()};
@@ -272,26 +272,27 @@ void TFaktorenuebersicht::alles_kopieren() {
         zwischenablage_setzen(*text);
 }
 
-void TFaktorenuebersicht::faktoren_drucken() {
+void tfaktorenuebersicht_fenster::faktoren_drucken() {
     tlange_arbeit arbeit(fortschritt_, this, windowTitle(),
                          QStringLiteral("Die Übersicht wird gedruckt ..."));
     molvena::faktoren_drucken(ueberschrift(), druckzeilen(*verbindungsmodell_), druckzeilen(*faktormodell_),
                               [&arbeit](int promille) { return arbeit.weiter(promille); });
 }
 
-void TFaktorenuebersicht::showEvent(QShowEvent* ereignis) {
+void tfaktorenuebersicht_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (const QScreen* schirm = screen() ? screen() : QGuiApplication::primaryScreen())
         zentrieren(this, schirm->availableGeometry());
     anordnen();
 }
 
-void TFaktorenuebersicht::resizeEvent(QResizeEvent* ereignis) {
+void tfaktorenuebersicht_fenster::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     anordnen();
 }
 
-void TFaktorenuebersicht::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+void tfaktorenuebersicht_fenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund,
+                                                  const QColor& text) {
     uebersichtsfarben(this, werkzeugleiste_, werkzeugleistenhoehe, werkzeugleistenfarbe,
                       ueberschrift_anzeige_, anlass, hintergrund, text);
 }

@@ -25,7 +25,7 @@ class tsitzung;
 class tverbindungsmodell;
 class tfaktormodell;
 
-class TFaktorenuebersicht : public QDialog {
+class tfaktorenuebersicht_fenster : public QDialog {
     Q_OBJECT
 public:
     // Designed client area and heights of the areas.
@@ -44,8 +44,8 @@ public:
 
     // Creates the window hidden, showing the factor overview of `sitzung`, which must outlive it. The
     // tables' cells are computed when the window shows them, copies or prints them.
-    explicit TFaktorenuebersicht(tsitzung& sitzung, QWidget* eltern = nullptr);
-    ~TFaktorenuebersicht() override;
+    explicit tfaktorenuebersicht_fenster(tsitzung& sitzung, QWidget* eltern = nullptr);
+    ~tfaktorenuebersicht_fenster() override;
 
     // The equation caption, and both tables as the copy and the printout read them: every row
     // from the header row, each from column 0 (for small tables; those two read row by row).

@@ -70,7 +70,7 @@ QTableWidget* gitter(QWidget* eltern, const char* name, QRect ort, int spaltenbr
     g->horizontalHeader()->setMinimumSectionSize(10);
     g->verticalHeader()->setMinimumSectionSize(10);
     g->horizontalHeader()->setDefaultSectionSize(spaltenbreite);
-    g->verticalHeader()->setDefaultSectionSize(TGleichungsuebersicht::zeilenhoehe);
+    g->verticalHeader()->setDefaultSectionSize(tgleichungsuebersicht_fenster::zeilenhoehe);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->setShowGrid(linien);
@@ -199,7 +199,7 @@ void gleichlauf(const std::vector<QScrollBar*>& leisten, QObject* kontext) {
 
 } // namespace
 
-TGleichungsuebersicht::TGleichungsuebersicht(tsitzung& sitzung, QWidget* eltern)
+tgleichungsuebersicht_fenster::tgleichungsuebersicht_fenster(tsitzung& sitzung, QWidget* eltern)
     : QDialog(eltern), sitzung_(sitzung) {
     aufbauen();
     connect(&sitzung_, &tsitzung::auswertung_geaendert, this, [this] { auswertung_anzeigen(); });
@@ -207,7 +207,7 @@ TGleichungsuebersicht::TGleichungsuebersicht(tsitzung& sitzung, QWidget* eltern)
     auswertung_anzeigen();
 }
 
-void TGleichungsuebersicht::aufbauen() {
+void tgleichungsuebersicht_fenster::aufbauen() {
     fenster_einrichten(*this, QStringLiteral("Uebersicht"),
                        QStringLiteral("Molvena - Uebersicht der Koeffizientenberechnung und - Überprüfung"),
                        12);
@@ -344,7 +344,7 @@ void TGleichungsuebersicht::aufbauen() {
     f1_hilfe_einrichten(this);
 }
 
-void TGleichungsuebersicht::zuruecksetzen() {
+void tgleichungsuebersicht_fenster::zuruecksetzen() {
     for (QTableWidget* g : {verbindungen_tabelle_, matrix1_tabelle_, matrix2_tabelle_, matrix3_tabelle_,
                             eingabe_koeffizienten_tabelle_, berechnete_koeffizienten_tabelle_})
         leeren(g, 1, 1);
@@ -353,7 +353,7 @@ void TGleichungsuebersicht::zuruecksetzen() {
     ausgangsgleichung_text_->clear();
 }
 
-void TGleichungsuebersicht::auswertung_anzeigen() {
+void tgleichungsuebersicht_fenster::auswertung_anzeigen() {
     zuruecksetzen();
     if (const std::optional<tgleichungsauswertung>& auswertung = sitzung_.auswertung()) {
         const tgleichungsauswertung& a = *auswertung;
@@ -382,12 +382,12 @@ void TGleichungsuebersicht::auswertung_anzeigen() {
     spalten_einpassen();
 }
 
-std::vector<QTableWidget*> TGleichungsuebersicht::verbindungsspalten() const {
+std::vector<QTableWidget*> tgleichungsuebersicht_fenster::verbindungsspalten() const {
     return {verbindungen_tabelle_, matrix1_tabelle_, matrix3_tabelle_, eingabe_koeffizienten_tabelle_,
             berechnete_koeffizienten_tabelle_};
 }
 
-void TGleichungsuebersicht::spalten_einpassen() {
+void tgleichungsuebersicht_fenster::spalten_einpassen() {
     // The compound grids share their columns, so that names, matrices and coefficients stay
     // one above the other; the two element grids share theirs.
     const std::vector<QTableWidget*> verbindungsgitter = verbindungsspalten();
@@ -414,7 +414,7 @@ void TGleichungsuebersicht::spalten_einpassen() {
         g->resize(matrix1_tabelle_->width() - (senkrecht ? leiste : 0), g->height());
 }
 
-void TGleichungsuebersicht::legende_einpassen() {
+void tgleichungsuebersicht_fenster::legende_einpassen() {
     const QStringList zeilen = legende_text_->toPlainText().split(QLatin1Char('\n'));
     // The widest line as the memo lays it out, its document margins included. Before the
     // first showing the lines come out a few pixels narrower than on screen: room for that.
@@ -450,11 +450,11 @@ void TGleichungsuebersicht::legende_einpassen() {
     inhalt_->resize(inhaltbreite, std::max(inhalt_->height(), ort.bottom() + 10));
 }
 
-void TGleichungsuebersicht::fehlercode_anzeigen() {
+void tgleichungsuebersicht_fenster::fehlercode_anzeigen() {
     fehlercode_anzeige_->setText(QString::number(sitzung_.fehlercode()));
 }
 
-void TGleichungsuebersicht::showEvent(QShowEvent* ereignis) {
+void tgleichungsuebersicht_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect frei = bildschirm->availableGeometry();
@@ -467,11 +467,11 @@ void TGleichungsuebersicht::showEvent(QShowEvent* ereignis) {
     legende_einpassen();
 }
 
-void TGleichungsuebersicht::schliessen() {
+void tgleichungsuebersicht_fenster::schliessen() {
     close();
 }
 
-void TGleichungsuebersicht::hilfe_oeffnen() {
+void tgleichungsuebersicht_fenster::hilfe_oeffnen() {
     hilfe_zeigen(hilfe_stichwort);
 }
 

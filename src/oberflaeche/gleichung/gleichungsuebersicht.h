@@ -17,7 +17,7 @@ namespace molvena {
 
 class tsitzung;
 
-class TGleichungsuebersicht : public QDialog {
+class tgleichungsuebersicht_fenster : public QDialog {
     Q_OBJECT
 public:
     // Size of the window and of its scrolling content.
@@ -37,7 +37,7 @@ public:
     // then everything the evaluation produced is shown: the grids, the input equation and, when
     // the balancing ran, the computed coefficients. The corrected equation is the last one an
     // evaluation produced; the code field shows the session's error code.
-    explicit TGleichungsuebersicht(tsitzung& sitzung, QWidget* eltern = nullptr);
+    explicit tgleichungsuebersicht_fenster(tsitzung& sitzung, QWidget* eltern = nullptr);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

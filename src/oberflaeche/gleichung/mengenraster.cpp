@@ -24,11 +24,11 @@ int tmengenmodell::gitterzeilen() const {
 }
 
 int tmengenmodell::gitterspalten() const {
-    return TMengenuebersicht::spaltenzahl;
+    return tmengenuebersicht_fenster::spaltenzahl;
 }
 
 QString tmengenmodell::zelltext(int zeile, int spalte) const {
-    if (spalte < 0 || spalte >= TMengenuebersicht::spaltenzahl) return {};
+    if (spalte < 0 || spalte >= tmengenuebersicht_fenster::spaltenzahl) return {};
     if (zeile == 0) return qtexte(mengentabelle_kopfzeile)[spalte];
     if (zeile < 1 || zeile >= gitterzeilen()) return {};
     const tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(zeile - 1)];
@@ -36,22 +36,24 @@ QString tmengenmodell::zelltext(int zeile, int spalte) const {
 }
 
 bool tmengenmodell::zahlenspalte(int spalte) const {
-    return spalte == TMengenuebersicht::spalte_molmasse || spalte == TMengenuebersicht::spalte_faktor ||
-           spalte == TMengenuebersicht::spalte_menge;
+    return spalte == tmengenuebersicht_fenster::spalte_molmasse ||
+           spalte == tmengenuebersicht_fenster::spalte_faktor ||
+           spalte == tmengenuebersicht_fenster::spalte_menge;
 }
 
 Qt::ItemFlags tmengenmodell::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = tkopfmodell::flags(index);
-    if (index.isValid() && index.column() + 1 == TMengenuebersicht::spalte_menge) f |= Qt::ItemIsEditable;
+    if (index.isValid() && index.column() + 1 == tmengenuebersicht_fenster::spalte_menge)
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool tmengenmodell::setData(const QModelIndex& index, const QVariant& wert, int rolle) {
     if (!index.isValid() || rolle != Qt::EditRole || index.row() >= rowCount()) return false;
     tmengenzeile& z = zustand_.zeilen[static_cast<std::size_t>(index.row())];
-    if (index.column() + 1 == TMengenuebersicht::spalte_menge) {
+    if (index.column() + 1 == tmengenuebersicht_fenster::spalte_menge) {
         z.menge = tmengenfeld::eingabe(utf8(wert.toString()));
-    } else if (index.column() + 1 == TMengenuebersicht::spalte_einheit) {
+    } else if (index.column() + 1 == tmengenuebersicht_fenster::spalte_einheit) {
         const std::optional<tmengeneinheit> einheit = mengeneinheit_an(wert.toInt());
         if (!einheit) return false;
         z.einheit = *einheit;
@@ -79,7 +81,8 @@ QWidget* tmengendelegat::createEditor(QWidget* eltern, const QStyleOptionViewIte
 
 void tmengendelegat::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int spalte = tabelle_.gitterspalte(index.column());
-    if (spalte != TMengenuebersicht::spalte_menge && spalte != TMengenuebersicht::spalte_einheit) {
+    if (spalte != tmengenuebersicht_fenster::spalte_menge &&
+        spalte != tmengenuebersicht_fenster::spalte_einheit) {
         QStyledItemDelegate::paint(p, option, index);
         return;
     }

@@ -39,7 +39,7 @@ namespace {
 
 const QString hilfe_stichwort = QStringLiteral("Übersicht - Massen- und Volumenberechnungen");
 
-constexpr std::array<int, TMengenuebersicht::spaltenzahl> spaltenbreiten = {150, 86, 47, 73, 90, 68};
+constexpr std::array<int, tmengenuebersicht_fenster::spaltenzahl> spaltenbreiten = {150, 86, 47, 73, 90, 68};
 // The grid's top in the area below the equation; the gas conditions 10 below the grid, the
 // window's edge below them.
 constexpr int raster_oben = 81;
@@ -62,7 +62,7 @@ QIcon umsatz_bild() {
 
 } // namespace
 
-TMengenuebersicht::TMengenuebersicht(tsitzung& sitzung, QWidget& bezug)
+tmengenuebersicht_fenster::tmengenuebersicht_fenster(tsitzung& sitzung, QWidget& bezug)
     : QDialog(nullptr), sitzung_(sitzung), ablage_(sitzung), bezug_(bezug),
       modell_(std::make_unique<tmengenmodell>(zustand_, sitzung)) {
     aufbauen();
@@ -72,7 +72,7 @@ TMengenuebersicht::TMengenuebersicht(tsitzung& sitzung, QWidget& bezug)
                                });
 }
 
-void TMengenuebersicht::aufbauen() {
+void tmengenuebersicht_fenster::aufbauen() {
     fenster_einrichten(*this, QStringLiteral("Mengenberechnung"),
                        QStringLiteral("Molvena -Übersicht - Mengen- und Volumenberechnungen"), 13);
     setModal(true);
@@ -140,7 +140,7 @@ void TMengenuebersicht::aufbauen() {
     anordnen();
 }
 
-void TMengenuebersicht::raster_aufbauen() {
+void tmengenuebersicht_fenster::raster_aufbauen() {
     mengen_tabelle_ = new tkopftabelle(inhalt_, zeilenhoehe, spaltenbreiten[0]);
     mengen_tabelle_->setObjectName(QStringLiteral("StringGrid1"));
     mengen_tabelle_->setFont(fensterschrift(12));
@@ -171,7 +171,7 @@ void TMengenuebersicht::raster_aufbauen() {
             [this] { ereignis([this] { zelle_gewaehlt(); }); });
 }
 
-void TMengenuebersicht::bedingungen_aufbauen() {
+void tmengenuebersicht_fenster::bedingungen_aufbauen() {
     // The group and its rows in a strip of their own, which follows the grid's bottom edge.
     bedingungen_bereich_ = new QWidget(inhalt_);
     bedingungen_bereich_->setObjectName(QStringLiteral("bedingungen"));
@@ -184,7 +184,7 @@ void TMengenuebersicht::bedingungen_aufbauen() {
 
 // --- Opening and recalculation -------------------------------------------------------------
 
-void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
+void tmengenuebersicht_fenster::fuellen(const tmengenvorgabe& vorgabe) {
     // 1. The gas conditions group by the main window's units; labels and unit lists hidden.
     const bool gas = ist_gas(vorgabe.einheit_gefunden) || ist_gas(vorgabe.einheit_gesucht);
     gasbedingungen_->auswahl()->setVisible(gas);
@@ -211,20 +211,20 @@ void TMengenuebersicht::fuellen(const tmengenvorgabe& vorgabe) {
     anordnen();
 }
 
-void TMengenuebersicht::oeffnen(const tmengenvorgabe& vorgabe) {
+void tmengenuebersicht_fenster::oeffnen(const tmengenvorgabe& vorgabe) {
     fuellen(vorgabe);
     mengentabelle_berechnen();
     exec();
 }
 
-void TMengenuebersicht::kopf_zeigen() {
+void tmengenuebersicht_fenster::kopf_zeigen() {
     panel_beschriften(verbindung_anzeige_, qtext(zustand_.gegebene_formel));
     menge_anzeige_->setText(qtext(zahl_oder_leer(zustand_.gegebene_menge, format_menge, sitzung_.trenner())));
     einheit_anzeige_->setText(zustand_.gegebene_einheit ? qtext(einheit_ohne_gas(*zustand_.gegebene_einheit))
                                                         : QString());
 }
 
-void TMengenuebersicht::mengentabelle_berechnen() {
+void tmengenuebersicht_fenster::mengentabelle_berechnen() {
     // What was computed before a failing row stays.
     try {
         molvena::mengentabelle_berechnen(zustand_, sitzung_.faktorenuebersicht(), gas_.werte());
@@ -237,12 +237,12 @@ void TMengenuebersicht::mengentabelle_berechnen() {
     kopf_zeigen();
 }
 
-void TMengenuebersicht::eingaben_uebernehmen() {
+void tmengenuebersicht_fenster::eingaben_uebernehmen() {
     if (einheit_wahl_->isVisible()) einheitenwahl_verlassen();
     mengen_tabelle_->bearbeitung_beenden();
 }
 
-void TMengenuebersicht::neu_berechnen() {
+void tmengenuebersicht_fenster::neu_berechnen() {
     // A click that arrives after the window closed (the delayed click of a mnemonic) finds the main
     // window's factors on another equation: the rows stay as they were shown.
     if (!isVisible()) return;
@@ -253,13 +253,13 @@ void TMengenuebersicht::neu_berechnen() {
 
 // --- Grid interaction ----------------------------------------------------------------------
 
-void TMengenuebersicht::zelle_gewaehlt() {
+void tmengenuebersicht_fenster::zelle_gewaehlt() {
     const int r = mengen_tabelle_->aktuelle_zeile();
     const int c = mengen_tabelle_->aktuelle_spalte();
     if (r >= 1 && c == spalte_einheit && !einheit_wahl_->isVisible()) einheitenwahl_zeigen();
 }
 
-void TMengenuebersicht::einheitenwahl_zeigen() {
+void tmengenuebersicht_fenster::einheitenwahl_zeigen() {
     const int r = mengen_tabelle_->aktuelle_zeile();
     const QModelIndex zelle = mengen_tabelle_->zellindex(r, spalte_einheit);
     if (!zelle.isValid()) return;
@@ -271,7 +271,7 @@ void TMengenuebersicht::einheitenwahl_zeigen() {
     einheit_wahl_->showPopup();
 }
 
-void TMengenuebersicht::einheitenwahl_verlassen() {
+void tmengenuebersicht_fenster::einheitenwahl_verlassen() {
     // The cell before hiding: the focus that the hidden selector passes on may move the grid on.
     const int r = mengen_tabelle_->aktuelle_zeile();
     const int c = mengen_tabelle_->aktuelle_spalte();
@@ -281,13 +281,13 @@ void TMengenuebersicht::einheitenwahl_verlassen() {
         modell_->setData(mengen_tabelle_->zellindex(r, c), einheit_wahl_->currentIndex(), Qt::EditRole);
 }
 
-void TMengenuebersicht::eingabe_bestaetigt() {
+void tmengenuebersicht_fenster::eingabe_bestaetigt() {
     const int r = mengen_tabelle_->aktuelle_zeile();
     if (mengen_tabelle_->aktuelle_spalte() != spalte_menge || r < 1 || r >= mengen_tabelle_->zeilen()) return;
     if (!mengen_tabelle_->zelltext(r, spalte_menge).isEmpty()) zustand_.gefunden = r;
 }
 
-bool TMengenuebersicht::eventFilter(QObject* objekt, QEvent* e) {
+bool tmengenuebersicht_fenster::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == einheit_wahl_) {
         // Its own list, while it is dropped down, does not count as leaving the selector.
         if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
@@ -309,19 +309,19 @@ bool TMengenuebersicht::eventFilter(QObject* objekt, QEvent* e) {
 
 // --- Gas conditions ------------------------------------------------------------------------
 
-void TMengenuebersicht::gasgruppe_nachfuehren() {
+void tmengenuebersicht_fenster::gasgruppe_nachfuehren() {
     const std::optional<tmengeneinheit> gewaehlt = mengeneinheit_an(einheit_wahl_->currentIndex());
     gasgruppe_zeigen((gewaehlt && ist_gas(*gewaehlt)) || gas_in_tabelle());
 }
 
-void TMengenuebersicht::gasgruppe_zeigen(bool zeigen) {
+void tmengenuebersicht_fenster::gasgruppe_zeigen(bool zeigen) {
     gasbedingungen_->auswahl()->setVisible(zeigen);
     gasbedingungen_->angaben_zeigen(zeigen && gasbedingungen_->benutzerdefiniert());
 }
 
 // --- Copy and printout ---------------------------------------------------------------------
 
-void TMengenuebersicht::alles_kopieren() {
+void tmengenuebersicht_fenster::alles_kopieren() {
     eingaben_uebernehmen();
     const QStringList kopf{QStringLiteral("Reaktionsgleichung:\t") + gleichung_anzeige_->text(),
                            QStringLiteral("eingesetzte Verbindung:\t") + verbindung_anzeige_->text(),
@@ -338,7 +338,7 @@ void TMengenuebersicht::alles_kopieren() {
     if (text) zwischenablage_setzen(*text);
 }
 
-void TMengenuebersicht::mengen_drucken() {
+void tmengenuebersicht_fenster::mengen_drucken() {
     eingaben_uebernehmen();
     tmengendruck kopf{gleichung(),
                       verbindung(),
@@ -360,7 +360,7 @@ void TMengenuebersicht::mengen_drucken() {
     molvena::mengen_drucken(kopf, zeilen, [&arbeit](int promille) { return arbeit.weiter(promille); });
 }
 
-std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
+std::optional<tumsatzvorgabe> tmengenuebersicht_fenster::umsatzvorgabe() const {
     tumsatzvorgabe v;
     // The equation the tables were filled for; the one shown when that does not fit them.
     const tfaktorenuebersicht& tabellen = sitzung_.faktorenuebersicht();
@@ -385,7 +385,7 @@ std::optional<tumsatzvorgabe> TMengenuebersicht::umsatzvorgabe() const {
     return v;
 }
 
-void TMengenuebersicht::umsatz_oeffnen() {
+void tmengenuebersicht_fenster::umsatz_oeffnen() {
     eingaben_uebernehmen();
     const std::optional<tumsatzvorgabe> vorgabe = umsatzvorgabe();
     if (!vorgabe) {
@@ -398,30 +398,30 @@ void TMengenuebersicht::umsatz_oeffnen() {
         fehlermeldung(qtext(meldung_umsatz_nicht_ausgeglichen));
         return;
     }
-    if (TUmsatz* fenster = umsatz_.holen()) fenster->oeffnen(*vorgabe);
+    if (tumsatz_fenster* fenster = umsatz_.holen()) fenster->oeffnen(*vorgabe);
 }
 
-QString TMengenuebersicht::gleichung() const {
+QString tmengenuebersicht_fenster::gleichung() const {
     return gleichung_anzeige_->text();
 }
 
-QString TMengenuebersicht::verbindung() const {
+QString tmengenuebersicht_fenster::verbindung() const {
     return verbindung_anzeige_->text();
 }
 
-QString TMengenuebersicht::menge() const {
+QString tmengenuebersicht_fenster::menge() const {
     return menge_anzeige_->text();
 }
 
-QString TMengenuebersicht::einheit() const {
+QString tmengenuebersicht_fenster::einheit() const {
     return einheit_anzeige_->text();
 }
 
-QList<QStringList> TMengenuebersicht::tabellenzeilen() const {
+QList<QStringList> tmengenuebersicht_fenster::tabellenzeilen() const {
     return mengen_tabelle_->zeilentexte();
 }
 
-bool TMengenuebersicht::gas_in_tabelle() const {
+bool tmengenuebersicht_fenster::gas_in_tabelle() const {
     for (const tmengenzeile& z : zustand_.zeilen)
         if (ist_gas(z.einheit)) return true;
     return false;
@@ -429,7 +429,7 @@ bool TMengenuebersicht::gas_in_tabelle() const {
 
 // --- Showing and colours -------------------------------------------------------------------
 
-void TMengenuebersicht::showEvent(QShowEvent* ereignis) {
+void tmengenuebersicht_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     zentrieren(this, bezug_.frameGeometry());
     const QColor text = sitzung_.textfarbe();
@@ -445,18 +445,18 @@ void TMengenuebersicht::showEvent(QShowEvent* ereignis) {
     gasgruppe_takt_->start();
 }
 
-void TMengenuebersicht::hideEvent(QHideEvent* ereignis) {
+void tmengenuebersicht_fenster::hideEvent(QHideEvent* ereignis) {
     gasgruppe_takt_->stop();
     einheit_wahl_->hide();
     QDialog::hideEvent(ereignis);
 }
 
-void TMengenuebersicht::resizeEvent(QResizeEvent* ereignis) {
+void tmengenuebersicht_fenster::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     mengen_tabelle_->move((width() - mengen_tabelle_->width()) / 2, mengen_tabelle_->y());
 }
 
-void TMengenuebersicht::anordnen() {
+void tmengenuebersicht_fenster::anordnen() {
     const int hoehe = std::max(gleichung_hoehe, gleichung_anzeige_->heightForWidth(fensterbreite) + 8);
     gleichung_anzeige_->setGeometry(0, werkzeugleistenhoehe, fensterbreite, hoehe);
     // The grid as high as its rows, up to sichtbare_zeilen of them.
@@ -471,12 +471,13 @@ void TMengenuebersicht::anordnen() {
     setFixedSize(fensterbreite, oben + inhalt_->height());
 }
 
-void TMengenuebersicht::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+void tmengenuebersicht_fenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund,
+                                                const QColor& text) {
     uebersichtsfarben(this, werkzeugleiste_, werkzeugleistenhoehe, werkzeugleistenfarbe, gleichung_anzeige_,
                       anlass, hintergrund, text);
 }
 
-TMengenuebersicht::~TMengenuebersicht() {
+tmengenuebersicht_fenster::~tmengenuebersicht_fenster() {
     // The grid goes before its model.
     delete mengen_tabelle_;
 }

@@ -50,7 +50,7 @@ struct tmengenvorgabe {
 class tkopftabelle;
 class tmengenmodell;
 
-class TMengenuebersicht : public QDialog {
+class tmengenuebersicht_fenster : public QDialog {
     Q_OBJECT
 public:
     // Designed client width.
@@ -75,8 +75,8 @@ public:
 
     // Creates the window hidden. It reads the factor overview's tables of `sitzung` at every
     // calculation and is centred on `bezug` when it shows; both must outlive it.
-    TMengenuebersicht(tsitzung& sitzung, QWidget& bezug);
-    ~TMengenuebersicht() override;
+    tmengenuebersicht_fenster(tsitzung& sitzung, QWidget& bezug);
+    ~tmengenuebersicht_fenster() override;
 
     // "alle Ergebnisse": fills the window from `vorgabe` and the factor overview, runs
     // mengentabelle_berechnen and shows the window modally. A failing opening (a division by zero,
@@ -105,7 +105,7 @@ public:
     int gegebene_zeile() const { return zustand_.gefunden; }
 
     // The window "Umsatz und Ausbeute" that the tool button opens.
-    void umsatzfenster_setzen(tfensterquelle<TUmsatz> umsatz) { umsatz_ = std::move(umsatz); }
+    void umsatzfenster_setzen(tfensterquelle<tumsatz_fenster> umsatz) { umsatz_ = std::move(umsatz); }
     // What that window takes: the equation the factor overview's tables belong to, its compounds
     // with this window's units, the given amount when the given compound is a starting material,
     // and the gas conditions; nullopt when the equation does not fit the tables.
@@ -164,7 +164,7 @@ private:
     tmengenrechnung zustand_;
     std::unique_ptr<tmengenmodell> modell_;
     tfortschrittsart fortschritt_;
-    tfensterquelle<TUmsatz> umsatz_;
+    tfensterquelle<tumsatz_fenster> umsatz_;
 
     QToolBar* werkzeugleiste_;
     // The equation; below it, everything else, moved down when the equation needs more lines.

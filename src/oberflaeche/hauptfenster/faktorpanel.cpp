@@ -377,7 +377,7 @@ void tfaktorpanel::gleichung_auswerten(const QString& text) {
                     qtext(m.text), tknoepfe::ok);
         }
     }
-    if (abgebrochen) throw rechenfehler(e.abbruch);
+    if (abgebrochen) throw trechenfehler(e.abbruch);
 
     sitzung_.faktorenuebersicht_fuellen(e.verbindungen, f.koeffizienten,
                                         utf8(folgen_.eingabe ? folgen_.eingabe() : text));

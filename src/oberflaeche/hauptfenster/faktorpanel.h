@@ -61,7 +61,7 @@ public:
     // Factor mode: the compound of a formula, its molar mass computed, as the only one of a list;
     // then the factor.
     void verbindung_berechnen(tliste liste, const QString& formel);
-    // The factor from the molar masses and the ratio field. Raises rechenfehler on a failing
+    // The factor from the molar masses and the ratio field. Raises trechenfehler on a failing
     // division (the conversion's names then keep theirs).
     void faktor_berechnen();
     // Reads, balances and checks an equation (equation mode): fills the lists, the overview and

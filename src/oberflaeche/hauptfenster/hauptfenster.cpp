@@ -35,7 +35,7 @@ const QString stichwort_gleichung = QStringLiteral("chemische Gleichung");
 
 } // namespace
 
-THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget* eltern)
+thauptfenster::thauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget* eltern)
     : QWidget(eltern), sitzung_(sitzung), datenordner_(orte.arbeitsordner),
       vorgabeordner_(orte.vorgabeordner), zahlenablage_(sitzung) {
     aufbauen();
@@ -64,7 +64,7 @@ THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget*
         else
             daten_laden();
         geladen = true;
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         fehlermeldung(QString::fromUtf8(f.what()));
     }
     // 6. The molar-mass mode; without an element table the window shows all its areas.
@@ -86,11 +86,11 @@ THauptfenster::THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget*
 
 // --- Element table ---------------------------------------------------------------------------
 
-void THauptfenster::daten_laden() {
+void thauptfenster::daten_laden() {
     sitzung_.elementtabelle_laden(datenordner_ / "elemente.dat");
 }
 
-void THauptfenster::daten_anzeigen() {
+void thauptfenster::daten_anzeigen() {
     const telementtabelle& tabelle = sitzung_.elementtabelle();
     if (!oxiliste_fuellen(tabelle))
         fehlermeldung(QStringLiteral("Fehlerhafte Daten bei den Oxidationszahlen!"));
@@ -99,15 +99,15 @@ void THauptfenster::daten_anzeigen() {
 
 // --- Modes and window size -------------------------------------------------------------------
 
-void THauptfenster::groesse_aendern(int um) {
+void thauptfenster::groesse_aendern(int um) {
     setFixedSize(width(), height() + um);
 }
 
-void THauptfenster::verschieben(int um) {
+void thauptfenster::verschieben(int um) {
     move(pos().x(), pos().y() + um);
 }
 
-void THauptfenster::molmassenmodus_einrichten() {
+void thauptfenster::molmassenmodus_einrichten() {
     umrechnung_haken_->setChecked(false);
     umrechnung_haken_->hide();
     tastenfeld_->modus_zeigen(trechenmodus::molmasse);
@@ -115,7 +115,7 @@ void THauptfenster::molmassenmodus_einrichten() {
     groesse_aendern(-(faktorpanelhoehe + umrechnungspanelhoehe));
 }
 
-void THauptfenster::modus_gewaehlt() {
+void thauptfenster::modus_gewaehlt() {
     const trechenmodus m = static_cast<trechenmodus>(modus_gruppe_->index());
     sitzung_.modus = m;
     if (m == trechenmodus::molmasse) {
@@ -159,7 +159,7 @@ void THauptfenster::modus_gewaehlt() {
     faktorpanel_->verhaeltnis_zuruecksetzen();
 }
 
-void THauptfenster::umrechnung_umgeschaltet() {
+void thauptfenster::umrechnung_umgeschaltet() {
     rechenbereiche_anlegen();
     if (!umrechnung_haken_->isChecked()) {
         sitzung_.umrechnung = false;
@@ -178,7 +178,7 @@ void THauptfenster::umrechnung_umgeschaltet() {
 
 // --- Calculate buttons -----------------------------------------------------------------------
 
-void THauptfenster::berechnen() {
+void thauptfenster::berechnen() {
     const QString text = formelzeile_->text();
     switch (sitzung_.modus) {
     case trechenmodus::molmasse:
@@ -198,24 +198,24 @@ void THauptfenster::berechnen() {
     }
 }
 
-void THauptfenster::gesucht_berechnen() {
+void thauptfenster::gesucht_berechnen() {
     if (sitzung_.modus != trechenmodus::faktor) return;
     faktorpanel().verbindung_berechnen(tfaktorpanel::tliste::gesucht, formelzeile_->text());
 }
 
-void THauptfenster::faktor_berechnet() {
+void thauptfenster::faktor_berechnet() {
     umrechnungspanel_->namen_zeigen();
     // A new factor or ratio never stands beside a conversion made with the old one. The
     // evaluation of an equation converts once at its end instead.
     if (umrechnung_haken_->isChecked() && !faktorpanel_->auswertung_laeuft()) umrechnungspanel_->umrechnen();
 }
 
-void THauptfenster::formel_loeschen() {
+void thauptfenster::formel_loeschen() {
     if (sitzung_.modus != trechenmodus::faktor) leeren();
     formelzeile_->loeschen();
 }
 
-void THauptfenster::leeren() {
+void thauptfenster::leeren() {
     rechenbereiche_anlegen();
     faktorpanel_->leeren();
     umrechnungspanel_->leeren();
@@ -225,20 +225,20 @@ void THauptfenster::leeren() {
 
 // --- Number pad --------------------------------------------------------------------------------
 
-QString THauptfenster::zahltext(tempfaenger empfaenger) const {
+QString thauptfenster::zahltext(tempfaenger empfaenger) const {
     return umrechnungspanel().zahltext(empfaenger);
 }
 
-void THauptfenster::zahltext_eingeben(tempfaenger empfaenger, const QString& text) {
+void thauptfenster::zahltext_eingeben(tempfaenger empfaenger, const QString& text) {
     umrechnungspanel().zahltext_eingeben(empfaenger, text);
 }
 
-void THauptfenster::eingabe_zuruecknehmen(tempfaenger empfaenger) {
+void thauptfenster::eingabe_zuruecknehmen(tempfaenger empfaenger) {
     umrechnungspanel().eingabe_zuruecknehmen(empfaenger);
 }
 
-void THauptfenster::tastatur_oeffnen(tempfaenger empfaenger, int links) {
-    TZahlentastatur* tastatur = tastatur_.holen();
+void thauptfenster::tastatur_oeffnen(tempfaenger empfaenger, int links) {
+    tzahlentastatur* tastatur = tastatur_.holen();
     if (!tastatur) return;
     tastatur->move(pos().x() + links, pos().y() + 570);
     tastatur->empfaenger_setzen(empfaenger);
@@ -262,15 +262,15 @@ tmengenvorgabe mengenvorgabe(const tsitzung& sitzung, const QString& eingabezeil
     return v;
 }
 
-void THauptfenster::ergebnisfenster_setzen(tfensterquelle<TZusammensetzung> details,
+void thauptfenster::ergebnisfenster_setzen(tfensterquelle<tzusammensetzung_fenster> details,
                                            tfensterquelle<QWidget> faktoren,
-                                           tfensterquelle<TMengenuebersicht> mengen) {
+                                           tfensterquelle<tmengenuebersicht_fenster> mengen) {
     detailfenster_ = std::move(details);
     faktorenfenster_ = std::move(faktoren);
     mengenfenster_ = std::move(mengen);
 }
 
-void THauptfenster::zeige_modal(QWidget* fenster) {
+void thauptfenster::zeige_modal(QWidget* fenster) {
     if (!fenster) return;
     if (auto* dialog = qobject_cast<QDialog*>(fenster)) {
         dialog->exec();
@@ -286,7 +286,7 @@ void THauptfenster::zeige_modal(QWidget* fenster) {
 
 // --- Showing and colours -----------------------------------------------------------------------
 
-void THauptfenster::showEvent(QShowEvent* e) {
+void thauptfenster::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!gezeigt_ && !e->spontaneous()) {
         gezeigt_ = true;
@@ -294,9 +294,9 @@ void THauptfenster::showEvent(QShowEvent* e) {
     }
 }
 
-void THauptfenster::erstes_zeigen() {
+void thauptfenster::erstes_zeigen() {
     sitzung_.einstellungen_beim_start_laden(datenordner_, vorgabeordner_);
-    if (TOptionen* optionen = optionen_.vorhanden()) optionen->einstellungen_zeigen();
+    if (toptionen_fenster* optionen = optionen_.vorhanden()) optionen->einstellungen_zeigen();
     sitzung_.farben_verteilen(tfarbanlass::start);
     tastenfeld_->berechnen_fokussieren();
     for (int i = 0; i < modus_gruppe_->anzahl(); ++i) {
@@ -313,7 +313,7 @@ void THauptfenster::erstes_zeigen() {
     umrechnung_haken_->setFont(f);
 }
 
-void THauptfenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+void thauptfenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
     const bool start = anlass == tfarbanlass::start;
     const QPalette standard = QApplication::palette();
     const QColor b = hintergrund.isValid() ? hintergrund : standard.color(QPalette::Window);
@@ -341,7 +341,7 @@ void THauptfenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrun
     }
 }
 
-void THauptfenster::gruppe_faerben(tradiogruppe* gruppe, const QColor& text, bool beschriftung) {
+void thauptfenster::gruppe_faerben(tradiogruppe* gruppe, const QColor& text, bool beschriftung) {
     for (int i = 0; i < gruppe->anzahl(); ++i) {
         QPalette p = gruppe->knopf(i)->palette();
         p.setColor(QPalette::WindowText, text);

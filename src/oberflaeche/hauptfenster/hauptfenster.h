@@ -24,9 +24,9 @@ class QToolButton;
 
 namespace molvena {
 
-class TFormelcheck;
-class TOptionen;
-class TZusammensetzung;
+class tformelcheck_fenster;
+class toptionen_fenster;
+class tzusammensetzung_fenster;
 class tfaktorpanel;
 class tformelzeile;
 class tpanel;
@@ -40,7 +40,7 @@ struct tergebnisdaten;
 // compounds, amount, units and gas conditions.
 tmengenvorgabe mengenvorgabe(const tsitzung& sitzung, const QString& eingabezeile);
 
-class THauptfenster : public QWidget, public tzahlenziel {
+class thauptfenster : public QWidget, public tzahlenziel {
     Q_OBJECT
 public:
     // Designed heights of the areas.
@@ -56,10 +56,10 @@ public:
     // element table is loaded from elemente.dat of the working folder, the settings later, at the
     // first show, from molvena.conf there and the defaults from molvena.sav of the shipped folder.
     // The factor and the conversion panel are made at their first use.
-    THauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget* eltern = nullptr);
+    thauptfenster(tsitzung& sitzung, const tdatenorte& orte, QWidget* eltern = nullptr);
     // One folder holds all data files.
-    THauptfenster(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern = nullptr)
-        : THauptfenster(sitzung, tdatenorte{datenordner, datenordner}, eltern) {}
+    thauptfenster(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern = nullptr)
+        : thauptfenster(sitzung, tdatenorte{datenordner, datenordner}, eltern) {}
     // The working folder (elemente.dat, molvena.conf) and the shipped folder (the .sav files that
     // every restore reads).
     tdatenorte datenorte() const { return {datenordner_, vorgabeordner_}; }
@@ -68,23 +68,26 @@ public:
 
     // The windows it opens (modal ones through QDialog::exec when they are dialogs), made
     // beforehand or when first needed. None: the button does nothing.
-    void tastatur_setzen(tfensterquelle<TZahlentastatur> tastatur) { tastatur_ = std::move(tastatur); }
+    void tastatur_setzen(tfensterquelle<tzahlentastatur> tastatur) { tastatur_ = std::move(tastatur); }
     void infofenster_setzen(tfensterquelle<QWidget> fenster) { infofenster_ = std::move(fenster); }
     // The options window: set from the settings at the first show when it exists by then,
     // opened by "Einstellungen".
-    void optionen_setzen(tfensterquelle<TOptionen> optionen) { optionen_ = std::move(optionen); }
+    void optionen_setzen(tfensterquelle<toptionen_fenster> optionen) { optionen_ = std::move(optionen); }
     // The element list editor, opened by "Elemente".
     void elementliste_setzen(tfensterquelle<QWidget> fenster) { elementliste_ = std::move(fenster); }
     // The window that "Übersicht - Koeffizientenberechnung" opens.
     void uebersicht_setzen(tfensterquelle<QWidget> fenster) { uebersicht_ = std::move(fenster); }
     // The result windows of "Details ...", "alle Faktoren" and "alle Ergebnisse" (none: nothing).
-    void ergebnisfenster_setzen(tfensterquelle<TZusammensetzung> details, tfensterquelle<QWidget> faktoren,
-                                tfensterquelle<TMengenuebersicht> mengen);
+    void ergebnisfenster_setzen(tfensterquelle<tzusammensetzung_fenster> details,
+                                tfensterquelle<QWidget> faktoren,
+                                tfensterquelle<tmengenuebersicht_fenster> mengen);
     // The formula check that "Formelcheck" opens with the input line's text.
-    void formelcheck_setzen(tfensterquelle<TFormelcheck> fenster) { formelcheck_ = std::move(fenster); }
+    void formelcheck_setzen(tfensterquelle<tformelcheck_fenster> fenster) {
+        formelcheck_ = std::move(fenster);
+    }
 
     // Loads the element table from the working folder; the element buttons follow. Raises
-    // dateifehler.
+    // tdateifehler.
     void daten_laden();
 
     // The designed end colour of the tool bar's gradient (it starts white).
@@ -150,15 +153,15 @@ private:
     std::filesystem::path datenordner_;
     std::filesystem::path vorgabeordner_;
     tzahlenablage zahlenablage_;
-    tfensterquelle<TZahlentastatur> tastatur_;
+    tfensterquelle<tzahlentastatur> tastatur_;
     tfensterquelle<QWidget> infofenster_;
-    tfensterquelle<TOptionen> optionen_;
+    tfensterquelle<toptionen_fenster> optionen_;
     tfensterquelle<QWidget> elementliste_;
     tfensterquelle<QWidget> uebersicht_;
-    tfensterquelle<TZusammensetzung> detailfenster_;
+    tfensterquelle<tzusammensetzung_fenster> detailfenster_;
     tfensterquelle<QWidget> faktorenfenster_;
-    tfensterquelle<TMengenuebersicht> mengenfenster_;
-    tfensterquelle<TFormelcheck> formelcheck_;
+    tfensterquelle<tmengenuebersicht_fenster> mengenfenster_;
+    tfensterquelle<tformelcheck_fenster> formelcheck_;
     bool gezeigt_ = false;
 
     // Tool bar.

@@ -26,7 +26,7 @@
 
 namespace molvena {
 
-void THauptfenster::aufbauen() {
+void thauptfenster::aufbauen() {
     setObjectName(QStringLiteral("Hauptfenster"));
     setWindowTitle(QStringLiteral("Molvena - Version " MOLVENA_VERSION));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -40,7 +40,7 @@ void THauptfenster::aufbauen() {
     anordnen();
 }
 
-void THauptfenster::werkzeugleiste_aufbauen() {
+void thauptfenster::werkzeugleiste_aufbauen() {
     werkzeugleiste_ = new QToolBar(this);
     werkzeugleiste_->setObjectName(QStringLiteral("ToolBar1"));
     werkzeugleiste_->setMovable(false);
@@ -86,7 +86,7 @@ void THauptfenster::werkzeugleiste_aufbauen() {
     werkzeugleiste_faerben(werkzeugleiste_, werkzeugleistenfarbe, werkzeugleistenhoehe);
 }
 
-void THauptfenster::eingabebereich_aufbauen() {
+void thauptfenster::eingabebereich_aufbauen() {
     eingabebereich_ = new tpanel(this, tpanel::trand::keiner);
     eingabebereich_->setObjectName(QStringLiteral("molmasse_panel"));
     formelzeile_ = new tformelzeile(eingabebereich_, fensterbreite, sitzung_, zahlenablage_);
@@ -112,7 +112,7 @@ void THauptfenster::eingabebereich_aufbauen() {
                     [](QSize groesse) { return bild_molekuel(groesse.width(), groesse.height()); });
 }
 
-void THauptfenster::handler_verbinden() {
+void thauptfenster::handler_verbinden() {
     // Tool bar.
     verbinden(ende_knopf_, &QToolButton::clicked, this, [this] { close(); });
     verbinden(elemente_knopf_, &QToolButton::clicked, this, [this] { zeige_modal(elementliste_.holen()); });
@@ -130,13 +130,13 @@ void THauptfenster::handler_verbinden() {
             },
         .details =
             [this] {
-                if (TZusammensetzung* details = detailfenster_.holen())
+                if (tzusammensetzung_fenster* details = detailfenster_.holen())
                     details->zeigen(formelzeile_->molmassenangabe());
             },
         .uebersicht = [this] { zeige_modal(uebersicht_.holen()); },
         .formelcheck =
             [this] {
-                TFormelcheck* formelcheck = formelcheck_.holen();
+                tformelcheck_fenster* formelcheck = formelcheck_.holen();
                 if (!formelcheck) return;
                 formelcheck->formel_setzen(formelzeile_->text());
                 zeige_modal(formelcheck);
@@ -160,7 +160,7 @@ void THauptfenster::handler_verbinden() {
 
 // --- The bottom panels -------------------------------------------------------------------------
 
-void THauptfenster::rechenbereiche_anlegen() {
+void thauptfenster::rechenbereiche_anlegen() {
     if (faktorpanel_) return;
     faktorpanel_ = new tfaktorpanel(this, sitzung_, zahlenablage_);
     umrechnungspanel_ = new tumrechnungspanel(this, sitzung_, zahlenablage_);
@@ -171,17 +171,17 @@ void THauptfenster::rechenbereiche_anlegen() {
     rechenbereiche_verbinden();
 }
 
-tfaktorpanel& THauptfenster::faktorpanel() const {
-    const_cast<THauptfenster*>(this)->rechenbereiche_anlegen();
+tfaktorpanel& thauptfenster::faktorpanel() const {
+    const_cast<thauptfenster*>(this)->rechenbereiche_anlegen();
     return *faktorpanel_;
 }
 
-tumrechnungspanel& THauptfenster::umrechnungspanel() const {
-    const_cast<THauptfenster*>(this)->rechenbereiche_anlegen();
+tumrechnungspanel& thauptfenster::umrechnungspanel() const {
+    const_cast<thauptfenster*>(this)->rechenbereiche_anlegen();
     return *umrechnungspanel_;
 }
 
-void THauptfenster::rechenbereiche_verbinden() {
+void thauptfenster::rechenbereiche_verbinden() {
     faktorpanel_->folgen_setzen({
         .eingabe = [this] { return formelzeile_->text(); },
         .eingabe_setzen = [this](const QString& text) { formelzeile_->text_setzen(text); },
@@ -200,7 +200,7 @@ void THauptfenster::rechenbereiche_verbinden() {
         .tastatur = [this](tempfaenger feld, int links) { tastatur_oeffnen(feld, links); },
         .alle_ergebnisse =
             [this] {
-                if (TMengenuebersicht* mengen = mengenfenster_.holen())
+                if (tmengenuebersicht_fenster* mengen = mengenfenster_.holen())
                     mengen->oeffnen(mengenvorgabe(sitzung_, formelzeile_->text()));
             },
     });
@@ -208,7 +208,7 @@ void THauptfenster::rechenbereiche_verbinden() {
 
 // --- Layout --------------------------------------------------------------------------------------
 
-void THauptfenster::anordnen() {
+void thauptfenster::anordnen() {
     const int breite = width();
     int unten = height();
     if (umrechnungspanel_ && umrechnungspanel_->isVisibleTo(this)) {
@@ -223,7 +223,7 @@ void THauptfenster::anordnen() {
     eingabebereich_->setGeometry(0, werkzeugleistenhoehe, breite, std::max(0, unten - werkzeugleistenhoehe));
 }
 
-bool THauptfenster::eventFilter(QObject* objekt, QEvent* e) {
+bool thauptfenster::eventFilter(QObject* objekt, QEvent* e) {
     // Only the bottom panels have this filter.
     if ((objekt == faktorpanel_ || objekt == umrechnungspanel_) &&
         (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
@@ -231,7 +231,7 @@ bool THauptfenster::eventFilter(QObject* objekt, QEvent* e) {
     return QWidget::eventFilter(objekt, e);
 }
 
-void THauptfenster::resizeEvent(QResizeEvent* e) {
+void thauptfenster::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     anordnen();
 }

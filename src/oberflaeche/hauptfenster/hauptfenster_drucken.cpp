@@ -10,7 +10,7 @@
 
 namespace molvena {
 
-tergebnisdaten THauptfenster::ergebnisdaten() const {
+tergebnisdaten thauptfenster::ergebnisdaten() const {
     const tfaktorstand& f = sitzung_.faktor;
     const tumrechnungsstand& u = sitzung_.umrechnungswerte;
     const tgasangaben& gas = u.gas;
@@ -45,7 +45,7 @@ tergebnisdaten THauptfenster::ergebnisdaten() const {
     return d;
 }
 
-void THauptfenster::ergebnisausgabe() {
+void thauptfenster::ergebnisausgabe() {
     const tergebnisdaten daten = ergebnisdaten();
     drucken(
         titel_ergebnisbericht, [&daten](tdruckauftrag& auftrag) { ergebnis_drucken(auftrag, daten); },

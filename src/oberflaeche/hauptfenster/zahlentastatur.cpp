@@ -13,7 +13,7 @@
 
 namespace molvena {
 
-TZahlentastatur::TZahlentastatur(QWidget& hauptfenster, tzahlenziel& ziel)
+tzahlentastatur::tzahlentastatur(QWidget& hauptfenster, tzahlenziel& ziel)
     : QWidget(&hauptfenster, Qt::Tool | Qt::FramelessWindowHint), ziel_(ziel) {
     setObjectName(QStringLiteral("Tastatur"));
     setFont(fensterschrift(12));
@@ -42,7 +42,7 @@ TZahlentastatur::TZahlentastatur(QWidget& hauptfenster, tzahlenziel& ziel)
     bei_klick(taste("BitBtn13", QStringLiteral("Schliessen"), 2, 79, 74, 18), [this] { close(); });
 }
 
-QPushButton* TZahlentastatur::taste(const char* name, const QString& beschriftung, int x, int y, int breite,
+QPushButton* tzahlentastatur::taste(const char* name, const QString& beschriftung, int x, int y, int breite,
                                     int hoehe) {
     auto* t = new QPushButton(beschriftung, this);
     t->setObjectName(QLatin1String(name));
@@ -53,32 +53,32 @@ QPushButton* TZahlentastatur::taste(const char* name, const QString& beschriftun
     return t;
 }
 
-void TZahlentastatur::paintEvent(QPaintEvent*) {
+void tzahlentastatur::paintEvent(QPaintEvent*) {
     // A thin edge, since the window has no border of its own.
     QPainter p(this);
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TZahlentastatur::showEvent(QShowEvent* e) {
+void tzahlentastatur::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (!e->spontaneous()) ereignis([this] { sichtbar_geworden(); });
 }
 
-void TZahlentastatur::sichtbar_geworden() {
+void tzahlentastatur::sichtbar_geworden() {
     trenntaste_->setText(ziel_.anzeigetrenner() == trenner_punkt ? QStringLiteral(".") : QStringLiteral(","));
     if (empfaenger_) ziel_.zahltext_eingeben(*empfaenger_, QString());
 }
 
-void TZahlentastatur::zeichen_anhaengen(const QPushButton* taste) {
+void tzahlentastatur::zeichen_anhaengen(const QPushButton* taste) {
     if (empfaenger_) ziel_.zahltext_eingeben(*empfaenger_, ziel_.zahltext(*empfaenger_) + taste->text());
 }
 
-void TZahlentastatur::letzte_eingabe_zuruecknehmen() {
+void tzahlentastatur::letzte_eingabe_zuruecknehmen() {
     if (empfaenger_) ziel_.eingabe_zuruecknehmen(*empfaenger_);
 }
 
-void TZahlentastatur::leeren() {
+void tzahlentastatur::leeren() {
     if (!empfaenger_ || ziel_.zahltext(*empfaenger_).isEmpty()) return;
     ziel_.zahltext_eingeben(*empfaenger_, QString());
 }

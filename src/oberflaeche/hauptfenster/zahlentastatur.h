@@ -33,11 +33,11 @@ protected:
     ~tzahlenziel() = default;
 };
 
-class TZahlentastatur : public QWidget {
+class tzahlentastatur : public QWidget {
     Q_OBJECT
 public:
     // The pad belongs to the main window: it stays above it and types into `ziel`.
-    TZahlentastatur(QWidget& hauptfenster, tzahlenziel& ziel);
+    tzahlentastatur(QWidget& hauptfenster, tzahlenziel& ziel);
 
     // Without a receiver the keys do nothing.
     std::optional<tempfaenger> empfaenger() const { return empfaenger_; }

@@ -44,7 +44,7 @@ constexpr int spalte_element = 1;
 constexpr std::array<int, 4> zahlenspalten = {2, 3, 4, 6};
 // The right edge of the boxes, the table and the buttons.
 constexpr int rand = 12;
-constexpr int rechts = TZusammensetzung::fensterbreite - rand;
+constexpr int rechts = tzusammensetzung_fenster::fensterbreite - rand;
 // The chart's band begins below the table.
 constexpr int diagramm_oben = 366;
 const std::array<QString, spaltenzahl> kopfzeile = {QStringLiteral("Symbol"),
@@ -65,8 +65,8 @@ public:
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(p, option, index);
-        if (index.column() == TZusammensetzung::spalte_bild1 ||
-            index.column() == TZusammensetzung::spalte_bild2)
+        if (index.column() == tzusammensetzung_fenster::spalte_bild1 ||
+            index.column() == tzusammensetzung_fenster::spalte_bild2)
             p->drawPixmap(option.rect, bild_.pixmap());
     }
 
@@ -76,7 +76,7 @@ private:
 
 } // namespace
 
-TZusammensetzung::TZusammensetzung(tsitzung& sitzung, QWidget& bezug)
+tzusammensetzung_fenster::tzusammensetzung_fenster(tsitzung& sitzung, QWidget& bezug)
     : QDialog(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), sitzung_(sitzung),
       ablage_(sitzung), bezug_(bezug) {
     aufbauen();
@@ -86,7 +86,7 @@ TZusammensetzung::TZusammensetzung(tsitzung& sitzung, QWidget& bezug)
                                });
 }
 
-void TZusammensetzung::aufbauen() {
+void tzusammensetzung_fenster::aufbauen() {
     setObjectName(QStringLiteral("detailfenster"));
     setWindowTitle(QStringLiteral("Detailausgabe"));
     setModal(false);
@@ -205,7 +205,7 @@ void TZusammensetzung::aufbauen() {
     f1_hilfe_einrichten(this);
 }
 
-void TZusammensetzung::zeigen(const tmolmassenangabe& angabe) {
+void tzusammensetzung_fenster::zeigen(const tmolmassenangabe& angabe) {
     angabe_ = angabe;
     if (isVisible()) {
         fuellen();
@@ -216,7 +216,7 @@ void TZusammensetzung::zeigen(const tmolmassenangabe& angabe) {
     show();
 }
 
-void TZusammensetzung::showEvent(QShowEvent* ereignis) {
+void tzusammensetzung_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (!ereignis->spontaneous()) {
         // Centred on the main window the first time; later where the user left it.
@@ -228,12 +228,12 @@ void TZusammensetzung::showEvent(QShowEvent* ereignis) {
     }
 }
 
-void TZusammensetzung::resizeEvent(QResizeEvent* ereignis) {
+void tzusammensetzung_fenster::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     anordnen();
 }
 
-void TZusammensetzung::anordnen() {
+void tzusammensetzung_fenster::anordnen() {
     const int knopf_oben = height() - 42;
     anteil_diagramm_->setGeometry(rand, diagramm_oben, width() - 2 * rand - 162,
                                   std::max(0, knopf_oben - 10 - diagramm_oben));
@@ -242,14 +242,14 @@ void TZusammensetzung::anordnen() {
         k->move(k->x(), knopf_oben);
 }
 
-void TZusammensetzung::auswahl_zeigen(bool sichtbar) {
+void tzusammensetzung_fenster::auswahl_zeigen(bool sichtbar) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{auswahl_beschriftung_, faktor_von_anzeige_, pfeil_beschriftung_,
                                          faktor_nach_anzeige_, wert_beschriftung_, faktor_anzeige_})
         w->setVisible(sichtbar);
 }
 
-void TZusammensetzung::fuellen() {
+void tzusammensetzung_fenster::fuellen() {
     faktor_von_anzeige_->clear();
     faktor_nach_anzeige_->clear();
     faktor_anzeige_->clear();
@@ -283,7 +283,7 @@ void TZusammensetzung::fuellen() {
     anteil_diagramm_->anteile_setzen(anteile_aus(z, sitzung_.trenner()));
 }
 
-void TZusammensetzung::zelle_angeklickt(int zeile, int spalte) {
+void tzusammensetzung_fenster::zelle_angeklickt(int zeile, int spalte) {
     if (zeile < 1 || zeile >= zusammensetzung_tabelle_->zeilen()) return;
     const QString symbol = zusammensetzung_tabelle_->zelltext(zeile, spalte_symbol);
     const auto i = static_cast<std::size_t>(zeile - 1);
@@ -306,7 +306,7 @@ void TZusammensetzung::zelle_angeklickt(int zeile, int spalte) {
     ablage_.kopieren(faktor, format_elementfaktor);
 }
 
-void TZusammensetzung::drucken() {
+void tzusammensetzung_fenster::drucken() {
     // The chart follows the table when there are shares to show.
     tzeichnung diagramm;
     if (const std::vector<tanteil> anteile = anteil_diagramm_->anteile(); !anteile.empty())
@@ -317,15 +317,15 @@ void TZusammensetzung::drucken() {
     zusammensetzung_drucken(verbindung(), molmasse(), tabellenzeilen(), diagramm);
 }
 
-void TZusammensetzung::bild_kopieren() {
+void tzusammensetzung_fenster::bild_kopieren() {
     zwischenablage_bild_setzen(diagrammbild());
 }
 
-QImage TZusammensetzung::diagrammbild() const {
+QImage tzusammensetzung_fenster::diagrammbild() const {
     return anteil_diagramm_->bild();
 }
 
-void TZusammensetzung::alles_kopieren() {
+void tzusammensetzung_fenster::alles_kopieren() {
     QStringList zeilen{QStringLiteral("Verbindung:\t") + verbindung(),
                        QStringLiteral("Molmasse:\t") + sitzung_.kopiertext_wandeln(molmasse()), QString(),
                        QStringLiteral("Zusammensetzung und Faktoren"), QString()};
@@ -334,15 +334,15 @@ void TZusammensetzung::alles_kopieren() {
     zeilen_kopieren(zeilen);
 }
 
-QString TZusammensetzung::verbindung() const {
+QString tzusammensetzung_fenster::verbindung() const {
     return verbindung_anzeige_->text();
 }
 
-QString TZusammensetzung::molmasse() const {
+QString tzusammensetzung_fenster::molmasse() const {
     return molmasse_anzeige_->text();
 }
 
-QList<QStringList> TZusammensetzung::tabellenzeilen() const {
+QList<QStringList> tzusammensetzung_fenster::tabellenzeilen() const {
     QList<QStringList> zeilen;
     for (int r = 0; r < zusammensetzung_tabelle_->zeilen(); ++r) {
         QStringList zeile;
@@ -353,7 +353,8 @@ QList<QStringList> TZusammensetzung::tabellenzeilen() const {
     return zeilen;
 }
 
-void TZusammensetzung::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+void tzusammensetzung_fenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund,
+                                               const QColor& text) {
     const bool start = anlass == tfarbanlass::start;
     const QPalette standard = QApplication::palette();
     const QColor b = hintergrund.isValid() ? hintergrund : standard.color(QPalette::Window);

@@ -34,7 +34,7 @@ struct tmolmassenangabe {
     ttrenner trenner = trenner_komma;
 };
 
-class TZusammensetzung : public QDialog {
+class tzusammensetzung_fenster : public QDialog {
     Q_OBJECT
 public:
     // Designed client area (the chart's band included), row height of the table and its columns.
@@ -50,7 +50,7 @@ public:
 
     // Shows the elements of the formula `sitzung` computed last; centred on `bezug` the first time
     // it shows. Both must outlive the window.
-    TZusammensetzung(tsitzung& sitzung, QWidget& bezug);
+    tzusammensetzung_fenster(tsitzung& sitzung, QWidget& bezug);
 
     // "Details ...": shows the window without blocking for `angabe`; when it is already open, it is
     // filled anew and brought to the front.

@@ -41,7 +41,7 @@ constexpr int spaltenbreiten[] = {80, 76, 86, 90, 78, 90, 118, 86, 86, 86, 150};
 
 } // namespace
 
-TUmsatz::TUmsatz(tsitzung& sitzung, QWidget& bezug)
+tumsatz_fenster::tumsatz_fenster(tsitzung& sitzung, QWidget& bezug)
     : QDialog(nullptr), sitzung_(sitzung), ablage_(sitzung), bezug_(bezug) {
     aufbauen();
     sitzung_.farbziel_anmelden(this,
@@ -50,9 +50,9 @@ TUmsatz::TUmsatz(tsitzung& sitzung, QWidget& bezug)
                                });
 }
 
-TUmsatz::~TUmsatz() = default;
+tumsatz_fenster::~tumsatz_fenster() = default;
 
-void TUmsatz::aufbauen() {
+void tumsatz_fenster::aufbauen() {
     fenster_einrichten(*this, QStringLiteral("Umsatz"), fenstertitel, 13);
     setModal(true);
     setAutoFillBackground(true);
@@ -128,7 +128,7 @@ void TUmsatz::aufbauen() {
 
 // --- Rows ------------------------------------------------------------------------------------
 
-void TUmsatz::zeilen_aufbauen() {
+void tumsatz_fenster::zeilen_aufbauen() {
     delete tabelle_;
     zeilen_.clear();
     tabelle_ = new QWidget;
@@ -211,7 +211,7 @@ void TUmsatz::zeilen_aufbauen() {
     tabellen_bereich_->setWidget(tabelle_);
 }
 
-void TUmsatz::ausbeute_stoffe_fuellen() {
+void tumsatz_fenster::ausbeute_stoffe_fuellen() {
     ausbeute_stoff_wahl_->clear();
     for (const tumsatzstoff& s : vorgabe_.stoffe)
         if (s.produkt()) ausbeute_stoff_wahl_->addItem(qtext(s.formel));
@@ -220,7 +220,7 @@ void TUmsatz::ausbeute_stoffe_fuellen() {
 
 // --- Opening and calculation -----------------------------------------------------------------
 
-void TUmsatz::fuellen(const tumsatzvorgabe& vorgabe) {
+void tumsatz_fenster::fuellen(const tumsatzvorgabe& vorgabe) {
     vorgabe_ = vorgabe;
     gleichung_anzeige_->setText(vorgabe.gleichung);
     gasbedingungen_->uebernehmen(vorgabe.gas);
@@ -243,12 +243,12 @@ void TUmsatz::fuellen(const tumsatzvorgabe& vorgabe) {
     berechnen();
 }
 
-void TUmsatz::oeffnen(const tumsatzvorgabe& vorgabe) {
+void tumsatz_fenster::oeffnen(const tumsatzvorgabe& vorgabe) {
     fuellen(vorgabe);
     exec();
 }
 
-void TUmsatz::berechnen() {
+void tumsatz_fenster::berechnen() {
     // While the rows are being rebuilt, the fields belong to the compounds before.
     if (zeilen_.size() != vorgabe_.stoffe.size()) return;
     tumsatzeingabe e;
@@ -292,7 +292,7 @@ void TUmsatz::berechnen() {
 
 // --- Copy and printout -----------------------------------------------------------------------
 
-QList<QStringList> TUmsatz::tabellenzeilen() const {
+QList<QStringList> tumsatz_fenster::tabellenzeilen() const {
     QList<QStringList> zeilen{qtexte(umsatztabelle_kopfzeile)};
     for (const tumsatzzeile& z : ergebnis_.zeilen) {
         QStringList zellen;
@@ -306,26 +306,26 @@ QList<QStringList> TUmsatz::tabellenzeilen() const {
     return zeilen;
 }
 
-QString TUmsatz::ausbeute_prozent() const {
+QString tumsatz_fenster::ausbeute_prozent() const {
     return ergebnis_.ausbeute ? qtext(molvena::ausbeute_text(*ergebnis_.ausbeute, sitzung_.trenner()))
                               : QString();
 }
 
-QString TUmsatz::ausbeute_text() const {
+QString tumsatz_fenster::ausbeute_text() const {
     if (!ergebnis_.ausbeute || !ergebnis_.gelungen()) return {};
     return QStringLiteral("Ausbeute an %1: %2 %3, %4 %")
         .arg(ausbeute_stoff_wahl_->currentText(), ausbeute_menge_feld_->text(),
              ausbeute_einheit_anzeige_->text(), ausbeute_prozent());
 }
 
-QString TUmsatz::bedingungen_text() const {
+QString tumsatz_fenster::bedingungen_text() const {
     if (!gas_.benutzerdefiniert) return QStringLiteral("Normalbedingungen");
     return QStringLiteral("%1 %2, %3 %4")
         .arg(qtext(gas_.temperatur.text), qtext(einheitenname(gas_.temperatureinheit)),
              qtext(gas_.druck.text), qtext(einheitenname(gas_.druckeinheit)));
 }
 
-QStringList TUmsatz::kopierzeilen() const {
+QStringList tumsatz_fenster::kopierzeilen() const {
     QStringList zeilen{QStringLiteral("Reaktionsgleichung:\t") + gleichung_anzeige_->text()};
     for (const QStringList& z : tabellenzeilen())
         zeilen << kopierzeile(sitzung_, z);
@@ -341,11 +341,11 @@ QStringList TUmsatz::kopierzeilen() const {
     return zeilen;
 }
 
-void TUmsatz::alles_kopieren() {
+void tumsatz_fenster::alles_kopieren() {
     zeilen_kopieren(kopierzeilen());
 }
 
-tumsatzdruck TUmsatz::druckdaten() const {
+tumsatzdruck tumsatz_fenster::druckdaten() const {
     return {gleichung_anzeige_->text(),
             tabellenzeilen(),
             ausbeute_text(),
@@ -354,18 +354,18 @@ tumsatzdruck TUmsatz::druckdaten() const {
             bedingungen_text()};
 }
 
-void TUmsatz::drucken() {
+void tumsatz_fenster::drucken() {
     umsatz_drucken(druckdaten());
 }
 
 // --- Showing and colours ---------------------------------------------------------------------
 
-void TUmsatz::showEvent(QShowEvent* ereignis) {
+void tumsatz_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     zentrieren(this, bezug_.frameGeometry());
 }
 
-void TUmsatz::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
+void tumsatz_fenster::farben_anwenden(tfarbanlass anlass, const QColor& hintergrund, const QColor& text) {
     uebersichtsfarben(this, werkzeugleiste_, werkzeugleistenhoehe, werkzeugleistenfarbe, gleichung_anzeige_,
                       anlass, hintergrund, text);
 }

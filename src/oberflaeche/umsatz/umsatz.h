@@ -52,7 +52,7 @@ struct tumsatzdruck {
 void umsatz_drucken(tdruckauftrag& auftrag, const tumsatzdruck& daten);
 void umsatz_drucken(const tumsatzdruck& daten);
 
-class TUmsatz : public QDialog {
+class tumsatz_fenster : public QDialog {
     Q_OBJECT
 public:
     static constexpr int fensterbreite = 1130;
@@ -62,8 +62,8 @@ public:
 
     // Creates the window hidden over `sitzung`; the window is centred on `bezug` when it shows. Both
     // must outlive it.
-    TUmsatz(tsitzung& sitzung, QWidget& bezug);
-    ~TUmsatz() override;
+    tumsatz_fenster(tsitzung& sitzung, QWidget& bezug);
+    ~tumsatz_fenster() override;
 
     // Builds one row per compound from `vorgabe` and computes every figure.
     void fuellen(const tumsatzvorgabe& vorgabe);

@@ -198,8 +198,8 @@ bool kleinbuchstabe(uint z) {
 
 } // namespace
 
-TElementliste::TElementliste(tsitzung& sitzung, const tdatenorte& orte, std::function<void()> neu_laden,
-                             QWidget* eltern)
+telementliste_fenster::telementliste_fenster(tsitzung& sitzung, const tdatenorte& orte,
+                                             std::function<void()> neu_laden, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       sitzung_(sitzung), orte_(orte), neu_laden_(std::move(neu_laden)) {
@@ -226,7 +226,7 @@ TElementliste::TElementliste(tsitzung& sitzung, const tdatenorte& orte, std::fun
          QStringLiteral("Oxidationszahlen"), QStringLiteral("Bemerkung")});
 }
 
-void TElementliste::aufbauen() {
+void telementliste_fenster::aufbauen() {
     fenster_einrichten(*this, QStringLiteral("Liste_der_Elemente"), QStringLiteral("Liste der Elemente"), 12);
     setModal(true);
     setAutoFillBackground(true);
@@ -312,7 +312,7 @@ void TElementliste::aufbauen() {
     verbinden(elemente_tabelle_, &QTableWidget::currentCellChanged, this, [this] { status_zeigen(); });
 }
 
-QString TElementliste::zelle(int zeile, int spalte) const {
+QString telementliste_fenster::zelle(int zeile, int spalte) const {
     if (zeile == 0) {
         if (spalte == spalte_ordnungszahl) return QStringLiteral("Ordnungszahl");
         return elemente_tabelle_->horizontalHeaderItem(spalte - 1)->text();
@@ -321,11 +321,11 @@ QString TElementliste::zelle(int zeile, int spalte) const {
     return elemente_tabelle_->item(zeile - 1, spalte - 1)->text();
 }
 
-void TElementliste::zelle_setzen(int zeile, int spalte, const QString& text) {
+void telementliste_fenster::zelle_setzen(int zeile, int spalte, const QString& text) {
     elemente_tabelle_->item(zeile - 1, spalte - 1)->setText(text);
 }
 
-void TElementliste::tabelle_fuellen() {
+void telementliste_fenster::tabelle_fuellen() {
     // An editor still open from the last showing is dropped with its text; the current cell, the
     // selection and the scroll position stay, as in a window that was only hidden (all columns fit
     // across).
@@ -349,12 +349,12 @@ void TElementliste::tabelle_fuellen() {
     }
 }
 
-void TElementliste::status_zeigen() {
+void telementliste_fenster::status_zeigen() {
     const int zeile = elemente_tabelle_->currentRow() + 1;
     datensatz_anzeige_->setText(QStringLiteral("Datensatz: %1 von %2").arg(zeile, 3).arg(elementanzahl, 3));
 }
 
-void TElementliste::showEvent(QShowEvent* ereignis) {
+void telementliste_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
     tabelle_fuellen();
@@ -371,7 +371,7 @@ void TElementliste::showEvent(QShowEvent* ereignis) {
 
 // The messages of the checks here and below are the program's own texts and are kept as they are,
 // "Buchstabe", "Großbuchsten", "Minuszeicher und Kommern" and the missing and doubled blanks included.
-void TElementliste::zelle_geaendert(int zeile, int spalte) {
+void telementliste_fenster::zelle_geaendert(int zeile, int spalte) {
     speichern_knopf_->show();
     if (spalte != spalte_atomgewicht) return;
     const QString text = zelle(zeile, spalte_atomgewicht);
@@ -380,7 +380,7 @@ void TElementliste::zelle_geaendert(int zeile, int spalte) {
     zelle_setzen(zeile, spalte_atomgewicht, QStringLiteral("0"));
 }
 
-bool TElementliste::namen_pruefen() {
+bool telementliste_fenster::namen_pruefen() {
     bool gemeldet = false;
     auto melden = [&gemeldet](const QString& text) {
         fehlermeldung(text);
@@ -436,7 +436,7 @@ bool TElementliste::namen_pruefen() {
     return !gemeldet;
 }
 
-bool TElementliste::oxidationszahlen_pruefen() {
+bool telementliste_fenster::oxidationszahlen_pruefen() {
     bool gemeldet = false;
     for (int r = 1; r <= elementanzahl; ++r)
         for (const uint z : zeichen(zelle(r, spalte_oxidationszahlen)))
@@ -449,7 +449,7 @@ bool TElementliste::oxidationszahlen_pruefen() {
     return !gemeldet;
 }
 
-void TElementliste::speichern() {
+void telementliste_fenster::speichern() {
     if (!namen_pruefen()) return;
     if (!oxidationszahlen_pruefen()) return;
 
@@ -469,7 +469,7 @@ void TElementliste::speichern() {
     const std::filesystem::path datei = orte_.arbeitsordner / "elemente.dat";
     try {
         elementtabelle_schreiben(datei, *neu);
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         fehlermeldung(
             dateifehler_text(QStringLiteral("Die Liste der Elemente konnte nicht gespeichert werden. "
                                             "Ihre Änderungen stehen weiter in der Tabelle."),
@@ -478,7 +478,7 @@ void TElementliste::speichern() {
     }
     try {
         neu_laden_();
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         fehlermeldung(dateifehler_text(
             QStringLiteral("Die gespeicherte Liste der Elemente konnte nicht geladen werden."), datei,
             f.what()));
@@ -486,7 +486,7 @@ void TElementliste::speichern() {
     accept();
 }
 
-void TElementliste::originalliste_wiederherstellen() {
+void telementliste_fenster::originalliste_wiederherstellen() {
     if (!frage_ja(
             QStringLiteral("Wollen Sie die ursprüngliche Liste zur Zeit der Auslieferung wiederherstellen?\n"
                            "Alle Änderungen gehen dabei verloren!"),
@@ -502,7 +502,7 @@ void TElementliste::originalliste_wiederherstellen() {
     }
     try {
         neu_laden_();
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         fehlermeldung(dateifehler_text(
             QStringLiteral("Die wiederhergestellte Liste der Elemente konnte nicht geladen werden."),
             orte.arbeitsordner / "elemente.dat", f.what()));

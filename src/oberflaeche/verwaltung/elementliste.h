@@ -19,14 +19,14 @@ namespace molvena {
 
 class tsitzung;
 
-class TElementliste : public QDialog {
+class telementliste_fenster : public QDialog {
     Q_OBJECT
 public:
     // Saving and restoring work on the data places `orte`; afterwards `neu_laden` loads the element
     // table again (the main window's load, which also relabels the element buttons; it raises
-    // dateifehler).
-    TElementliste(tsitzung& sitzung, const tdatenorte& orte, std::function<void()> neu_laden,
-                  QWidget* eltern = nullptr);
+    // tdateifehler).
+    telementliste_fenster(tsitzung& sitzung, const tdatenorte& orte, std::function<void()> neu_laden,
+                          QWidget* eltern = nullptr);
 
     // Grid width in pixels of columns 0 to 5.
     static constexpr int spaltenbreiten[6] = {100, 339, 120, 133, 248, 496};

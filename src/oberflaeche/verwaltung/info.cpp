@@ -92,7 +92,7 @@ tinfo_verweise info_verweise_des_builds() {
     return v;
 }
 
-TInfo::TInfo(QWidget* eltern, const tinfo_verweise& verweise)
+tinfo_fenster::tinfo_fenster(QWidget* eltern, const tinfo_verweise& verweise)
     : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     fenster_einrichten(*this, QStringLiteral("info_fenster"), QStringLiteral("Info"), 12);
@@ -103,7 +103,7 @@ TInfo::TInfo(QWidget* eltern, const tinfo_verweise& verweise)
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
 
-    web1_ = verweise.web1.isEmpty() ? hilfeseite(THilfeanzeige::startdatei) : verweise.web1;
+    web1_ = verweise.web1.isEmpty() ? hilfeseite(thilfeanzeige::startdatei) : verweise.web1;
     web2_ = verweise.web2.isEmpty() ? hilfeseite("lizenz.html") : verweise.web2;
     const QString mail = verweise.mail.trimmed();
     if (!mail.isEmpty()) mail_ = QUrl(QStringLiteral("mailto:") + mail);
@@ -186,7 +186,7 @@ TInfo::TInfo(QWidget* eltern, const tinfo_verweise& verweise)
     raster->setColumnStretch(1, 1);
 }
 
-void TInfo::showEvent(QShowEvent* e) {
+void tinfo_fenster::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     if (QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen()) {

@@ -23,10 +23,11 @@ struct tinfo_verweise {
 // MOLVENA_INFO_MAIL).
 tinfo_verweise info_verweise_des_builds();
 
-class TInfo : public QDialog {
+class tinfo_fenster : public QDialog {
     Q_OBJECT
 public:
-    explicit TInfo(QWidget* eltern = nullptr, const tinfo_verweise& verweise = info_verweise_des_builds());
+    explicit tinfo_fenster(QWidget* eltern = nullptr,
+                           const tinfo_verweise& verweise = info_verweise_des_builds());
 
     // The link of each label as it opens (mail as a mailto: URL); an empty URL for a hidden label.
     QUrl ziel_web1() const { return web1_; }

@@ -42,7 +42,8 @@ int trennerindex(std::uint8_t wert) {
 
 } // namespace
 
-TOptionen::TOptionen(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern)
+toptionen_fenster::toptionen_fenster(tsitzung& sitzung, const std::filesystem::path& datenordner,
+                                     QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       sitzung_(sitzung), datenordner_(datenordner) {
@@ -98,7 +99,7 @@ TOptionen::TOptionen(tsitzung& sitzung, const std::filesystem::path& datenordner
     bei_klick(hilfe_knopf, [] { hilfe_zeigen(hilfe_stichwort); });
 }
 
-void TOptionen::einstellungen_zeigen() {
+void toptionen_fenster::einstellungen_zeigen() {
     const teinstellungen& e = sitzung_.einstellungen();
     trenner_anzeige_gruppe_->index_setzen(trennerindex(e.trenner_anzeige));
     trenner_kopie_gruppe_->index_setzen(trennerindex(e.trenner_kopie));
@@ -108,22 +109,22 @@ void TOptionen::einstellungen_zeigen() {
     textfarbe_wahl_->code_setzen(e.textfarbe);
 }
 
-void TOptionen::kopie_trenner_gewaehlt() {
+void toptionen_fenster::kopie_trenner_gewaehlt() {
     const int i = trenner_kopie_gruppe_->index();
     sitzung_.kopie_trenner_setzen(i < 0 ? trenner_unveraendert : static_cast<std::uint8_t>(i));
 }
 
-void TOptionen::textfarbe_gewaehlt() {
+void toptionen_fenster::textfarbe_gewaehlt() {
     sitzung_.einstellungen().textfarbe = textfarbe_wahl_->code();
     sitzung_.farben_verteilen(tfarbanlass::textfarbe);
 }
 
-void TOptionen::hintergrundfarbe_gewaehlt() {
+void toptionen_fenster::hintergrundfarbe_gewaehlt() {
     sitzung_.einstellungen().hintergrundfarbe = hintergrundfarbe_wahl_->code();
     sitzung_.farben_verteilen(tfarbanlass::hintergrundfarbe);
 }
 
-void TOptionen::uebernehmen() {
+void toptionen_fenster::uebernehmen() {
     teinstellungen& e = sitzung_.einstellungen();
     // A group without a selected item keeps the value it was set from.
     if (trenner_anzeige_gruppe_->index() >= 0)
@@ -135,7 +136,7 @@ void TOptionen::uebernehmen() {
     const std::filesystem::path datei = datenordner_ / "molvena.conf";
     try {
         einstellungen_speichern(datei, e);
-    } catch (const dateifehler& f) {
+    } catch (const tdateifehler& f) {
         fehlermeldung(dateifehler_text(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden. "
                                                       "Sie gelten bis zum Programmende."),
                                        datei, f.what()));
@@ -143,7 +144,7 @@ void TOptionen::uebernehmen() {
     accept();
 }
 
-void TOptionen::standard_wiederherstellen() {
+void toptionen_fenster::standard_wiederherstellen() {
     sitzung_.einstellungen() = sitzung_.standardeinstellungen();
     const teinstellungen& e = sitzung_.einstellungen();
     textfarbe_wahl_->code_setzen(e.textfarbe);
@@ -154,7 +155,7 @@ void TOptionen::standard_wiederherstellen() {
     sitzung_.farben_verteilen(tfarbanlass::hintergrundfarbe);
 }
 
-void TOptionen::showEvent(QShowEvent* ereignis) {
+void toptionen_fenster::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
     // Centred on the main window (the parent), else on the screen.

@@ -14,12 +14,12 @@ namespace molvena {
 
 class tsitzung;
 
-class TOptionen : public QDialog {
+class toptionen_fenster : public QDialog {
     Q_OBJECT
 public:
     // Shows and changes the settings of `sitzung`, which must outlive it; they are stored in
     // `datenordner`/molvena.conf.
-    TOptionen(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
+    toptionen_fenster(tsitzung& sitzung, const std::filesystem::path& datenordner, QWidget* eltern = nullptr);
 
     // Sets the controls from the settings (at start, after loading); the copy separator group's
     // choice becomes the session's copy separator. Runs no colour change.

@@ -107,10 +107,10 @@ class test_formelcheck : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<TFormelcheck> f_;
+    std::unique_ptr<tformelcheck_fenster> f_;
     tfortschritt_protokoll fortschritt_;
 
-    TFormelcheck& fenster() { return *f_; }
+    tformelcheck_fenster& fenster() { return *f_; }
 
     // The window's controls by their objectNames.
     template <typename T> T* steuerelement(const char* name) const {
@@ -179,7 +179,7 @@ private slots:
         sitzung_ = std::make_unique<tsitzung>();
         sitzung_->elementtabelle() = kleine_tabelle();
         fortschritt_ = {};
-        f_ = std::make_unique<TFormelcheck>(*sitzung_);
+        f_ = std::make_unique<tformelcheck_fenster>(*sitzung_);
         f_->fortschritt_setzen(
             [this](QWidget*, const QString&, const QString& text) -> std::unique_ptr<tfortschrittsanzeige> {
                 ++fortschritt_.erzeugt;
@@ -196,7 +196,7 @@ private slots:
     }
 
     void entwurf() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         QCOMPARE(f.objectName(), QStringLiteral("Check_Oxi"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Formelcheck"));
         QVERIFY(f.isModal());
@@ -367,7 +367,7 @@ private slots:
 
     // Fe with 2 and 3: one group, two combinations, the status pictures follow the charge field.
     void eine_gruppe_und_kopie() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("Fe"), QStringLiteral("3"));
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("1"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QStringLiteral("2"));
@@ -408,7 +408,7 @@ private slots:
     }
 
     void spaltenbreiten() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
         QHeaderView* elemente = elemente_tabelle()->kopfzeile();
         QCOMPARE(elemente->sectionSize(0), 59);
@@ -436,13 +436,13 @@ private slots:
         QTest::addColumn<int>("oben");
         // The matching table adds its eight rows and caption and raises the top edge by half of
         // that; all combinations add 270 and raise it by 120, never above the screen.
-        const int k = TFormelcheck::kompakthoehe, o = TFormelcheck::startoben;
-        const int p = TFormelcheck::passende_zuwachs, anstieg = p / 2;
+        const int k = tformelcheck_fenster::kompakthoehe, o = tformelcheck_fenster::startoben;
+        const int p = tformelcheck_fenster::passende_zuwachs, anstieg = p / 2;
         QTest::newRow("passende, dann alle")
-            << true << k + p << o - anstieg << TFormelcheck::beide_hoehe_passende_zuerst
+            << true << k + p << o - anstieg << tformelcheck_fenster::beide_hoehe_passende_zuerst
             << o - 2 * anstieg - 120;
         QTest::newRow("alle, dann passende")
-            << false << k + 270 << o - 120 << TFormelcheck::beide_hoehe_alle_zuerst
+            << false << k + 270 << o - 120 << tformelcheck_fenster::beide_hoehe_alle_zuerst
             << o - 120 - anstieg - 120;
     }
     void aufklappen() {
@@ -451,7 +451,7 @@ private slots:
         QFETCH(int, oben_danach);
         QFETCH(int, hoehe);
         QFETCH(int, oben);
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
         klick(elemente_zeigen_knopf());
         QVERIFY(elemente_tabelle()->isVisible() && elemente_beschriftung()->isVisible() &&
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(f.passende_gezeigt() && f.alle_gezeigt());
         QCOMPARE(passende_beschriftung()->y(), 340);
         QCOMPARE(passende_tabelle()->y(), 360);
-        QCOMPARE(alle_beschriftung()->y(), 360 + TFormelcheck::passende_tabellenhoehe + 4);
+        QCOMPARE(alle_beschriftung()->y(), 360 + tformelcheck_fenster::passende_tabellenhoehe + 4);
         QCOMPARE(alle_tabelle()->y(), alle_beschriftung()->y() + 20);
         // Eight whole rows of matches; all combinations down to just above the legend.
         QVERIFY(passende_tabelle()->ganze_zeilen() >= 8);
@@ -504,7 +504,7 @@ private slots:
 
     // The top edge never leaves the screen's available area.
     void oberkante_bleibt_auf_dem_schirm() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
         const int oben = f.screen()->availableGeometry().top();
         f.move(f.pos().x(), oben + 100);
@@ -512,11 +512,11 @@ private slots:
         QCOMPARE(f.pos().y(), oben);
         klick(passende_zeigen_knopf());
         QCOMPARE(f.pos().y(), oben);
-        QCOMPARE(f.height(), TFormelcheck::beide_hoehe_alle_zuerst);
+        QCOMPARE(f.height(), tformelcheck_fenster::beide_hoehe_alle_zuerst);
     }
 
     void erneut_zeigen() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         sauerstoff_haken()->setChecked(false);
         testen(QStringLiteral("FeO"), QStringLiteral("-2"));
         klick(passende_zeigen_knopf());
@@ -548,7 +548,7 @@ private slots:
     // H2O and KMnO4 with the shipped element table: the counts follow from its lists, the
     // matches from chemistry.
     void wasser_mit_allen_regeln() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         const auto h = kandidaten(sitzung_->elementtabelle(), "H");
         const auto o = kandidaten(sitzung_->elementtabelle(), "O");
@@ -579,7 +579,7 @@ private slots:
     }
 
     void kaliumpermanganat() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         testen(QStringLiteral("KMnO4"), QStringLiteral("0"));
         const std::size_t r = kandidaten(sitzung_->elementtabelle(), "K").size() *
@@ -607,7 +607,7 @@ private slots:
     }
     void milliarden_kombinationen() {
         QFETCH(int, gruppen);
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         const std::vector<int> c = kandidaten(sitzung_->elementtabelle(), "C");
         QCOMPARE(c.size(), std::size_t{8});
         const std::uint64_t r = std::uint64_t{1} << (3 * gruppen);
@@ -661,7 +661,7 @@ private slots:
     // Five groups of sixteen candidates: 1048576 rows. The copy asks first; No copies nothing,
     // a cancel copies nothing, Yes copies every row while the event loop runs.
     void lange_kopie() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("XeXeXeXeXe"), QStringLiteral("0"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QStringLiteral("1048576"));
 
@@ -732,7 +732,7 @@ private slots:
     }
 
     void formelfehler_und_hinweise() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("FeQ"), QStringLiteral("0"));
         QCOMPARE(meldungen(), QStringList{QStringLiteral("Q bezeichnet kein gültiges Element!")});
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("0"));
@@ -758,7 +758,7 @@ private slots:
     }
 
     void farben() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         f.hide();
         sitzung_->einstellungen().hintergrundfarbe = farbe_rgb(10, 20, 30);
         sitzung_->einstellungen().textfarbe = farbe_rgb(200, 210, 220);
@@ -797,7 +797,7 @@ private slots:
     // Enter runs the test from the charge field only: after a key of the pad, a show or a copy
     // button it neither runs a new test nor folds the window; the window has no default button.
     void eingabetaste() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         for (QPushButton* k : f.findChildren<QPushButton*>())
             QVERIFY2(!k->isDefault() && !k->autoDefault(), qPrintable(k->objectName()));
@@ -820,13 +820,13 @@ private slots:
         enter_nach_klick(elemente_zeigen_knopf());
         enter_nach_klick(passende_kopieren_knopf());
         QVERIFY(f.passende_gezeigt() && f.alle_gezeigt());
-        QCOMPARE(f.height(), TFormelcheck::beide_hoehe_passende_zuerst);
+        QCOMPARE(f.height(), tformelcheck_fenster::beide_hoehe_passende_zuerst);
         QVERIFY(elemente_tabelle()->isVisible());
 
         // From the charge field Enter runs the test, which folds the window.
         ladung_feld()->setFocus();
         QTest::keyClick(ladung_feld(), Qt::Key_Enter);
-        QCOMPARE(f.height(), TFormelcheck::kompakthoehe);
+        QCOMPARE(f.height(), tformelcheck_fenster::kompakthoehe);
         QVERIFY(!f.passende_gezeigt());
         QVERIFY(!f.isHidden());
     }
@@ -862,7 +862,7 @@ private slots:
     // Fifteen matches: the unfolded matching table shows eight whole rows, its header and its
     // scroll bars.
     void acht_passende_zeilen() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         sauerstoff_haken()->setChecked(false);
         testen(QStringLiteral("CCC"), QStringLiteral("0"));
         QVERIFY(f.passendmodell().rowCount() >= 9);
@@ -879,7 +879,7 @@ private slots:
     // (seed 6225773830484772573 of the random window test). The charge field takes the focus
     // now, and a table unfolds only once.
     void verborgener_fokus() {
-        TFormelcheck& f = fenster();
+        tformelcheck_fenster& f = fenster();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
         alle_zeigen_knopf()->setFocus();
@@ -891,7 +891,7 @@ private slots:
         QCOMPARE(f.focusWidget(), ladung_feld());
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(f.windowHandle(), Qt::Key_Space);
-        QCOMPARE(f.height(), TFormelcheck::kompakthoehe);
+        QCOMPARE(f.height(), tformelcheck_fenster::kompakthoehe);
         QVERIFY(!f.alle_gezeigt());
 
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
@@ -900,14 +900,14 @@ private slots:
         alle_zeigen_knopf()->click();
         passende_zeigen_knopf()->click();
         passende_zeigen_knopf()->click();
-        QCOMPARE(f.height(), TFormelcheck::beide_hoehe_alle_zuerst);
+        QCOMPARE(f.height(), tformelcheck_fenster::beide_hoehe_alle_zuerst);
         QVERIFY(f.pos().y() <= oben);
     }
 
     void vom_hauptfenster_geoeffnet() {
         sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         f_->hide();
-        THauptfenster haupt(*sitzung_, MOLVENA_DATEN);
+        thauptfenster haupt(*sitzung_, MOLVENA_DATEN);
         haupt.formelcheck_setzen(f_.get());
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));

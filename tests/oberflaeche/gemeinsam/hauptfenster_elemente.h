@@ -31,7 +31,7 @@ template <typename T = QWidget> T* falls_da(const QWidget& fenster, const QStrin
 // mass, a start without element table): until then they and their controls are null here, and a
 // test that needs them makes them first and finds the controls again.
 struct thauptfenster_elemente {
-    explicit thauptfenster_elemente(const THauptfenster& f)
+    explicit thauptfenster_elemente(const thauptfenster& f)
         : formelzeile(finden<tformelzeile>(f, QStringLiteral("Panel1"))),
           faktorpanel(falls_da<tfaktorpanel>(f, QStringLiteral("faktor_panel"))),
           umrechnungspanel(falls_da<tumrechnungspanel>(f, QStringLiteral("umrechnungspanel"))),

@@ -31,7 +31,7 @@ class test_ausdrucke : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> h_;
+    std::unique_ptr<thauptfenster> h_;
 
     tdrucker_doppel& drucker() { return dienste_->drucker; }
 
@@ -63,7 +63,7 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        h_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
     }
     void cleanup() {
         h_.reset();
@@ -73,7 +73,7 @@ private slots:
 
     // Factor overview: caption and both tables; "Druckereinstellungen" opens the page set-up.
     void faktorenuebersicht() {
-        TFaktorenuebersicht f(*sitzung_);
+        tfaktorenuebersicht_fenster f(*sitzung_);
         gleichung_eintragen();
         f.show();
         auto* drucken_knopf = test::finden<QToolButton>(f, QStringLiteral("ToolButton2"));
@@ -95,7 +95,7 @@ private slots:
     // window's conditions.
     void mengenuebersicht() {
         gleichung_eintragen();
-        TMengenuebersicht m(*sitzung_, *h_);
+        tmengenuebersicht_fenster m(*sitzung_, *h_);
         // Found 4,0318 g H2, sought O2 in "L Gas".
         m.fuellen({QStringLiteral("2*H2 + O2 → 2*H2O"), QStringLiteral("H2"), 0, 1, 4.0318,
                    tmengeneinheit::gramm, tmengeneinheit::liter_gas, tgasangaben{}});
@@ -106,7 +106,7 @@ private slots:
         // "7" typed into the H2O row's amount, the editor still open.
         auto* mengen_tabelle = test::finden<tkopftabelle>(m, QStringLiteral("StringGrid1"));
         mengen_tabelle->setFocus();
-        mengen_tabelle->zelle_waehlen(3, TMengenuebersicht::spalte_menge);
+        mengen_tabelle->zelle_waehlen(3, tmengenuebersicht_fenster::spalte_menge);
         QTest::keyClicks(mengen_tabelle, QStringLiteral("7"));
         auto* drucken_knopf = test::finden<QToolButton>(m, QStringLiteral("ToolButton2"));
         auto* druckereinstellung_knopf = test::finden<QToolButton>(m, QStringLiteral("ToolButton3"));
@@ -124,7 +124,7 @@ private slots:
 
     // Composition window: compound, molar mass and the table; three copies, three jobs.
     void detailfenster() {
-        TZusammensetzung d(*sitzung_, *h_);
+        tzusammensetzung_fenster d(*sitzung_, *h_);
         h_->ergebnisfenster_setzen(&d, nullptr, nullptr);
         h_->show();
         auto* berechnen_knopf = im_hauptfenster<QPushButton>("BitBtn1");

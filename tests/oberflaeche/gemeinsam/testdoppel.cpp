@@ -37,7 +37,7 @@ public:
     int seitenhoehe() const override { return job().hoehe; }
     void beginnen() override {
         if (job().begonnen) throw std::logic_error("Druckauftrag zweimal begonnen");
-        if (fehler_) throw druckfehler("Der Drucker ist nicht bereit.");
+        if (fehler_) throw tdruckfehler("Der Drucker ist nicht bereit.");
         job().begonnen = true;
         job().seiten = 1;
     }

@@ -93,7 +93,7 @@ struct tdruckjob {
 // dialog answers from a script: the number of copies
 // (0 = cancelled), `standard_kopien` once the script is empty. Drawing outside a begun job or
 // beginning a job twice raises std::logic_error; with `fehler_beim_beginnen` beginning a job
-// raises druckfehler, as a printer that is not ready does.
+// raises tdruckfehler, as a printer that is not ready does.
 class tdrucker_doppel : public tdrucker {
 public:
     int druckdialog(const QString& dateiname) override;

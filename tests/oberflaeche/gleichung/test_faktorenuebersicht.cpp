@@ -94,8 +94,8 @@ class test_faktorenuebersicht : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> h_;
-    std::unique_ptr<TFaktorenuebersicht> f_;
+    std::unique_ptr<thauptfenster> h_;
+    std::unique_ptr<tfaktorenuebersicht_fenster> f_;
 
     // The main window evaluates the equation as after a click on its calculate button.
     void gleichung(const QString& text) {
@@ -116,8 +116,8 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
-        f_ = std::make_unique<TFaktorenuebersicht>(*sitzung_);
+        h_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
+        f_ = std::make_unique<tfaktorenuebersicht_fenster>(*sitzung_);
         h_->ergebnisfenster_setzen(nullptr, f_.get(), nullptr);
     }
     void cleanup() {
@@ -424,7 +424,7 @@ private slots:
 
         sitzung_->einstellungen().hintergrundfarbe = 0xFF000005; // a system colour
         sitzung_->farben_verteilen(tfarbanlass::hintergrundfarbe);
-        QCOMPARE(verlaufsende(), TFaktorenuebersicht::werkzeugleistenfarbe);
+        QCOMPARE(verlaufsende(), tfaktorenuebersicht_fenster::werkzeugleistenfarbe);
     }
 
     // "alle Faktoren" shows the window modally.

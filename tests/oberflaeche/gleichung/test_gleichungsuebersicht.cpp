@@ -74,7 +74,7 @@ class test_gleichungsuebersicht : public QObject {
     telementtabelle tabelle_;
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<TGleichungsuebersicht> fenster_;
+    std::unique_ptr<tgleichungsuebersicht_fenster> fenster_;
 
     // An evaluation as the main window runs it: started, then its results into the session.
     void auswerten(const char* gleichung) {
@@ -92,7 +92,7 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        fenster_ = std::make_unique<TGleichungsuebersicht>(*sitzung_);
+        fenster_ = std::make_unique<tgleichungsuebersicht_fenster>(*sitzung_);
     }
     void cleanup() {
         fenster_.reset();
@@ -261,7 +261,7 @@ private slots:
     // error happened.
     void fehler_abfangen() {
         auto programm = std::make_unique<tprogrammfenster>(tdatenorte{MOLVENA_DATEN, MOLVENA_DATEN});
-        TGleichungsuebersicht& uebersicht = programm->gleichungsuebersicht();
+        tgleichungsuebersicht_fenster& uebersicht = programm->gleichungsuebersicht();
         programm->sitzung.auswertung_beginnen();
         programm->sitzung.auswertung_setzen(gleichung_auswerten(tabelle_, "H2 + O2 → H2O"));
         QCOMPARE(tsteuerelemente(uebersicht).fehlercode_anzeige->text(), QStringLiteral("10"));
@@ -278,7 +278,7 @@ private slots:
 
         // Without the program's windows the error is shown again.
         programm.reset();
-        ereignis([] { throw dateifehler("Datei nicht gefunden"); });
+        ereignis([] { throw tdateifehler("Datei nicht gefunden"); });
         QCOMPARE(dienste_->meldungen.texte(), QStringList{QStringLiteral("Datei nicht gefunden")});
     }
 

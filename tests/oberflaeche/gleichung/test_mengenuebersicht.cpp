@@ -40,12 +40,12 @@ using enum tmengeneinheit;
 namespace {
 
 // Columns of the grid.
-constexpr int spalte_formel = TMengenuebersicht::spalte_formel;
-constexpr int spalte_molmasse = TMengenuebersicht::spalte_molmasse;
-constexpr int spalte_molmasse_einheit = TMengenuebersicht::spalte_molmasse_einheit;
-constexpr int spalte_faktor = TMengenuebersicht::spalte_faktor;
-constexpr int spalte_menge = TMengenuebersicht::spalte_menge;
-constexpr int spalte_einheit = TMengenuebersicht::spalte_einheit;
+constexpr int spalte_formel = tmengenuebersicht_fenster::spalte_formel;
+constexpr int spalte_molmasse = tmengenuebersicht_fenster::spalte_molmasse;
+constexpr int spalte_molmasse_einheit = tmengenuebersicht_fenster::spalte_molmasse_einheit;
+constexpr int spalte_faktor = tmengenuebersicht_fenster::spalte_faktor;
+constexpr int spalte_menge = tmengenuebersicht_fenster::spalte_menge;
+constexpr int spalte_einheit = tmengenuebersicht_fenster::spalte_einheit;
 
 // Column c of every compound row.
 QStringList spalte(const tkopftabelle* g, int c) {
@@ -105,8 +105,8 @@ class test_mengenuebersicht : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> h_;
-    std::unique_ptr<TMengenuebersicht> m_;
+    std::unique_ptr<thauptfenster> h_;
+    std::unique_ptr<tmengenuebersicht_fenster> m_;
     // Errors that reached the program-wide handler.
     int abgefangene_fehler_ = 0;
     // What "alle Ergebnisse" hands over for the main window's state.
@@ -243,13 +243,13 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        h_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
         // The program-wide error handler, as the program installs it with its windows.
-        fehlerbehandlung_installieren([this](const programmfehler&) {
+        fehlerbehandlung_installieren([this](const tprogrammfehler&) {
             ++abgefangene_fehler_;
             sitzung_->unbehandelten_fehler_melden();
         });
-        m_ = std::make_unique<TMengenuebersicht>(*sitzung_, *h_);
+        m_ = std::make_unique<tmengenuebersicht_fenster>(*sitzung_, *h_);
         h_->ergebnisfenster_setzen(nullptr, nullptr, m_.get());
     }
     void cleanup() {
@@ -270,7 +270,7 @@ private slots:
         // "Fakor", "indie": the program's own texts.
         QCOMPARE(gitter()->zeilentexte()[0],
                  (QStringList{"Verbindung", "molare Masse", "Einheit", "Fakor", "Menge", "Einheit"}));
-        for (int c = 0; c < TMengenuebersicht::spaltenzahl; ++c)
+        for (int c = 0; c < tmengenuebersicht_fenster::spaltenzahl; ++c)
             QCOMPARE(gitter()->spaltenbreite(c), (QList<int>{150, 86, 47, 73, 90, 68}[c]));
         QCOMPARE(s.verbindung_beschriftung->text(), QStringLiteral("gewählte Verbindung:"));
         QCOMPARE(s.menge_beschriftung->text(), QStringLiteral("Menge:"));
@@ -443,7 +443,7 @@ private slots:
         menge_tippen(2, QStringLiteral("1.5,2"), true);
         QCOMPARE(gitter()->zelltext(2, spalte_menge), QStringLiteral("1.52"));
 
-        for (int c = 1; c < TMengenuebersicht::spaltenzahl; ++c)
+        for (int c = 1; c < tmengenuebersicht_fenster::spaltenzahl; ++c)
             QCOMPARE(bool(gitter()->zellindex(1, c).flags() & Qt::ItemIsEditable), c == spalte_menge);
     }
 

@@ -127,7 +127,7 @@ private slots:
         folgen_.clear();
         dienste_->meldungen.antworten = {tantwort::nein};
         QVERIFY_THROWS_EXCEPTION(
-            rechenfehler, panel_->gleichung_auswerten(QStringLiteral("99999999999 H2 + O2 \u2192 H2O")));
+            trechenfehler, panel_->gleichung_auswerten(QStringLiteral("99999999999 H2 + O2 \u2192 H2O")));
         QVERIFY(!panel_->auswertung_laeuft());
         QCOMPARE(folgen_, (QStringList{"*geleert", "*Eingabe 99999999999*H2 + O2 \u2192 H2O", "*benannt"}));
     }

@@ -121,23 +121,23 @@ class test_hauptfenster : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> f_;
+    std::unique_ptr<thauptfenster> f_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
 
-    THauptfenster& neu(const std::filesystem::path& ordner = daten) {
+    thauptfenster& neu(const std::filesystem::path& ordner = daten) {
         return neu(tdatenorte{ordner, ordner});
     }
-    THauptfenster& neu(const tdatenorte& orte) {
+    thauptfenster& neu(const tdatenorte& orte) {
         h_.reset();
         f_.reset();
-        f_ = std::make_unique<THauptfenster>(*sitzung_, orte);
+        f_ = std::make_unique<thauptfenster>(*sitzung_, orte);
         h_.emplace(*f_);
         return *f_;
     }
     // The window in the molar-mass mode: the mode set-up ran after the element table loaded.
     bool im_molmassenmodus() const { return f_->height() == 724 - 135 - 143; }
-    THauptfenster& gezeigt() {
+    thauptfenster& gezeigt() {
         auto& f = neu();
         f.show();
         if (!QTest::qWaitForWindowExposed(&f)) qFatal("Fenster nicht gezeigt");
@@ -272,8 +272,8 @@ private slots:
     // start makes none. Made after a change of the text colour, the gas group takes that colour
     // as if it had been there.
     void rechenbereiche_bei_bedarf() {
-        f_ = std::make_unique<THauptfenster>(*sitzung_, daten);
-        THauptfenster& f = *f_;
+        f_ = std::make_unique<thauptfenster>(*sitzung_, daten);
+        thauptfenster& f = *f_;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::keyClicks(suche<teingabefeld>(f, QStringLiteral("Edit1")), QStringLiteral("H2O"));
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(dienste_->meldungen.texte()[1], QStringLiteral("Versuch hinter dem Dateiende zu lesen"));
         QCOMPARE(dienste_->meldungen.gezeigt[1].art, tmeldungsart::fehler);
         QVERIFY(!im_molmassenmodus());
-        QCOMPARE(f.height(), THauptfenster::designhoehe);
+        QCOMPARE(f.height(), thauptfenster::designhoehe);
         QVERIFY(!h_->faktorbereich->isHidden());
         QVERIFY(!h_->umrechnungsbereich->isHidden());
         QCOMPARE(h_->berechnen_knopf->text(), QStringLiteral("Berechnen (Verbindung 1)"));
@@ -598,7 +598,7 @@ private slots:
         QTest::mouseClick(h_->umrechnung_haken, Qt::LeftButton, {},
                           QPoint(6, h_->umrechnung_haken->height() / 2));
         QVERIFY(h_->umrechnung_haken->isChecked());
-        QCOMPARE(f.height(), THauptfenster::designhoehe);
+        QCOMPARE(f.height(), thauptfenster::designhoehe);
         QCOMPARE(f.pos(), ort - QPoint(0, 143));
         QVERIFY(h_->umrechnungsbereich->isVisible());
         QCOMPARE(h_->umrechnungsbereich->geometry(), QRect(0, 724 - 143, 1019, 143));
@@ -995,7 +995,7 @@ private slots:
         sitzung_->farben_verteilen(tfarbanlass::hintergrundfarbe);
         // The bar itself keeps its gradient from white to the end colour.
         const QImage leiste = h_->werkzeugleiste->grab().toImage();
-        const QColor ende = farbe.isValid() ? farbe : THauptfenster::werkzeugleistenfarbe;
+        const QColor ende = farbe.isValid() ? farbe : thauptfenster::werkzeugleistenfarbe;
         const auto nahe = [](QColor a, QColor b) {
             return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                        std::abs(a.blue() - b.blue()) <=

@@ -39,10 +39,10 @@ class test_hauptfenster_drucken : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> f_;
+    std::unique_ptr<thauptfenster> f_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
-    std::unique_ptr<TGleichungsuebersicht> u_;
+    std::unique_ptr<tgleichungsuebersicht_fenster> u_;
 
     tdrucker_doppel& drucker() { return dienste_->drucker; }
     void drucken_klicken() { QTest::mouseClick(h_->drucken_knopf, Qt::LeftButton); }
@@ -64,13 +64,13 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        f_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        f_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
         h_.emplace(*f_);
-        u_ = std::make_unique<TGleichungsuebersicht>(*sitzung_);
+        u_ = std::make_unique<tgleichungsuebersicht_fenster>(*sitzung_);
         f_->uebersicht_setzen(u_.get());
         // The program-wide error handler, as the program installs it with its windows.
         fehlerbehandlung_installieren(
-            [this](const programmfehler&) { sitzung_->unbehandelten_fehler_melden(); });
+            [this](const tprogrammfehler&) { sitzung_->unbehandelten_fehler_melden(); });
         f_->show();
         QVERIFY(QTest::qWaitForWindowExposed(f_.get()));
     }

@@ -96,7 +96,7 @@ class test_hauptfenster_rechnen : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> f_;
+    std::unique_ptr<thauptfenster> f_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
     // The error code the equation overview shows.
@@ -105,7 +105,7 @@ class test_hauptfenster_rechnen : public QObject {
     }
     // Errors that reached the program-wide handler.
     int abgefangene_fehler_ = 0;
-    std::unique_ptr<TGleichungsuebersicht> u_;
+    std::unique_ptr<tgleichungsuebersicht_fenster> u_;
 
     QStringList meldungen() const { return dienste_->meldungen.texte(); }
 
@@ -141,12 +141,12 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        f_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        f_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
         h_.emplace(*f_);
-        u_ = std::make_unique<TGleichungsuebersicht>(*sitzung_);
+        u_ = std::make_unique<tgleichungsuebersicht_fenster>(*sitzung_);
         f_->uebersicht_setzen(u_.get());
         // The program-wide error handler, as the program installs it with its windows.
-        fehlerbehandlung_installieren([this](const programmfehler&) {
+        fehlerbehandlung_installieren([this](const tprogrammfehler&) {
             ++abgefangene_fehler_;
             sitzung_->unbehandelten_fehler_melden();
         });
@@ -660,7 +660,7 @@ private slots:
     // "alle Ergebnisse" opens the quantities overview for the input line and the found compound
     // with its amount and unit.
     void alle_ergebnisse_oeffnen() {
-        TMengenuebersicht mengen(*sitzung_, *f_);
+        tmengenuebersicht_fenster mengen(*sitzung_, *f_);
         f_->ergebnisfenster_setzen(nullptr, nullptr, &mengen);
         modus_waehlen(2);
         panel_oeffnen();

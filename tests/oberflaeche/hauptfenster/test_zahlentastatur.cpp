@@ -23,10 +23,10 @@ class test_zahlentastatur : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> haupt_;
+    std::unique_ptr<thauptfenster> haupt_;
     // Its controls, found by objectName.
     std::optional<test::thauptfenster_elemente> h_;
-    TZahlentastatur* pad_ = nullptr;
+    tzahlentastatur* pad_ = nullptr;
 
     void taste(const char* name) {
         auto* t = pad_->findChild<QPushButton*>(QLatin1String(name));
@@ -46,11 +46,11 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        haupt_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
+        haupt_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
         // The factor mode makes the conversion panel with its number fields.
         test::thauptfenster_elemente(*haupt_).modus_gruppe->index_setzen(1);
         h_.emplace(*haupt_);
-        pad_ = new TZahlentastatur(*haupt_, *haupt_);
+        pad_ = new tzahlentastatur(*haupt_, *haupt_);
         haupt_->tastatur_setzen(pad_);
     }
     void cleanup() {

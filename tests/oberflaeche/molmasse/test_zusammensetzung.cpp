@@ -63,8 +63,8 @@ class test_zusammensetzung : public QObject {
 
     std::unique_ptr<ttestdienste> dienste_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> h_;
-    std::unique_ptr<TZusammensetzung> d_;
+    std::unique_ptr<thauptfenster> h_;
+    std::unique_ptr<tzusammensetzung_fenster> d_;
 
     // Controls of the main window.
     teingabefeld* formel_feld() const { return test::finden<teingabefeld>(*h_, QStringLiteral("Edit1")); }
@@ -118,8 +118,8 @@ private slots:
     void init() {
         dienste_ = std::make_unique<ttestdienste>();
         sitzung_ = std::make_unique<tsitzung>();
-        h_ = std::make_unique<THauptfenster>(*sitzung_, MOLVENA_DATEN);
-        d_ = std::make_unique<TZusammensetzung>(*sitzung_, *h_);
+        h_ = std::make_unique<thauptfenster>(*sitzung_, MOLVENA_DATEN);
+        d_ = std::make_unique<tzusammensetzung_fenster>(*sitzung_, *h_);
         h_->ergebnisfenster_setzen(d_.get(), nullptr, nullptr);
         h_->show();
     }
@@ -154,7 +154,7 @@ private slots:
                                                           im_fenster<QPushButton>("BitBtn1")})
             QCOMPARE(w->geometry().right(), tabelle()->geometry().right());
         QCOMPARE(d_->width() - 1 - tabelle()->geometry().right(), tabelle()->x());
-        QCOMPARE(tabelle()->palette().color(QPalette::Base), TZusammensetzung::tabellenfarbe);
+        QCOMPARE(tabelle()->palette().color(QPalette::Base), tzusammensetzung_fenster::tabellenfarbe);
         for (tpanel* p : {verbindung_anzeige(), molmasse_anzeige(), faktor_von_anzeige(),
                           faktor_nach_anzeige(), faktor_anzeige()}) {
             QVERIFY(p->font().bold());
@@ -267,7 +267,7 @@ private slots:
         details(QStringLiteral("H0O"));
         QCOMPARE(d_->tabellenzeilen()[1],
                  (QStringList{"H", "Wasserstoff", "         0", "       0,000", "", "             0,00000"}));
-        klicken(1, TZusammensetzung::spalte_bild1);
+        klicken(1, tzusammensetzung_fenster::spalte_bild1);
         QCOMPARE(faktor_anzeige()->text(), QString());
         QVERIFY(!dienste_->zwischenablage.inhalt.has_value());
 
@@ -281,14 +281,14 @@ private slots:
     void faktor_waehlen() {
         sitzung_->einstellungen().trenner_kopie = 1;
         details(QStringLiteral("H2O"));
-        klicken(2, TZusammensetzung::spalte_bild2);
+        klicken(2, tzusammensetzung_fenster::spalte_bild2);
         QVERIFY(auswahl_sichtbar());
         QCOMPARE(faktor_von_anzeige()->text(), QStringLiteral("H2O"));
         QCOMPARE(faktor_nach_anzeige()->text(), QStringLiteral("O"));
         QCOMPARE(faktor_anzeige()->text(), QStringLiteral("             0,88809"));
         QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("             0.88809"));
 
-        klicken(1, TZusammensetzung::spalte_bild1);
+        klicken(1, tzusammensetzung_fenster::spalte_bild1);
         QCOMPARE(faktor_von_anzeige()->text(), QStringLiteral("H"));
         QCOMPARE(faktor_nach_anzeige()->text(), QStringLiteral("H2O"));
         QCOMPARE(dienste_->zwischenablage.text(), QStringLiteral("             8.93601"));
@@ -473,7 +473,7 @@ private slots:
         QVERIFY(diagramm()->geometry().bottom() < kopieren_knopf()->y());
         QVERIFY(diagramm()->geometry().right() < bild_kopieren_knopf()->x());
         d_->resize(820, 100);
-        QCOMPARE(d_->height(), TZusammensetzung::kleinste_hoehe);
+        QCOMPARE(d_->height(), tzusammensetzung_fenster::kleinste_hoehe);
         QVERIFY(tabelle()->geometry().bottom() < diagramm()->y());
     }
 

@@ -54,7 +54,7 @@ private slots:
     void stichwoerter_der_fenster() {
         QFETCH(QString, stichwort);
         QFETCH(QString, seite);
-        THilfeanzeige hilfe(ordner_);
+        thilfeanzeige hilfe(ordner_);
         const QUrl url = hilfe.seite(stichwort);
         QCOMPARE(datei(url), seite);
         hilfe.stichwort_zeigen(stichwort);
@@ -64,7 +64,7 @@ private slots:
     }
 
     void unbekannt_leer_und_vereinfacht() {
-        THilfeanzeige hilfe(ordner_);
+        thilfeanzeige hilfe(ordner_);
         QCOMPARE(datei(hilfe.seite(QStringLiteral("gibt es nicht"))), QStringLiteral("start.html"));
         QCOMPARE(datei(hilfe.seite(QString())), QStringLiteral("start.html"));
         QCOMPARE(datei(hilfe.seite(QStringLiteral("  übersicht   stöchiometrische faktoren "))),
@@ -106,7 +106,7 @@ private slots:
     // Following a link, back and contents; links outside the folder go to the platform.
     void navigation() {
         ttestdienste d;
-        THilfeanzeige hilfe(ordner_);
+        thilfeanzeige hilfe(ordner_);
         hilfe.stichwort_zeigen(QStringLiteral("Molmasse"));
         emit hilfe.browser()->anchorClicked(QUrl(QStringLiteral("zusammensetzung.html")));
         QCOMPARE(datei(hilfe.aktuelle_seite()), QStringLiteral("zusammensetzung.html"));
@@ -126,7 +126,7 @@ private slots:
     // Without pages the viewer still opens and says where they belong.
     void ohne_seiten() {
         QTemporaryDir leer;
-        THilfeanzeige hilfe(leer.path());
+        thilfeanzeige hilfe(leer.path());
         QVERIFY(!hilfe.vorhanden());
         hilfe.stichwort_zeigen(QStringLiteral("Übersicht"));
         QVERIFY(hilfe.isVisible());
@@ -138,7 +138,7 @@ private slots:
     void dienst_und_modale_fenster() {
         thilfe_fenster dienst(ordner_);
         dienst.zeigen(QStringLiteral("Übersicht"));
-        THilfeanzeige* fenster = dienst.fenster();
+        thilfeanzeige* fenster = dienst.fenster();
         QVERIFY(fenster && fenster->isVisible());
         QCOMPARE(fenster->parentWidget(), nullptr);
 

@@ -44,8 +44,8 @@ private slots:
     void fehler_im_handler() {
         ttestdienste d;
         QLineEdit feld;
-        bei_aenderung(&feld, [] { throw rechenfehler("Division durch Null"); });
-        QVERIFY_THROWS_EXCEPTION(rechenfehler, text_setzen(&feld, QStringLiteral("1")));
+        bei_aenderung(&feld, [] { throw trechenfehler("Division durch Null"); });
+        QVERIFY_THROWS_EXCEPTION(trechenfehler, text_setzen(&feld, QStringLiteral("1")));
         QCOMPARE(feld.text(), QStringLiteral("1"));
         // Typed: the event entry catches it and shows the error box (no handler installed).
         QTest::keyClicks(&feld, QStringLiteral("2"));
@@ -57,11 +57,11 @@ private slots:
     void fehlerbehandlung() {
         ttestdienste d;
         int gemeldet = 0;
-        fehlerbehandlung_installieren([&](const programmfehler&) { ++gemeldet; });
+        fehlerbehandlung_installieren([&](const tprogrammfehler&) { ++gemeldet; });
         QStringList schritte;
         ereignis([&] {
             schritte << QStringLiteral("vorher");
-            throw rechenfehler("x");
+            throw trechenfehler("x");
         });
         ereignis([&] { throw std::out_of_range("y"); });
         QCOMPARE(gemeldet, 2);

@@ -35,8 +35,8 @@ class test_umsatz : public QObject {
     std::unique_ptr<tsitzung> sitzung_;
     // The main window the windows are centred on.
     std::unique_ptr<QWidget> bezug_;
-    std::unique_ptr<TMengenuebersicht> m_;
-    std::unique_ptr<TUmsatz> w_;
+    std::unique_ptr<tmengenuebersicht_fenster> m_;
+    std::unique_ptr<tumsatz_fenster> w_;
     int umsatzfenster_gemacht_ = 0;
 
     // The equation evaluated with the shipped element table, as the main window leaves it for
@@ -57,7 +57,7 @@ class test_umsatz : public QObject {
 
     void oeffnen(const char* gleichung, const char* menge) {
         mengenuebersicht_fuellen(gleichung, menge);
-        if (!w_) w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
+        if (!w_) w_ = std::make_unique<tumsatz_fenster>(*sitzung_, *bezug_);
         w_->fuellen(m_->umsatzvorgabe().value());
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
@@ -106,14 +106,14 @@ private slots:
         sitzung_->elementtabelle_laden(std::string(MOLVENA_DATEN) + "/elemente.dat");
         bezug_ = std::make_unique<QWidget>();
         fehlerbehandlung_installieren(
-            [this](const programmfehler&) { sitzung_->unbehandelten_fehler_melden(); });
-        m_ = std::make_unique<TMengenuebersicht>(*sitzung_, *bezug_);
+            [this](const tprogrammfehler&) { sitzung_->unbehandelten_fehler_melden(); });
+        m_ = std::make_unique<tmengenuebersicht_fenster>(*sitzung_, *bezug_);
         // Made when the tool button first asks for it.
         umsatzfenster_gemacht_ = 0;
-        m_->umsatzfenster_setzen(tfensterquelle<TUmsatz>(
+        m_->umsatzfenster_setzen(tfensterquelle<tumsatz_fenster>(
             [this] {
                 if (!w_) {
-                    w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
+                    w_ = std::make_unique<tumsatz_fenster>(*sitzung_, *bezug_);
                     ++umsatzfenster_gemacht_;
                 }
                 return w_.get();
@@ -331,7 +331,7 @@ private slots:
                     {"Cl2", 1, 70.906, tseite::links, {}, gramm},
                     {"HCl", 1, 36.461, tseite::rechts, {}, gramm},
                     {"HCl", 1, 36.461, tseite::rechts, {}, kilogramm}};
-        w_ = std::make_unique<TUmsatz>(*sitzung_, *bezug_);
+        w_ = std::make_unique<tumsatz_fenster>(*sitzung_, *bezug_);
         w_->fuellen(v);
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));

@@ -58,8 +58,8 @@ class test_elementliste : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path ordner_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> haupt_;
-    std::unique_ptr<TElementliste> liste_;
+    std::unique_ptr<thauptfenster> haupt_;
+    std::unique_ptr<telementliste_fenster> liste_;
 
     // Changes the data file of the copy before the main window loads it.
     template <typename F> void datei_aendern(F aenderung) {
@@ -70,9 +70,9 @@ class test_elementliste : public QObject {
     }
     void starten() {
         liste_.reset();
-        haupt_ = std::make_unique<THauptfenster>(*sitzung_, ordner_);
-        liste_ = std::make_unique<TElementliste>(*sitzung_, tdatenorte{ordner_, ordner_},
-                                                 [this] { haupt_->daten_laden(); });
+        haupt_ = std::make_unique<thauptfenster>(*sitzung_, ordner_);
+        liste_ = std::make_unique<telementliste_fenster>(*sitzung_, tdatenorte{ordner_, ordner_},
+                                                         [this] { haupt_->daten_laden(); });
         haupt_->elementliste_setzen(liste_.get());
     }
     void zeigen() {
@@ -144,7 +144,7 @@ private slots:
     // help and the window's colours.
     void aufbau() {
         starten();
-        TElementliste& l = *liste_;
+        telementliste_fenster& l = *liste_;
         QCOMPARE(l.objectName(), QStringLiteral("Liste_der_Elemente"));
         QCOMPARE(l.windowTitle(), QStringLiteral("Liste der Elemente"));
         QCOMPARE(l.size(), QSize(1590, 635));
@@ -529,7 +529,7 @@ private slots:
         for (int r = 0; r < 118; ++r)
             for (int c = 0; c < 5; ++c)
                 QCOMPARE(Qt::Alignment(tabelle->item(r, c)->textAlignment()) & Qt::AlignHorizontal_Mask,
-                         c + 1 == TElementliste::spalte_atomgewicht ? Qt::AlignRight : Qt::AlignLeft);
+                         c + 1 == telementliste_fenster::spalte_atomgewicht ? Qt::AlignRight : Qt::AlignLeft);
         QCOMPARE(liste_->zelle(1, 3), QStringLiteral("   1,00800"));
         const QFontMetrics masse(tabelle->font());
         for (QChar z = u'1'; z <= u'9'; z = QChar(z.unicode() + 1))

@@ -15,13 +15,13 @@ using namespace molvena;
 class test_info : public QObject {
     Q_OBJECT
 
-    static QLabel* label(const TInfo& info, const char* name) {
+    static QLabel* label(const tinfo_fenster& info, const char* name) {
         return test::finden<QLabel>(info, QString::fromLatin1(name));
     }
     // The link labels: first and second web link, mail.
-    static QLabel* web1_anzeige(const TInfo& info) { return label(info, "Label5"); }
-    static QLabel* web2_anzeige(const TInfo& info) { return label(info, "Label6"); }
-    static QLabel* mail_anzeige(const TInfo& info) { return label(info, "Label7"); }
+    static QLabel* web1_anzeige(const tinfo_fenster& info) { return label(info, "Label5"); }
+    static QLabel* web2_anzeige(const tinfo_fenster& info) { return label(info, "Label6"); }
+    static QLabel* mail_anzeige(const tinfo_fenster& info) { return label(info, "Label7"); }
     static void klicken(QLabel* l) { QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center()); }
 
 private slots:
@@ -31,7 +31,7 @@ private slots:
     }
 
     void fenster() {
-        TInfo info;
+        tinfo_fenster info;
         QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
         QCOMPARE(info.objectName(), QStringLiteral("info_fenster"));
         QCOMPARE(info.minimumSize(), info.maximumSize());
@@ -47,7 +47,7 @@ private slots:
     // the program, and the mail link stays hidden.
     void standardziele() {
         ttestdienste d;
-        TInfo info(nullptr, tinfo_verweise{});
+        tinfo_fenster info(nullptr, tinfo_verweise{});
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         klicken(web1_anzeige(info));
@@ -70,7 +70,7 @@ private slots:
         v.web1 = QUrl(QStringLiteral("https://molvena.example/"));
         v.web2 = QUrl(QStringLiteral("https://molvena.example/lizenz.html"));
         v.mail = QStringLiteral(" autor@molvena.example ");
-        TInfo info(nullptr, v);
+        tinfo_fenster info(nullptr, v);
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         QLabel* mail = mail_anzeige(info);
@@ -92,7 +92,7 @@ private slots:
     // A click that ends outside the label (dragged away) opens nothing.
     void weggezogener_klick_oeffnet_nichts() {
         ttestdienste d;
-        TInfo info(nullptr, tinfo_verweise{});
+        tinfo_fenster info(nullptr, tinfo_verweise{});
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         QLabel* l = web1_anzeige(info);

@@ -78,8 +78,8 @@ class test_optionen : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     fs::path ordner_;
     std::unique_ptr<tsitzung> sitzung_;
-    std::unique_ptr<THauptfenster> haupt_;
-    TOptionen* opt_ = nullptr;
+    std::unique_ptr<thauptfenster> haupt_;
+    toptionen_fenster* opt_ = nullptr;
 
     // A copy of the shipped settings files; the test changes it before starting.
     void ordner_anlegen() {
@@ -94,8 +94,8 @@ class test_optionen : public QObject {
         opt_ = nullptr;
         haupt_.reset();
         sitzung_ = std::make_unique<tsitzung>();
-        haupt_ = std::make_unique<THauptfenster>(*sitzung_, ordner_);
-        opt_ = new TOptionen(*sitzung_, ordner_, haupt_.get());
+        haupt_ = std::make_unique<thauptfenster>(*sitzung_, ordner_);
+        opt_ = new toptionen_fenster(*sitzung_, ordner_, haupt_.get());
         haupt_->optionen_setzen(opt_);
         haupt_->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt_.get()));
