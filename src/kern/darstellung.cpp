@@ -130,12 +130,19 @@ std::string zahl_formatieren(double wert, int dezimalen, int breite, ttrenner tr
     return text;
 }
 
+std::optional<tgerundete_zahl> zahl_in_einheiten(double wert, int dezimalen) {
+    if (!std::isfinite(wert)) return std::nullopt;
+    const std::optional<std::uint64_t> n = skaliert_gerundet(std::fabs(wert), dezimalen);
+    if (!n) return std::nullopt;
+    return tgerundete_zahl{std::signbit(wert) && *n != 0, *n, dezimalen};
+}
+
 std::optional<double> zahl_gerundet(double wert, int dezimalen) {
     if (!std::isfinite(wert)) return std::nullopt;
-    if (const std::optional<std::uint64_t> n = skaliert_gerundet(std::fabs(wert), dezimalen)) {
+    if (const std::optional<tgerundete_zahl> z = zahl_in_einheiten(wert, dezimalen)) {
         // Both exact: the division gives the double nearest to the decimal text, as reading does.
-        const double betrag = static_cast<double>(*n) / zehnerpotenzen[dezimalen];
-        return std::signbit(wert) && *n != 0 ? -betrag : betrag;
+        const double betrag = static_cast<double>(z->einheiten) / zehnerpotenzen[dezimalen];
+        return z->negativ ? -betrag : betrag;
     }
     // Beyond the fast path: the text's digits, read as reading them would.
     const std::string text = zahl_formatieren(wert, dezimalen, 0, trenner_punkt);

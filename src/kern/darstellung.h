@@ -52,6 +52,16 @@ std::string molmasse_anzeigen(double wert, ttrenner trenner);
 // The value a shown figure stands for: `wert` rounded to `dezimalen` decimals exactly as the text
 // of zahl_formatieren shows it (the double nearest to that decimal); nullopt for NaN and infinities.
 std::optional<double> zahl_gerundet(double wert, int dezimalen);
+
+// The same figure as whole units of its last place: zahl_gerundet(wert, dezimalen) is
+// (negativ ? -1 : 1) * einheiten / 10^dezimalen. nullopt for NaN, infinities and figures beyond
+// 2^49 units, for which only zahl_gerundet gives the value.
+struct tgerundete_zahl {
+    bool negativ = false; // never for 0 units
+    std::uint64_t einheiten = 0;
+    int dezimalen = 0;
+};
+std::optional<tgerundete_zahl> zahl_in_einheiten(double wert, int dezimalen);
 inline std::optional<double> gezeigt(double wert, tzahlformat format) {
     return zahl_gerundet(wert, format.dezimalen);
 }

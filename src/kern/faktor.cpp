@@ -79,6 +79,7 @@ void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vect
     zeilen.assign(n, tfaktorverbindung{});
     for (std::size_t i = 0; i < n; ++i) {
         zeilen[i].formel = verbindungen[i].formel;
+        zeilen[i].ladung = verbindungen[i].ladung;
         if (verbindungen[i].molmasse)
             zeilen[i].molmasse = gezeigt(*verbindungen[i].molmasse, format_molmasse_gleichung);
         // A coefficient the list does not reach reads as 0, one beyond 32 bits stops the filling.

@@ -43,6 +43,7 @@ struct tfaktorverbindung {
     std::string formel;
     std::optional<double> molmasse;     // as the table shows it (4 decimals); nullopt: none (the electron)
     std::optional<std::int32_t> anzahl; // the coefficient
+    std::int32_t ladung = 0;            // the charge of the formula
 
     bool operator==(const tfaktorverbindung&) const = default;
 };

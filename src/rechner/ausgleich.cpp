@@ -139,7 +139,7 @@ tjsonzeile& faktorenuebersicht_schreiben(tjsonzeile& j, std::ostream& aus, const
             .feld("formel", v.formel)
             .feld("molmasse", v.molmasse)
             .feld("anzahl", v.anzahl)
-            .feld("ladung", formelladung(v.formel))
+            .feld("ladung", v.ladung)
             .objekt_ende();
     j.liste_ende();
     // The cells beyond the factor table are empty.
@@ -149,8 +149,8 @@ tjsonzeile& faktorenuebersicht_schreiben(tjsonzeile& j, std::ostream& aus, const
     for (std::size_t r = 1; r <= n; ++r) {
         j.liste();
         for (std::size_t c = 1; c <= n; ++c)
-            j.zahl(r < tabelle.groesse() && c < tabelle.groesse() ? tabelle.gezeigter_faktor(r, c)
-                                                                  : std::nullopt);
+            j.zahl(r < tabelle.groesse() && c < tabelle.groesse() ? tabelle.faktor(r, c) : std::nullopt,
+                   format_faktor);
         j.liste_ende();
         j.weiterreichen(aus);
     }

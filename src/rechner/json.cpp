@@ -76,20 +76,15 @@ std::string_view utf8_ersetzen(std::string_view text, std::string& ersatz) {
 }
 
 namespace {
-// The common figures, those with at most six decimals from 0.0001 to below 10^9: the decimal
-// N / 10^6 that reads back as the same double, without its trailing zeros. It has at most 15
-// significant digits, so no other digits of at most 15 read back as this double; these are the
-// shortest, and what the general way below writes. nullptr for any other number.
-char* dezimal_schreiben(double betrag, char* aus) {
-    constexpr std::uint64_t skala = 1'000'000;
-    constexpr int dezimalen = 6;
-    if (!(betrag == 0.0 || (betrag >= 1e-4 && betrag < 1e9))) return nullptr;
-    // Rounded to the nearest whole number: a product near a half never passes the check.
-    const auto n = static_cast<std::uint64_t>(betrag * static_cast<double>(skala) + 0.5);
-    if (static_cast<double>(n) / static_cast<double>(skala) != betrag) return nullptr;
-    aus = std::to_chars(aus, aus + 20, n / skala).ptr;
+constexpr std::uint64_t zehnerpotenz[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
+constexpr int dezimalen_max = 6;
+
+// A decimal of `einheiten` units of 10^-dezimalen (at most six decimals): the whole part, a point
+// and the decimals without trailing zeros ("0" for none).
+char* einheiten_schreiben(std::uint64_t einheiten, int dezimalen, char* aus) {
+    aus = std::to_chars(aus, aus + 20, einheiten / zehnerpotenz[dezimalen]).ptr;
     *aus++ = '.';
-    std::uint64_t bruch = n % skala;
+    std::uint64_t bruch = einheiten % zehnerpotenz[dezimalen] * zehnerpotenz[dezimalen_max - dezimalen];
     if (bruch == 0) {
         *aus++ = '0';
         return aus;
@@ -103,14 +98,35 @@ char* dezimal_schreiben(double betrag, char* aus) {
         }
         return p;
     }();
-    char ziffern[dezimalen];
-    for (int i = dezimalen; i > 0; i -= 2, bruch /= 100)
+    char ziffern[dezimalen_max];
+    for (int i = dezimalen_max; i > 0; i -= 2, bruch /= 100)
         std::memcpy(ziffern + i - 2, paare.data() + 2 * (bruch % 100), 2);
-    int k = dezimalen;
+    int k = dezimalen_max;
     while (ziffern[k - 1] == '0')
         --k;
     std::memcpy(aus, ziffern, static_cast<std::size_t>(k));
     return aus + k;
+}
+
+// Whether a decimal lies where the shortest digits of its double are its own (see below): 0, or
+// from 0.0001 to below 10^9 with at most six decimals.
+bool im_dezimalbereich(std::uint64_t einheiten, int dezimalen) {
+    return dezimalen <= dezimalen_max &&
+           (einheiten == 0 || (einheiten * zehnerpotenz[4] >= zehnerpotenz[dezimalen] &&
+                               einheiten / zehnerpotenz[dezimalen] < 1'000'000'000));
+}
+
+// The common figures, those with at most six decimals from 0.0001 to below 10^9: the decimal
+// N / 10^6 that reads back as the same double, without its trailing zeros. It has at most 15
+// significant digits, so no other digits of at most 15 read back as this double; these are the
+// shortest, and what the general way below writes. nullptr for any other number.
+char* dezimal_schreiben(double betrag, char* aus) {
+    const auto skala = static_cast<double>(zehnerpotenz[dezimalen_max]);
+    if (!(betrag == 0.0 || (betrag >= 1e-4 && betrag < 1e9))) return nullptr;
+    // Rounded to the nearest whole number: a product near a half never passes the check.
+    const auto n = static_cast<std::uint64_t>(betrag * skala + 0.5);
+    if (static_cast<double>(n) / skala != betrag) return nullptr;
+    return einheiten_schreiben(n, dezimalen_max, aus);
 }
 } // namespace
 
@@ -386,6 +402,19 @@ tjsonzeile& tjsonzeile::zahl(double wert) {
 
 tjsonzeile& tjsonzeile::zahl(const std::optional<double>& wert) {
     return wert ? zahl(*wert) : null();
+}
+
+tjsonzeile& tjsonzeile::zahl(const std::optional<double>& wert, tzahlformat wie_gezeigt) {
+    if (!wert) return null();
+    // The shown figure's units give its digits directly; they are those of zahl_gerundet's double.
+    const std::optional<tgerundete_zahl> z = zahl_in_einheiten(*wert, wie_gezeigt.dezimalen);
+    if (!z || !im_dezimalbereich(z->einheiten, z->dezimalen))
+        return zahl(zahl_gerundet(*wert, wie_gezeigt.dezimalen));
+    trennen();
+    char* ziel = platz(32);
+    if (z->negativ) *ziel++ = '-';
+    fertig(einheiten_schreiben(z->einheiten, z->dezimalen, ziel));
+    return *this;
 }
 
 tjsonzeile& tjsonzeile::ganzzahl(std::int64_t wert) {

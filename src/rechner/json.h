@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kern/darstellung.h"
 #include "kern/matrix.h"
 
 namespace molvena::rechner {
@@ -53,6 +54,8 @@ public:
     tjsonzeile& text(const std::optional<std::string>& wert); // null for nullopt
     tjsonzeile& zahl(double wert);
     tjsonzeile& zahl(const std::optional<double>& wert); // null for nullopt
+    // The figure as shown in `wie_gezeigt` (its value rounded as the text rounds it).
+    tjsonzeile& zahl(const std::optional<double>& wert, tzahlformat wie_gezeigt);
     tjsonzeile& ganzzahl(std::int64_t wert);
     tjsonzeile& natuerlich(std::uint64_t wert);
     tjsonzeile& wahrheit(bool wert);

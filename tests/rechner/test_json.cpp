@@ -92,6 +92,26 @@ TEST(JsonZahl, ShortestTextThatReadsBack) {
     }
 }
 
+// A figure written as shown is the shown figure's double written.
+TEST(JsonZahl, AsShownIsTheRoundedValue) {
+    std::mt19937_64 zufall(2);
+    std::vector<double> werte{0.0, -0.0, 0.00004, 0.00005, -0.00005, 0.99995, 999999999.99995,
+                              1e9, 1e15, 1e300};
+    for (int i = 0; i < 100'000; ++i) {
+        werte.push_back(std::ldexp(std::uniform_real_distribution<double>(-10.0, 10.0)(zufall),
+                                   std::uniform_int_distribution<int>(-20, 40)(zufall)));
+        werte.push_back(std::round(werte.back() * 1e4) / 1e4 + 0.00005);
+    }
+    for (const double w : werte)
+        for (const int dezimalen : {0, 2, 3, 4, 5, 6, 8}) {
+            tjsonzeile gezeigt, gerundet;
+            std::ostringstream a, b;
+            gezeigt.zahl(std::optional<double>(w), tzahlformat{dezimalen, 10}).schreiben(a);
+            gerundet.zahl(zahl_gerundet(w, dezimalen)).schreiben(b);
+            ASSERT_EQ(a.str(), b.str()) << w << " mit " << dezimalen << " Dezimalen";
+        }
+}
+
 std::string als_text(std::string_view wert) {
     tjsonzeile j;
     std::ostringstream aus;
