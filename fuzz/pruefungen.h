@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +69,8 @@ inline void gleichung_pruefen(std::string_view text) {
     // square; reading alone is meant to be linear, so long texts keep to few compounds here.
     std::size_t trenner = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        trenner += text[i] == '+' || text[i] == '=' || text.compare(i, 3, "\u2192") == 0;
+        trenner +=
+            text[i] == '+' || text[i] == '=' || (text[i] == '\xE2' && text.compare(i, 3, "\u2192") == 0);
     if (trenner > 300) return;
     const tgleichungsauswertung e = gleichung_auswerten(tabelle(), text);
     if (e.stand != tauswertungsstand::vollstaendig) return;
@@ -91,14 +91,18 @@ inline void gleichung_pruefen(std::string_view text) {
     }
     // Every element conserved, counted again formula by formula.
     static telementauswahl_liste auswahl;
-    std::map<std::string, __int128> bilanz;
+    static std::vector<std::pair<std::string, __int128>> bilanz; // symbol and atoms left over
+    bilanz.clear();
     for (std::size_t i = 0; i < e.verbindungen.size(); ++i) {
         const tverbindung& v = e.verbindungen[i];
         if (!molmasse_berechnen(tabelle(), v.formel, auswahl).fehler.empty()) return;
         for (std::int32_t n = 0; n < auswahl.anzahl; ++n) {
             const telementauswahl& element = auswahl.eintrag[static_cast<std::size_t>(n)];
             const __int128 atome = static_cast<__int128>(*e.berechnete_koeffizienten[i]) * element.anzahl;
-            bilanz[element.symbol] += v.seite == tseite::links ? atome : -atome;
+            auto eintrag = std::find_if(bilanz.begin(), bilanz.end(),
+                                        [&](const auto& b) { return b.first == element.symbol; });
+            if (eintrag == bilanz.end()) eintrag = bilanz.insert(bilanz.end(), {element.symbol, 0});
+            eintrag->second += v.seite == tseite::links ? atome : -atome;
         }
     }
     for (const auto& [symbol, rest] : bilanz)

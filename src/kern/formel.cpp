@@ -249,8 +249,8 @@ void teil_expandieren(std::string_view text, tteil& teil) {
     // and with round brackets only (kept from one part to the next). An unbalanced kind of bracket
     // is reported before a character that does not belong.
     thread_local std::string normal, a, b;
-    normal.clear();
-    normal.reserve(text.size());
+    normal.resize(text.size()); // written in place below, then cut to its length
+    std::size_t laenge = 0;
     int eckig = 0, geschweift = 0, rund = 0;
     bool zeichen_fehlt = false;
     for (char z : text) {
@@ -282,8 +282,9 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         default:
             zeichen_fehlt = zeichen_fehlt || !(ist_buchstabe(z) || ist_ziffer(z));
         }
-        normal += z;
+        normal[laenge++] = z;
     }
+    normal.resize(laenge);
     if (eckig != 0 || geschweift != 0 || rund != 0) {
         teil.fehler = meldung_klammeranzahl;
         return;
@@ -293,21 +294,22 @@ void teil_expandieren(std::string_view text, tteil& teil) {
         return;
     }
 
-    // Explicit counts.
-    a.clear();
-    a.reserve(normal.size() * 2);
+    // Explicit counts, written in place.
+    a.resize(normal.size() * 2);
+    laenge = 0;
     for (std::size_t i = 0; i < normal.size(); ++i) {
         char z = normal[i];
-        a += z;
+        a[laenge++] = z;
         if (ist_buchstabe(z) || z == ')') {
             bool einfuegen = i + 1 == normal.size();
             if (!einfuegen) {
                 char n = normal[i + 1];
                 einfuegen = ist_gross(n) || n == '(' || n == ')';
             }
-            if (einfuegen) a += '1';
+            if (einfuegen) a[laenge++] = '1';
         }
     }
+    a.resize(laenge);
 
     // Group expansion, innermost group first. Without a group it would only rewrite the digit runs
     // with their values, which the scan below reads the same.
@@ -348,7 +350,7 @@ tmolmasse molmasse_berechnen(const telementtabelle& tabelle, std::string_view fo
     auswahl.anzahl = 0;
 
     tmolmasse ergebnis;
-    std::string normalform;
+    thread_local std::string normalform; // storage kept from one formula to the next
     const tgeladene_formel geladen = formel_mit_ladung_lesen(formel, normalform);
     if (!geladen.fehler.empty()) {
         ergebnis.fehler = geladen.fehler;

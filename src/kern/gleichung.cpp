@@ -48,9 +48,13 @@ struct tteiltext {
 // never a separator.
 bool text_zerlegen(std::string_view bereinigt, std::string& ohne_blanks, std::vector<tteiltext>& teile) {
     std::string& text = ohne_blanks;
-    text.clear();
-    for (char z : bereinigt)
-        if (z != ' ') text += z;
+    text.resize(bereinigt.size());
+    std::size_t laenge = 0;
+    for (char z : bereinigt) {
+        text[laenge] = z;
+        laenge += z != ' ';
+    }
+    text.resize(laenge);
     teile.clear();
 
     // Without any "+" or arrow there is no separator either: refused before splitting.
@@ -66,7 +70,7 @@ bool text_zerlegen(std::string_view bereinigt, std::string& ohne_blanks, std::ve
         teile.push_back({std::string_view(text).substr(anfang, ende - anfang), auf_der_rechten_seite});
     };
     for (std::size_t i = 0; i < text.size();) {
-        const bool ist_pfeil = pfeil_bei(text, i);
+        const bool ist_pfeil = text[i] == pfeil.front() && pfeil_bei(text, i);
         trenner_am_ende = text[i] == '+' || text[i] == '=' || ist_pfeil;
         if (trenner_am_ende) {
             teil_beenden(i, rechts);
@@ -171,7 +175,8 @@ std::optional<std::int64_t> ganzzahl_bei_15_stellen(long double wert) {
 void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::optional<std::int64_t>>& werte) {
     const std::size_t spalten = e.verbindungen.size();
     std::vector<std::optional<std::int32_t>> koeffizienten(spalten);
-    std::vector<std::int32_t> k(spalten, 0); // a missing coefficient counts as 0
+    thread_local std::vector<std::int32_t> k; // storage kept from one equation to the next
+    k.assign(spalten, 0);                     // a missing coefficient counts as 0
     for (std::size_t j = 0; j < spalten; ++j) {
         if (!werte[j]) continue;
         if (*werte[j] > INT32_MAX) throw trechenfehler("Integerüberlauf");
@@ -201,6 +206,28 @@ void koeffizienten_pruefen(tgleichungsauswertung& e, const std::vector<std::opti
         if (!koeffizient || *koeffizient == 0) pruefung = {tpruefergebnis::berechnungsfehler};
     e.berechnete_koeffizienten = std::move(koeffizienten);
     e.pruefung = pruefung;
+}
+
+// A zeilen x spalten matrix for the solver whose rows keep their storage from one equation to the
+// next: rows not needed now wait in a reserve instead of being freed, so that an evaluation
+// allocates only when it needs more than any before.
+tmatrix& gleichungssystem(std::size_t zeilen, std::size_t spalten) {
+    thread_local tmatrix system, reserve;
+    while (system.size() > zeilen) {
+        reserve.push_back(std::move(system.back()));
+        system.pop_back();
+    }
+    while (system.size() < zeilen) {
+        if (reserve.empty()) {
+            system.emplace_back();
+        } else {
+            system.push_back(std::move(reserve.back()));
+            reserve.pop_back();
+        }
+    }
+    for (tvektor& zeile : system)
+        zeile.resize(spalten);
+    return system;
 }
 
 // Multiplies the solution up to whole numbers: while the fraction walk finds a value with a
@@ -283,6 +310,10 @@ std::string gleichung_zusammensetzen(const std::vector<tverbindung>& verbindunge
     while (erste_rechts < verbindungen.size() && verbindungen[erste_rechts].seite != tseite::rechts)
         ++erste_rechts;
     std::string text;
+    std::size_t laenge = 0; // the formulas and, at most, the signs and coefficients
+    for (const tverbindung& v : verbindungen)
+        laenge += v.formel.size() + pfeil.size() + 2 + 11 + 1;
+    text.reserve(laenge);
     for (std::size_t i = 0; i < verbindungen.size(); ++i) {
         if (i > 0) {
             if (i == erste_rechts) {
@@ -309,13 +340,10 @@ void gleichung_ausgleichen(tgleichungsauswertung& e) {
     const std::size_t spalten = e.verbindungen.size();
     std::size_t zeilen = e.matrix2.size();
     if (zeilen == spalten && zeilen > 0) --zeilen;
-    thread_local tmatrix system; // its rows' storage kept from one equation to the next
-    system.resize(zeilen);
-    for (std::size_t r = 0; r < zeilen; ++r) {
-        system[r].resize(spalten);
+    tmatrix& system = gleichungssystem(zeilen, spalten);
+    for (std::size_t r = 0; r < zeilen; ++r)
         for (std::size_t j = 0; j < spalten; ++j)
             system[r][j] = e.matrix2[r][j];
-    }
 
     // Solve with the last coefficient fixed at 1, then multiply up to whole numbers. A failure of
     // the solver, of the fraction walk or of the 32-bit product leaves an empty solution.
@@ -333,7 +361,8 @@ void gleichung_ausgleichen(tgleichungsauswertung& e) {
     // failure only the first compound has one (1). A value that is not whole at 15 digits (with atom
     // counts near the 32-bit limit the solver's rounding can pass the fraction walk) counts as no
     // solution, as a failed walk does.
-    std::vector<std::optional<std::int64_t>> koeffizienten(spalten);
+    thread_local std::vector<std::optional<std::int64_t>> koeffizienten; // storage kept
+    koeffizienten.assign(spalten, std::nullopt);
     bool ganz = true;
     for (std::size_t i = 0; i < loesung.size() && i < spalten; ++i) {
         koeffizienten[i] = ganzzahl_bei_15_stellen(loesung[i]);

@@ -121,29 +121,44 @@ tbruch bruch_naehern(double wert, double genauigkeit, std::int64_t& schritte) {
             return nenner_laeuft ? wert_von(bruch.zaehler, bruch.nenner + j)
                                  : wert_von(bruch.zaehler + j * schritt, bruch.nenner);
         };
+        double w = v; // the value at the step `endet` looked at last
         const auto endet = [&](std::int64_t j) {
-            const double w = nach(j);
+            w = nach(j);
             return am_ziel(w) || darueber(w) != nenner_laeuft;
         };
-        // The first j from 1 to `schritte` at which the run ends: doubling, then halving.
-        std::int64_t unten = 0, oben = 1; // the run goes on at `unten` and ends at `oben`
-        while (oben <= schritte && !endet(oben)) {
-            unten = oben;
-            oben *= 2;
+        // The first j from 1 to `schritte` at which the run ends. Most runs are a step or two
+        // long and are taken one step at a time; a longer one is searched by doubling, then halving.
+        constexpr std::int64_t einzelschritte = 4;
+        std::int64_t unten = 0, oben = 0; // the run goes on at `unten`; it ends at `oben` once found
+        while (oben == 0 && unten < einzelschritte && unten < schritte) {
+            if (endet(unten + 1))
+                oben = unten + 1;
+            else
+                ++unten;
         }
-        if (oben > schritte) {
-            if (unten == schritte || !endet(schritte)) {
-                schritte = -1;
-                throw trechenfehler("Bruchsuche ohne Ergebnis");
+        const bool einzeln = oben != 0; // then `w` is the value at `oben`
+        if (oben == 0) {
+            std::int64_t sprung = 1;
+            oben = unten + sprung;
+            while (oben <= schritte && !endet(oben)) {
+                unten = oben;
+                sprung *= 2;
+                oben = unten + sprung;
             }
-            oben = schritte;
-        }
-        while (oben - unten > 1) {
-            const std::int64_t mitte = unten + (oben - unten) / 2;
-            (endet(mitte) ? oben : unten) = mitte;
+            if (oben > schritte) {
+                if (unten == schritte || !endet(schritte)) {
+                    schritte = -1;
+                    throw trechenfehler("Bruchsuche ohne Ergebnis");
+                }
+                oben = schritte;
+            }
+            while (oben - unten > 1) {
+                const std::int64_t mitte = unten + (oben - unten) / 2;
+                (endet(mitte) ? oben : unten) = mitte;
+            }
         }
         schritte -= oben;
-        v = nach(oben);
+        v = einzeln ? w : nach(oben);
         if (nenner_laeuft)
             bruch.nenner += static_cast<std::int32_t>(oben);
         else
