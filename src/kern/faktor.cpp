@@ -67,9 +67,11 @@ void tfaktortabelle::fuellen(std::vector<tfaktorverbindung> verbindungen) {
 
 // --- Overview --------------------------------------------------------------------------------
 
-void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
-                                const std::vector<tkoeffizient>& koeffizienten,
-                                std::string_view eingabezeile) {
+namespace {
+// The filling, with the coefficient of compound i from `koeffizient(i)`.
+template <typename F>
+void uebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
+                        F koeffizient, std::string_view eingabezeile) {
     const std::size_t n = verbindungen.size();
     uebersicht.gleichung = std::string(eingabezeile);
     // The factor cells are emptied in the table's current size; its header row and column, and
@@ -82,12 +84,32 @@ void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vect
         zeilen[i].ladung = verbindungen[i].ladung;
         if (verbindungen[i].molmasse)
             zeilen[i].molmasse = gezeigt(*verbindungen[i].molmasse, format_molmasse_gleichung);
-        // A coefficient the list does not reach reads as 0, one beyond 32 bits stops the filling.
-        const std::optional<std::int32_t> a = i < koeffizienten.size() ? koeffizienten[i].wert : 0;
+        // A coefficient beyond 32 bits stops the filling.
+        const std::optional<std::int32_t> a = koeffizient(i);
         if (!a) throw trechenfehler("Integerüberlauf");
         zeilen[i].anzahl = *a;
     }
     uebersicht.faktortabelle.fuellen(zeilen);
+}
+} // namespace
+
+void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
+                                const std::vector<tkoeffizient>& koeffizienten,
+                                std::string_view eingabezeile) {
+    // A coefficient the list does not reach reads as 0.
+    uebersicht_fuellen(
+        uebersicht, verbindungen,
+        [&](std::size_t i) {
+            return i < koeffizienten.size() ? koeffizienten[i].wert : std::optional<std::int32_t>(0);
+        },
+        eingabezeile);
+}
+
+void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
+                                std::string_view eingabezeile) {
+    uebersicht_fuellen(
+        uebersicht, verbindungen, [&](std::size_t i) { return verbindungen[i].koeffizient.wert; },
+        eingabezeile);
 }
 
 } // namespace molvena

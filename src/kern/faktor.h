@@ -97,5 +97,8 @@ std::optional<double> zellenfaktor(const tfaktorverbindung& zeile, const tfaktor
 void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
                                 const std::vector<tkoeffizient>& koeffizienten,
                                 std::string_view eingabezeile);
+// The same with the coefficients the compounds carry (as typed).
+void faktorenuebersicht_fuellen(tfaktorenuebersicht& uebersicht, const std::vector<tverbindung>& verbindungen,
+                                std::string_view eingabezeile);
 
 } // namespace molvena

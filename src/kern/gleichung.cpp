@@ -470,11 +470,7 @@ tgleichungsauswertung gleichung_auswerten(const telementtabelle& tabelle, std::s
 
         e.faktorenuebersicht.emplace();
         try {
-            std::vector<tkoeffizient> getippt;
-            getippt.reserve(e.verbindungen.size());
-            for (const tverbindung& v : e.verbindungen)
-                getippt.push_back(v.koeffizient);
-            faktorenuebersicht_fuellen(*e.faktorenuebersicht, e.verbindungen, getippt, e.ausgangsgleichung);
+            faktorenuebersicht_fuellen(*e.faktorenuebersicht, e.verbindungen, e.ausgangsgleichung);
         } catch (const tprogrammfehler& f) {
             // After the question this table belongs to the answer No; Yes fills its own.
             if (!frage) throw;

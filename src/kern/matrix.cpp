@@ -218,17 +218,18 @@ void kuerzen(std::span<std::int64_t> zeile) {
 std::optional<std::vector<std::int32_t>> ausgleich_exakt(const tganzzahlmatrix& matrix) {
     const std::size_t spalten = matrix.spalten();
     try {
-        // The rows in 64 bits, in one block.
+        // The rows in 64 bits, in one block; working storage kept from one balance to the next.
+        thread_local std::vector<std::int64_t> werte;
+        thread_local std::vector<std::size_t> pivotspalten;
         const std::size_t zeilen = matrix.size();
-        std::vector<std::int64_t> werte;
-        werte.reserve(zeilen * spalten);
+        werte.clear();
+        pivotspalten.clear();
         for (const auto zeile : matrix)
             werte.insert(werte.end(), zeile.begin(), zeile.end());
         const auto a = [&](std::size_t i) {
             return std::span<std::int64_t>(werte.data() + i * spalten, spalten);
         };
         // Reduced row echelon form in whole numbers, each row kept divided by its gcd.
-        std::vector<std::size_t> pivotspalten;
         std::size_t rang = 0;
         std::size_t frei = spalten;
         for (std::size_t s = 0; s < spalten; ++s) {
