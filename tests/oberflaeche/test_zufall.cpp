@@ -716,7 +716,7 @@ void uebersicht_pruefen(const tgleichungsuebersicht_fenster& u, const tsitzung& 
 }
 
 // Formula check: the charge field holds an integer, the unfolded tables agree with the window's
-// height and flags, the counters agree with the tables.
+// height and with the buttons that unfold them, the counters agree with the tables.
 void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     static const QRegularExpression ladung(QStringLiteral("^-?[0-9]*$"));
     const QLineEdit* ladung_feld = test::finden<QLineEdit>(c, QStringLiteral("Edit1"));
@@ -728,17 +728,24 @@ void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     const QWidget* nein_bild = test::finden(c, QStringLiteral("Image4"));
     const QWidget* ja_bild = test::finden(c, QStringLiteral("Image5"));
     const QWidget* alle_kopieren_knopf = test::finden(c, QStringLiteral("Button14"));
+    const QWidget* alle_zeigen_knopf = test::finden(c, QStringLiteral("Button15"));
+    const QWidget* passende_kopieren_knopf = test::finden(c, QStringLiteral("Button18"));
+    const QWidget* passende_zeigen_knopf = test::finden(c, QStringLiteral("Button16"));
     const QString urteil = test::finden<QLabel>(c, QStringLiteral("Label16"))->text();
     const QString elementzahl = test::finden<QLabel>(c, QStringLiteral("Label21"))->text();
     const QString kombinationszahl = test::finden<QLabel>(c, QStringLiteral("Label17"))->text();
     b.pruefe(ladung.match(ladung_feld->text()).hasMatch(),
              QStringLiteral("Gesamtladung %1").arg(lesbar(ladung_feld->text())));
     const auto zu = [&c](const QWidget* w) { return sichtbar_in(w, &c); };
-    const bool alle = c.alle_gezeigt(), passende = c.passende_gezeigt();
-    b.pruefe(zu(alle_tabelle) == alle && zu(alle_beschriftung) == alle && zu(passt_bild) == alle,
-             QStringLiteral("Tabelle aller Kombinationen %1, Merker %2").arg(zu(alle_tabelle)).arg(alle));
+    // A table is unfolded once its "Tabelle anzeigen" has given way after a test (its copy button
+    // stays).
+    const bool alle = zu(alle_kopieren_knopf) && !zu(alle_zeigen_knopf);
+    const bool passende = zu(passende_kopieren_knopf) && !zu(passende_zeigen_knopf);
+    b.pruefe(
+        zu(alle_tabelle) == alle && zu(alle_beschriftung) == alle && zu(passt_bild) == alle,
+        QStringLiteral("Tabelle aller Kombinationen %1, aufgeklappt %2").arg(zu(alle_tabelle)).arg(alle));
     b.pruefe(zu(passende_tabelle) == passende && zu(passende_beschriftung) == passende,
-             QStringLiteral("Tabelle der passenden Kombinationen %1, Merker %2")
+             QStringLiteral("Tabelle der passenden Kombinationen %1, aufgeklappt %2")
                  .arg(zu(passende_tabelle))
                  .arg(passende));
     const int hoehe = c.height();
@@ -753,17 +760,25 @@ void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     b.pruefe(!(zu(nein_bild) && zu(ja_bild)), QStringLiteral("beide Urteilsbilder sichtbar"));
     if (zu(nein_bild) || zu(ja_bild))
         b.pruefe(urteil != QLatin1String("?"), QStringLiteral("Urteil \"?\" mit Bild"));
+    // The data rows of a table view's model, also those beyond what the view addresses.
+    const auto datenzeilen = [&c](const char* tabelle) {
+        const auto* modell = qobject_cast<const toxitabellenmodell*>(
+            test::finden<QAbstractItemView>(c, QString::fromLatin1(tabelle))->model());
+        if (!modell) qFatal("%s zeigt keine Tabelle des Formelchecks", tabelle);
+        return modell->datenzeilen();
+    };
     // After a test: the counters describe the tables.
     if (zu(alle_kopieren_knopf) || alle || passende) {
-        b.pruefe(QString::number(c.elementmodell().datenzeilen()) == elementzahl,
-                 QStringLiteral("%1 gefundene Elemente, Tabelle mit %2 Zeilen")
-                     .arg(elementzahl)
-                     .arg(c.elementmodell().datenzeilen()));
+        const std::uint64_t elemente = datenzeilen("StringGrid1");
+        b.pruefe(
+            QString::number(elemente) == elementzahl,
+            QStringLiteral("%1 gefundene Elemente, Tabelle mit %2 Zeilen").arg(elementzahl).arg(elemente));
+        const std::uint64_t kombinationen = datenzeilen("StringGrid2");
         if (kombinationszahl != QLatin1String("0"))
-            b.pruefe(QString::number(c.kombinationsmodell().datenzeilen()) == kombinationszahl,
+            b.pruefe(QString::number(kombinationen) == kombinationszahl,
                      QStringLiteral("%1 durchsuchte Kombinationen, Tabelle mit %2 Zeilen")
                          .arg(kombinationszahl)
-                         .arg(c.kombinationsmodell().datenzeilen()));
+                         .arg(kombinationen));
     }
 }
 
