@@ -786,9 +786,10 @@ void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
 // the display separator (the window refreshes itself whenever they change).
 void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsitzung& s, tbefund& b) {
     if (!f.isVisible()) return;
+    const tkopftabelle* verbindungen_tabelle = test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1"));
+    const tkopftabelle* faktoren_tabelle = test::finden<tkopftabelle>(f, QStringLiteral("StringGrid2"));
     // Both grids show whole rows, and no more rows than they have.
-    for (const tkopftabelle* g : {test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1")),
-                                  test::finden<tkopftabelle>(f, QStringLiteral("StringGrid2"))}) {
+    for (const tkopftabelle* g : {verbindungen_tabelle, faktoren_tabelle}) {
         const int hoehe = g->viewport()->height(), zeile = g->standardzeilenhoehe();
         const int zeilen = g->model() ? g->model()->rowCount() : 0;
         b.pruefe(
@@ -809,10 +810,11 @@ void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsit
     QList<QStringList> verbindungszeilen{texte(verbindungstabelle_kopfzeile())};
     for (const tfaktorverbindung& v : tabellen.verbindungen)
         verbindungszeilen << texte(verbindungstabelle_zeile(v, einheitlich(s.faktorenuebersicht_trenner())));
-    b.pruefe(f.verbindungszeilen() == verbindungszeilen,
+    const QList<QStringList> verbindungen_gezeigt = verbindungen_tabelle->zeilentexte();
+    b.pruefe(verbindungen_gezeigt == verbindungszeilen,
              QStringLiteral(
                  "StringGrid1 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Verbindungstabelle (%2)")
-                 .arg(f.verbindungszeilen().size())
+                 .arg(verbindungen_gezeigt.size())
                  .arg(verbindungszeilen.size()));
     const tfaktortabelle& faktoren = tabellen.faktortabelle;
     QList<QStringList> faktorzeilen;
@@ -822,10 +824,11 @@ void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsit
             zeile.push_back(faktortabelle_zelle(faktoren, r, c, s.faktorenuebersicht_trenner()));
         faktorzeilen << texte(zeile);
     }
+    const QList<QStringList> faktoren_gezeigt = faktoren_tabelle->zeilentexte();
     b.pruefe(
-        f.faktorzeilen() == faktorzeilen,
+        faktoren_gezeigt == faktorzeilen,
         QStringLiteral("StringGrid2 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Faktortabelle (%2)")
-            .arg(f.faktorzeilen().size())
+            .arg(faktoren_gezeigt.size())
             .arg(faktoren.groesse()));
 }
 

@@ -55,6 +55,15 @@ QStringList spalte(const tkopftabelle* g, int c) {
     return texte;
 }
 
+// Makes a grid cell the current one, as a click or the arrow keys do; a cell's place in the
+// grid's viewport.
+void zelle_waehlen(tkopftabelle* g, int r, int c) {
+    g->setCurrentIndex(g->zellindex(r, c));
+}
+QRect zellrechteck(const tkopftabelle* g, int r, int c) {
+    return g->visualRect(g->zellindex(r, c));
+}
+
 // The quantities overview's own controls by role, found by their objectNames (the gas conditions
 // are found by name where they are used).
 struct tsteuerelemente {
@@ -192,7 +201,7 @@ class test_mengenuebersicht : public QObject {
     void einheit_waehlen(int r, const QString& einheit) {
         QComboBox* einheit_wahl = steuerelemente().einheit_wahl;
         gitter()->setFocus();
-        gitter()->zelle_waehlen(r, spalte_einheit);
+        zelle_waehlen(gitter(), r, spalte_einheit);
         QVERIFY(einheit_wahl->isVisible());
         einheit_wahl->hidePopup();
         einheit_wahl->setCurrentIndex(einheit_wahl->findText(einheit));
@@ -211,7 +220,7 @@ class test_mengenuebersicht : public QObject {
     // The user types an amount into row r, with Enter or without.
     void menge_tippen(int r, const QString& text, bool enter) {
         gitter()->setFocus();
-        gitter()->zelle_waehlen(r, spalte_menge);
+        zelle_waehlen(gitter(), r, spalte_menge);
         // The first key opens the editor, which takes the others.
         QTest::keyClicks(gitter(), text.left(1));
         QLineEdit* editor = editorfeld();
@@ -458,9 +467,9 @@ private slots:
         const auto takt = [&s] { QVERIFY(QMetaObject::invokeMethod(s.gasgruppe_takt, "timeout")); };
         QVERIFY(test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->isHidden());
         gitter()->setFocus();
-        gitter()->zelle_waehlen(2, spalte_einheit);
+        zelle_waehlen(gitter(), 2, spalte_einheit);
         QVERIFY(einheit_wahl->isVisible());
-        QCOMPARE(einheit_wahl->geometry(), gitter()->zellrechteck(2, spalte_einheit));
+        QCOMPARE(einheit_wahl->geometry(), zellrechteck(gitter(), 2, spalte_einheit));
         QCOMPARE(einheit_wahl->currentText(), QStringLiteral("g"));
         QVERIFY(einheit_wahl->view()->isVisible());
         einheit_wahl->hidePopup();
@@ -580,7 +589,7 @@ private slots:
         gitter()->clearSelection();
         gitter()->setCurrentIndex({});
         const QImage bild = gitter()->viewport()->grab().toImage();
-        const auto zelle = [this](int c) { return gitter()->zellrechteck(2, c).adjusted(1, 1, -2, -2); };
+        const auto zelle = [this](int c) { return zellrechteck(gitter(), 2, c).adjusted(1, 1, -2, -2); };
         QCOMPARE(tinte(bild, zelle(spalte_menge)), tinte(bild, zelle(spalte_faktor)));
         QCOMPARE(tinte(bild, zelle(spalte_menge)), tinte(bild, zelle(spalte_molmasse)));
         QCOMPARE(tinte(bild, zelle(spalte_einheit)).second,
@@ -621,7 +630,7 @@ private slots:
         oeffnen();
         QComboBox* einheit_wahl = steuerelemente().einheit_wahl;
         gitter()->setFocus();
-        gitter()->zelle_waehlen(2, spalte_einheit);
+        zelle_waehlen(gitter(), 2, spalte_einheit);
         QVERIFY(einheit_wahl->isVisible());
         einheit_wahl->hidePopup();
         einheit_wahl->setCurrentIndex(einheit_wahl->findText(QStringLiteral("kg")));
@@ -638,9 +647,9 @@ private slots:
 
         // The selector open over the H2O row: the printout and the recalculation take its unit.
         const auto offen_waehlen = [&](int r, const QString& einheit) {
-            gitter()->zelle_waehlen(1, spalte_menge);
+            zelle_waehlen(gitter(), 1, spalte_menge);
             gitter()->setFocus();
-            gitter()->zelle_waehlen(r, spalte_einheit);
+            zelle_waehlen(gitter(), r, spalte_einheit);
             QVERIFY(einheit_wahl->isVisible());
             einheit_wahl->hidePopup();
             einheit_wahl->setCurrentIndex(einheit_wahl->findText(einheit));
@@ -696,7 +705,7 @@ private slots:
         einheit_waehlen(2, QStringLiteral("L Gas"));
         takt();
         gezeigt(true);
-        gitter()->zelle_waehlen(1, spalte_menge);
+        zelle_waehlen(gitter(), 1, spalte_menge);
         einheit_waehlen(2, QStringLiteral("g"));
         takt();
         gezeigt(false);
