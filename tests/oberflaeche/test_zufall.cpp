@@ -832,30 +832,12 @@ void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsit
             .arg(faktoren.groesse()));
 }
 
-// Quantities overview, while it is shown: the units of its condition fields, the condition
-// controls and the given row.
+// Quantities overview, while it is shown: the condition controls. The units of its condition
+// fields are checked as it hands them to the yield window (uebergabe_pruefen). Its given row, which
+// it shows only by calculating from it, is checked as it is used: a calculation from a row outside
+// the grid raises std::out_of_range, which ends the run as an unexpected exception.
 void mengenuebersicht_pruefen(const tmengenuebersicht_fenster& m, tbefund& b) {
     if (!m.isVisible()) return;
-    // The window's gas conditions as it hands them on to the reaction window (when its equation
-    // fits the factor overview's tables): the units the condition fields' numbers are in follow
-    // the unit selectors.
-    std::optional<tumsatzvorgabe> vorgabe;
-    try {
-        vorgabe = m.umsatzvorgabe();
-    } catch (const trechenfehler&) {
-    }
-    if (vorgabe) {
-        const int temperatur = test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex();
-        const int druck = test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex();
-        b.pruefe(einheit_index(vorgabe->gas.temperatureinheit) == std::max(0, temperatur),
-                 QStringLiteral("Mengenberechnung: Temperatureinheit %1, ComboBox7 %2")
-                     .arg(einheit_index(vorgabe->gas.temperatureinheit))
-                     .arg(temperatur));
-        b.pruefe(einheit_index(vorgabe->gas.druckeinheit) == std::max(0, druck),
-                 QStringLiteral("Mengenberechnung: Druckeinheit %1, ComboBox8 %2")
-                     .arg(einheit_index(vorgabe->gas.druckeinheit))
-                     .arg(druck));
-    }
     // The condition controls show with their group only, on "benutzerdefiniert".
     const bool frei = test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index() == 1 &&
                       sichtbar_in(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2")), &m);
@@ -873,12 +855,23 @@ void mengenuebersicht_pruefen(const tmengenuebersicht_fenster& m, tbefund& b) {
                      .arg(name(w))
                      .arg(sichtbar_in(w, &m))
                      .arg(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index()));
-    const tkopftabelle* mengen = test::finden<tkopftabelle>(m, QStringLiteral("StringGrid1"));
-    if (mengen->zeilen() > 1)
-        b.pruefe(m.gegebene_zeile() >= 1 && m.gegebene_zeile() < mengen->zeilen(),
-                 QStringLiteral("Mengenberechnung: gegebene Zeile %1 von %2")
-                     .arg(m.gegebene_zeile())
-                     .arg(mengen->zeilen()));
+}
+
+// The quantities overview's gas conditions as the yield window takes them when it opens (its
+// equation fits the factor overview's tables then): the units the condition fields' numbers are in,
+// which the yield window's selectors show, follow the overview's unit selectors.
+QStringList uebergabe_pruefen(const tmengenuebersicht_fenster& m, const tumsatz_fenster& u) {
+    QStringList befunde;
+    for (const char* name : {"ComboBox7", "ComboBox8"}) {
+        const int uebergeben = test::finden<QComboBox>(u, QString::fromLatin1(name))->currentIndex();
+        const int gewaehlt = test::finden<QComboBox>(m, QString::fromLatin1(name))->currentIndex();
+        if (uebergeben != std::max(0, gewaehlt))
+            befunde << QStringLiteral("Umsatz: %1 übernimmt die Einheit %2, die Mengenberechnung zeigt %3")
+                           .arg(QString::fromLatin1(name))
+                           .arg(uebergeben)
+                           .arg(gewaehlt);
+    }
+    return befunde;
 }
 
 // Element list editor: one row per element below its header, whatever was edited.
@@ -899,6 +892,8 @@ public:
         fensterziele_einrichten();
         for (const tfensterziel& f : fensterziele_)
             bedient[f.name] = 0;
+        // The yield window is made and shown within the event that opens it.
+        qApp->installEventFilter(this);
         // The run starts on a filled main window: an equation with amounts, or a formula.
         startplan_ = z_.ja(0.7) ? gleichung_szenario(true) : formel_szenario(z_.bis(2));
         programmfenster_aufnehmen();
@@ -943,6 +938,18 @@ public:
         for (const tfensterziel& f : fensterziele_)
             if (bedient.value(f.name) == 0) namen << f.name;
         return namen;
+    }
+
+protected:
+    // The yield window as it opens, filled from the quantities overview.
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (e->type() == QEvent::Show && !e->spontaneous())
+            if (const auto* u = qobject_cast<const tumsatz_fenster*>(objekt))
+                for (const auto& w : programmfenster_)
+                    if (const auto* m = qobject_cast<const tmengenuebersicht_fenster*>(w.data());
+                        m && m->isVisible())
+                        ausgabebefunde_ << uebergabe_pruefen(*m, *u);
+        return QObject::eventFilter(objekt, e);
     }
 
 private:
@@ -1911,6 +1918,8 @@ private:
     QList<taktion> startplan_;
     QString planziel_;
     QList<taktion> plan_;
+    // Findings made as a window hands something on (to the clipboard, the printer, the yield
+    // window), reported with the next checks.
     QStringList ausgabebefunde_;
     QSet<QString> hilfestichwoerter_;
     qsizetype hilfe_gesehen_ = 0;

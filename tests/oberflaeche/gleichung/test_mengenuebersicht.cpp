@@ -319,13 +319,16 @@ private slots:
         const tsteuerelemente s = steuerelemente();
         QCOMPARE(s.gleichung_anzeige->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
         QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
-        QCOMPARE(m_->gegebene_zeile(), 1);
         QCOMPARE(spalte(gitter(), spalte_formel), (QStringList{"H2", "O2", "H2O"}));
         QCOMPARE(spalte(gitter(), spalte_molmasse), (QStringList{"    2,0159", "   31,9988", "   18,0153"}));
         QCOMPARE(spalte(gitter(), spalte_molmasse_einheit), (QStringList{"  g/mol", "  g/mol", "  g/mol"}));
         QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    1,0000", "    7,9366", "    8,9366"}));
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"  44,80000", "1", "1"}));
         QCOMPARE(spalte(gitter(), spalte_einheit), (QStringList{"L Gas", "kg", "g"}));
+        // The given row is H2's: a calculation starts from it.
+        m_->mengentabelle_berechnen();
+        QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
+        QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    1,0000", "    7,9366", "    8,9366"}));
         QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(), QStringLiteral("25,00"));
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox7"))->currentText(),
                  QStringLiteral("° C"));
@@ -414,13 +417,13 @@ private slots:
     }
 
     // Enter on the O2 row makes it the given row; nothing is recalculated until "Neu berechnen",
-    // which takes the factors from O2. An amount typed without Enter is overwritten.
+    // which starts from O2 and takes the factors from it. An amount typed without Enter is
+    // overwritten.
     void gegebene_zeile() {
         vorbereiten();
         oeffnen();
         const tsteuerelemente s = steuerelemente();
         menge_tippen(2, QStringLiteral("32"), true);
-        QCOMPARE(m_->gegebene_zeile(), 2);
         QCOMPARE(gitter()->zelltext(2, spalte_menge), QStringLiteral("32"));
         QCOMPARE(gitter()->zelltext(3, spalte_menge), QStringLiteral("  36,03058"));
         QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
@@ -433,12 +436,14 @@ private slots:
         QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    0,1260", "    1,0000", "    1,1260"}));
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   4,03200", "  32,00000", "  36,03200"}));
 
-        // Enter on an empty amount changes nothing.
+        // Enter on an empty amount changes nothing: O2 stays the given row.
         menge_tippen(1, QStringLiteral("5"), false);
         QTest::keyClick(editorfeld(), Qt::Key_Backspace);
         QTest::keyClick(editorfeld(), Qt::Key_Return);
         QCOMPARE(gitter()->zelltext(1, spalte_menge), QString());
-        QCOMPARE(m_->gegebene_zeile(), 2);
+        s.neu_berechnen_knopf->click();
+        QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("O2"));
+        QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   4,03200", "  32,00000", "  36,03200"}));
     }
 
     // The amount column takes the number keys only, the display separator for both "." and ",";
