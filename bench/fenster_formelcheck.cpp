@@ -60,10 +60,17 @@ QLineEdit* ladung_feld(tformelcheck_fenster& f) {
     return feld;
 }
 
+// "Test starten", clicked.
 void testen(tformelcheck_fenster& f, int kohlenstoffe) {
+    static QPushButton* const test_knopf = steuerelement<QPushButton>(f, "Button1");
     f.formel_setzen(QString::fromStdString(kette(kohlenstoffe)));
     text_setzen(ladung_feld(f), QStringLiteral("0"));
-    f.test_starten();
+    test_knopf->click();
+}
+
+// The table a view of the window shows.
+const toxitabellenmodell& modell(tformelcheck_fenster& f, const char* tabelle) {
+    return *qobject_cast<const toxitabellenmodell*>(steuerelement<tzeilenansicht>(f, tabelle)->model());
 }
 
 // "Test starten": analysis, counts, matches, the three models.
@@ -89,7 +96,7 @@ void letzte_zeile(benchmark::State& state) {
         leiste->setValue(unten ? leiste->maximum() : 0);
         benchmark::DoNotOptimize(alle_tabelle->grab());
     }
-    state.counters["zeilen"] = f.kombinationsmodell().rowCount();
+    state.counters["zeilen"] = alle_tabelle->model()->rowCount();
 }
 BENCHMARK(letzte_zeile)->Unit(benchmark::kMillisecond);
 
@@ -97,10 +104,10 @@ BENCHMARK(letzte_zeile)->Unit(benchmark::kMillisecond);
 void kopiertext(benchmark::State& state) {
     tformelcheck_fenster& f = fenster();
     testen(f, 7);
-    const toxitabellenmodell& modell = state.range(0) ? f.passendmodell() : f.kombinationsmodell();
+    const toxitabellenmodell& tabelle = modell(f, state.range(0) ? "StringGrid3" : "StringGrid2");
     std::uint64_t zeilen = 0;
     for (auto _ : state) {
-        tkopiertext text(modell.inhalt());
+        tkopiertext text(tabelle.inhalt());
         text.weiter(std::chrono::milliseconds(50));
         zeilen += static_cast<std::uint64_t>(std::count(text.text().begin(), text.text().end(), '\n'));
         benchmark::DoNotOptimize(text.text().size());

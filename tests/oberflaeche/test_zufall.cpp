@@ -716,7 +716,7 @@ void uebersicht_pruefen(const tgleichungsuebersicht_fenster& u, const tsitzung& 
 }
 
 // Formula check: the charge field holds an integer, the unfolded tables agree with the window's
-// height and flags, the counters agree with the tables.
+// height and with the buttons that unfold them, the counters agree with the tables.
 void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     static const QRegularExpression ladung(QStringLiteral("^-?[0-9]*$"));
     const QLineEdit* ladung_feld = test::finden<QLineEdit>(c, QStringLiteral("Edit1"));
@@ -728,17 +728,24 @@ void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     const QWidget* nein_bild = test::finden(c, QStringLiteral("Image4"));
     const QWidget* ja_bild = test::finden(c, QStringLiteral("Image5"));
     const QWidget* alle_kopieren_knopf = test::finden(c, QStringLiteral("Button14"));
+    const QWidget* alle_zeigen_knopf = test::finden(c, QStringLiteral("Button15"));
+    const QWidget* passende_kopieren_knopf = test::finden(c, QStringLiteral("Button18"));
+    const QWidget* passende_zeigen_knopf = test::finden(c, QStringLiteral("Button16"));
     const QString urteil = test::finden<QLabel>(c, QStringLiteral("Label16"))->text();
     const QString elementzahl = test::finden<QLabel>(c, QStringLiteral("Label21"))->text();
     const QString kombinationszahl = test::finden<QLabel>(c, QStringLiteral("Label17"))->text();
     b.pruefe(ladung.match(ladung_feld->text()).hasMatch(),
              QStringLiteral("Gesamtladung %1").arg(lesbar(ladung_feld->text())));
     const auto zu = [&c](const QWidget* w) { return sichtbar_in(w, &c); };
-    const bool alle = c.alle_gezeigt(), passende = c.passende_gezeigt();
-    b.pruefe(zu(alle_tabelle) == alle && zu(alle_beschriftung) == alle && zu(passt_bild) == alle,
-             QStringLiteral("Tabelle aller Kombinationen %1, Merker %2").arg(zu(alle_tabelle)).arg(alle));
+    // A table is unfolded once its "Tabelle anzeigen" has given way after a test (its copy button
+    // stays).
+    const bool alle = zu(alle_kopieren_knopf) && !zu(alle_zeigen_knopf);
+    const bool passende = zu(passende_kopieren_knopf) && !zu(passende_zeigen_knopf);
+    b.pruefe(
+        zu(alle_tabelle) == alle && zu(alle_beschriftung) == alle && zu(passt_bild) == alle,
+        QStringLiteral("Tabelle aller Kombinationen %1, aufgeklappt %2").arg(zu(alle_tabelle)).arg(alle));
     b.pruefe(zu(passende_tabelle) == passende && zu(passende_beschriftung) == passende,
-             QStringLiteral("Tabelle der passenden Kombinationen %1, Merker %2")
+             QStringLiteral("Tabelle der passenden Kombinationen %1, aufgeklappt %2")
                  .arg(zu(passende_tabelle))
                  .arg(passende));
     const int hoehe = c.height();
@@ -753,17 +760,25 @@ void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
     b.pruefe(!(zu(nein_bild) && zu(ja_bild)), QStringLiteral("beide Urteilsbilder sichtbar"));
     if (zu(nein_bild) || zu(ja_bild))
         b.pruefe(urteil != QLatin1String("?"), QStringLiteral("Urteil \"?\" mit Bild"));
+    // The data rows of a table view's model, also those beyond what the view addresses.
+    const auto datenzeilen = [&c](const char* tabelle) {
+        const auto* modell = qobject_cast<const toxitabellenmodell*>(
+            test::finden<QAbstractItemView>(c, QString::fromLatin1(tabelle))->model());
+        if (!modell) qFatal("%s zeigt keine Tabelle des Formelchecks", tabelle);
+        return modell->datenzeilen();
+    };
     // After a test: the counters describe the tables.
     if (zu(alle_kopieren_knopf) || alle || passende) {
-        b.pruefe(QString::number(c.elementmodell().datenzeilen()) == elementzahl,
-                 QStringLiteral("%1 gefundene Elemente, Tabelle mit %2 Zeilen")
-                     .arg(elementzahl)
-                     .arg(c.elementmodell().datenzeilen()));
+        const std::uint64_t elemente = datenzeilen("StringGrid1");
+        b.pruefe(
+            QString::number(elemente) == elementzahl,
+            QStringLiteral("%1 gefundene Elemente, Tabelle mit %2 Zeilen").arg(elementzahl).arg(elemente));
+        const std::uint64_t kombinationen = datenzeilen("StringGrid2");
         if (kombinationszahl != QLatin1String("0"))
-            b.pruefe(QString::number(c.kombinationsmodell().datenzeilen()) == kombinationszahl,
+            b.pruefe(QString::number(kombinationen) == kombinationszahl,
                      QStringLiteral("%1 durchsuchte Kombinationen, Tabelle mit %2 Zeilen")
                          .arg(kombinationszahl)
-                         .arg(c.kombinationsmodell().datenzeilen()));
+                         .arg(kombinationen));
     }
 }
 
@@ -771,9 +786,10 @@ void formelcheck_pruefen(const tformelcheck_fenster& c, tbefund& b) {
 // the display separator (the window refreshes itself whenever they change).
 void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsitzung& s, tbefund& b) {
     if (!f.isVisible()) return;
+    const tkopftabelle* verbindungen_tabelle = test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1"));
+    const tkopftabelle* faktoren_tabelle = test::finden<tkopftabelle>(f, QStringLiteral("StringGrid2"));
     // Both grids show whole rows, and no more rows than they have.
-    for (const tkopftabelle* g : {test::finden<tkopftabelle>(f, QStringLiteral("StringGrid1")),
-                                  test::finden<tkopftabelle>(f, QStringLiteral("StringGrid2"))}) {
+    for (const tkopftabelle* g : {verbindungen_tabelle, faktoren_tabelle}) {
         const int hoehe = g->viewport()->height(), zeile = g->standardzeilenhoehe();
         const int zeilen = g->model() ? g->model()->rowCount() : 0;
         b.pruefe(
@@ -794,10 +810,11 @@ void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsit
     QList<QStringList> verbindungszeilen{texte(verbindungstabelle_kopfzeile())};
     for (const tfaktorverbindung& v : tabellen.verbindungen)
         verbindungszeilen << texte(verbindungstabelle_zeile(v, einheitlich(s.faktorenuebersicht_trenner())));
-    b.pruefe(f.verbindungszeilen() == verbindungszeilen,
+    const QList<QStringList> verbindungen_gezeigt = verbindungen_tabelle->zeilentexte();
+    b.pruefe(verbindungen_gezeigt == verbindungszeilen,
              QStringLiteral(
                  "StringGrid1 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Verbindungstabelle (%2)")
-                 .arg(f.verbindungszeilen().size())
+                 .arg(verbindungen_gezeigt.size())
                  .arg(verbindungszeilen.size()));
     const tfaktortabelle& faktoren = tabellen.faktortabelle;
     QList<QStringList> faktorzeilen;
@@ -807,37 +824,20 @@ void faktorenuebersicht_pruefen(const tfaktorenuebersicht_fenster& f, const tsit
             zeile.push_back(faktortabelle_zelle(faktoren, r, c, s.faktorenuebersicht_trenner()));
         faktorzeilen << texte(zeile);
     }
+    const QList<QStringList> faktoren_gezeigt = faktoren_tabelle->zeilentexte();
     b.pruefe(
-        f.faktorzeilen() == faktorzeilen,
+        faktoren_gezeigt == faktorzeilen,
         QStringLiteral("StringGrid2 der Faktorenübersicht (%1 Zeilen) zeigt nicht die Faktortabelle (%2)")
-            .arg(f.faktorzeilen().size())
+            .arg(faktoren_gezeigt.size())
             .arg(faktoren.groesse()));
 }
 
-// Quantities overview, while it is shown: the units of its condition fields, the condition
-// controls and the given row.
+// Quantities overview, while it is shown: the condition controls. The units of its condition
+// fields are checked as it hands them to the yield window (uebergabe_pruefen). Its given row, which
+// it shows only by calculating from it, is checked as it is used: a calculation from a row outside
+// the grid raises std::out_of_range, which ends the run as an unexpected exception.
 void mengenuebersicht_pruefen(const tmengenuebersicht_fenster& m, tbefund& b) {
     if (!m.isVisible()) return;
-    // The window's gas conditions as it hands them on to the reaction window (when its equation
-    // fits the factor overview's tables): the units the condition fields' numbers are in follow
-    // the unit selectors.
-    std::optional<tumsatzvorgabe> vorgabe;
-    try {
-        vorgabe = m.umsatzvorgabe();
-    } catch (const trechenfehler&) {
-    }
-    if (vorgabe) {
-        const int temperatur = test::finden<QComboBox>(m, QStringLiteral("ComboBox7"))->currentIndex();
-        const int druck = test::finden<QComboBox>(m, QStringLiteral("ComboBox8"))->currentIndex();
-        b.pruefe(einheit_index(vorgabe->gas.temperatureinheit) == std::max(0, temperatur),
-                 QStringLiteral("Mengenberechnung: Temperatureinheit %1, ComboBox7 %2")
-                     .arg(einheit_index(vorgabe->gas.temperatureinheit))
-                     .arg(temperatur));
-        b.pruefe(einheit_index(vorgabe->gas.druckeinheit) == std::max(0, druck),
-                 QStringLiteral("Mengenberechnung: Druckeinheit %1, ComboBox8 %2")
-                     .arg(einheit_index(vorgabe->gas.druckeinheit))
-                     .arg(druck));
-    }
     // The condition controls show with their group only, on "benutzerdefiniert".
     const bool frei = test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index() == 1 &&
                       sichtbar_in(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2")), &m);
@@ -855,12 +855,23 @@ void mengenuebersicht_pruefen(const tmengenuebersicht_fenster& m, tbefund& b) {
                      .arg(name(w))
                      .arg(sichtbar_in(w, &m))
                      .arg(test::finden<tradiogruppe>(m, QStringLiteral("RadioGroup2"))->index()));
-    const tkopftabelle* mengen = test::finden<tkopftabelle>(m, QStringLiteral("StringGrid1"));
-    if (mengen->zeilen() > 1)
-        b.pruefe(m.gegebene_zeile() >= 1 && m.gegebene_zeile() < mengen->zeilen(),
-                 QStringLiteral("Mengenberechnung: gegebene Zeile %1 von %2")
-                     .arg(m.gegebene_zeile())
-                     .arg(mengen->zeilen()));
+}
+
+// The quantities overview's gas conditions as the yield window takes them when it opens (its
+// equation fits the factor overview's tables then): the units the condition fields' numbers are in,
+// which the yield window's selectors show, follow the overview's unit selectors.
+QStringList uebergabe_pruefen(const tmengenuebersicht_fenster& m, const tumsatz_fenster& u) {
+    QStringList befunde;
+    for (const char* name : {"ComboBox7", "ComboBox8"}) {
+        const int uebergeben = test::finden<QComboBox>(u, QString::fromLatin1(name))->currentIndex();
+        const int gewaehlt = test::finden<QComboBox>(m, QString::fromLatin1(name))->currentIndex();
+        if (uebergeben != std::max(0, gewaehlt))
+            befunde << QStringLiteral("Umsatz: %1 übernimmt die Einheit %2, die Mengenberechnung zeigt %3")
+                           .arg(QString::fromLatin1(name))
+                           .arg(uebergeben)
+                           .arg(gewaehlt);
+    }
+    return befunde;
 }
 
 // Element list editor: one row per element below its header, whatever was edited.
@@ -881,6 +892,8 @@ public:
         fensterziele_einrichten();
         for (const tfensterziel& f : fensterziele_)
             bedient[f.name] = 0;
+        // The yield window is made and shown within the event that opens it.
+        qApp->installEventFilter(this);
         // The run starts on a filled main window: an equation with amounts, or a formula.
         startplan_ = z_.ja(0.7) ? gleichung_szenario(true) : formel_szenario(z_.bis(2));
         programmfenster_aufnehmen();
@@ -925,6 +938,18 @@ public:
         for (const tfensterziel& f : fensterziele_)
             if (bedient.value(f.name) == 0) namen << f.name;
         return namen;
+    }
+
+protected:
+    // The yield window as it opens, filled from the quantities overview.
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (e->type() == QEvent::Show && !e->spontaneous())
+            if (const auto* u = qobject_cast<const tumsatz_fenster*>(objekt))
+                for (const auto& w : programmfenster_)
+                    if (const auto* m = qobject_cast<const tmengenuebersicht_fenster*>(w.data());
+                        m && m->isVisible())
+                        ausgabebefunde_ << uebergabe_pruefen(*m, *u);
+        return QObject::eventFilter(objekt, e);
     }
 
 private:
@@ -1893,6 +1918,8 @@ private:
     QList<taktion> startplan_;
     QString planziel_;
     QList<taktion> plan_;
+    // Findings made as a window hands something on (to the clipboard, the printer, the yield
+    // window), reported with the next checks.
     QStringList ausgabebefunde_;
     QSet<QString> hilfestichwoerter_;
     qsizetype hilfe_gesehen_ = 0;

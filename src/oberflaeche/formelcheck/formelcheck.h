@@ -52,27 +52,9 @@ public:
     // The formula under test (the main window's input line), before showing.
     void formel_setzen(const QString& formel);
 
-    // The reset of every showing and every test: compact window, results hidden, counters 0,
-    // verdict "?", both combination tables empty, the colours of the settings applied.
-    void zuruecksetzen();
-    // "Test starten": the reset, then the search over the formula with the total charge and the
-    // rules.
-    void test_starten();
-
-    // A long copy of a combination table runs in portions from the event loop with a progress
-    // display; kopie_laeuft() says whether one runs.
-    bool kopie_laeuft() const { return kopie_ != nullptr; }
-    // Replaces the progress display of long copies.
+    // Replaces the progress display of long copies. A copy that does not end with its first
+    // portion runs in portions from the event loop and shows the display until it ends.
     void fortschritt_setzen(tanzeigeerzeuger erzeuger) { fortschritt_erzeuger_ = std::move(erzeuger); }
-
-    // Results of the last test.
-    const tgefundene_elemente& gefundene_elemente() const { return gefunden_; }
-    bool alle_gezeigt() const { return alle_gezeigt_; }
-    bool passende_gezeigt() const { return passende_gezeigt_; }
-    // The tables of the last test: found elements, all combinations, matching combinations.
-    const toxitabellenmodell& elementmodell() const { return *elementmodell_; }
-    const toxitabellenmodell& kombinationsmodell() const { return *kombinationsmodell_; }
-    const toxitabellenmodell& passendmodell() const { return *passendmodell_; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -81,6 +63,12 @@ protected:
 
 private:
     tsitzung& sitzung_;
+    // The reset of every showing and every test: compact window, results hidden, counters 0,
+    // verdict "?", both combination tables empty, the colours of the settings applied.
+    void zuruecksetzen();
+    // "Test starten": the reset, then the search over the formula with the total charge and the
+    // rules.
+    void test_starten();
     void aufbauen();
     void handler_verbinden();
     void farben_anwenden();
@@ -104,6 +92,7 @@ private:
     void kopie_weiter();
     void kopie_beenden();
 
+    // The tables of the last test: found elements, all combinations, matching combinations.
     toxitabellenmodell* elementmodell_;
     toxitabellenmodell* kombinationsmodell_;
     toxitabellenmodell* passendmodell_;

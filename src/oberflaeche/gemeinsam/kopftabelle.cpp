@@ -173,14 +173,6 @@ QModelIndex tkopftabelle::zellindex(int zeile, int spalte) const {
     return modell_->index(zeile - 1, spalte - 1);
 }
 
-void tkopftabelle::zelle_waehlen(int zeile, int spalte) {
-    setCurrentIndex(zellindex(zeile, spalte));
-}
-
-QRect tkopftabelle::zellrechteck(int zeile, int spalte) const {
-    return visualRect(zellindex(zeile, spalte));
-}
-
 int tkopftabelle::aktuelle_zeile() const {
     return currentIndex().isValid() ? gitterzeile(currentIndex().row()) : -1;
 }

@@ -80,9 +80,6 @@ public:
 
     // The model index of a cell below the header row and right of the header column (else invalid).
     QModelIndex zellindex(int zeile, int spalte) const;
-    // Makes a cell the current one; its place in the viewport.
-    void zelle_waehlen(int zeile, int spalte);
-    QRect zellrechteck(int zeile, int spalte) const;
     // The current cell as grid row and column (-1 when there is none).
     int aktuelle_zeile() const;
     int aktuelle_spalte() const;

@@ -195,14 +195,6 @@ QString tfaktorenuebersicht_fenster::ueberschrift() const {
     return ueberschrift_anzeige_->text();
 }
 
-QList<QStringList> tfaktorenuebersicht_fenster::verbindungszeilen() const {
-    return verbindungen_tabelle_->zeilentexte();
-}
-
-QList<QStringList> tfaktorenuebersicht_fenster::faktorzeilen() const {
-    return faktoren_tabelle_->zeilentexte();
-}
-
 void tfaktorenuebersicht_fenster::anordnen() {
     const int breite = width();
     const int frei = std::max(0, height() - werkzeugleistenhoehe - fussbereich_hoehe);

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QList>
-#include <QStringList>
 
 #include <memory>
 
@@ -47,11 +45,8 @@ public:
     explicit tfaktorenuebersicht_fenster(tsitzung& sitzung, QWidget* eltern = nullptr);
     ~tfaktorenuebersicht_fenster() override;
 
-    // The equation caption, and both tables as the copy and the printout read them: every row
-    // from the header row, each from column 0 (for small tables; those two read row by row).
+    // The equation caption, as the copy and the printout read it.
     QString ueberschrift() const;
-    QList<QStringList> verbindungszeilen() const;
-    QList<QStringList> faktorzeilen() const;
 
     // Replaces the progress display of long copies and printouts.
     void fortschritt_setzen(tfortschrittsart art) { fortschritt_ = std::move(art); }

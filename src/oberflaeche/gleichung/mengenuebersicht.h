@@ -101,15 +101,8 @@ public:
     // Whether a compound row's unit is a gas volume.
     bool gas_in_tabelle() const;
 
-    // The grid row of the given compound (from 1), whose amount the calculation starts from.
-    int gegebene_zeile() const { return zustand_.gefunden; }
-
     // The window "Umsatz und Ausbeute" that the tool button opens.
     void umsatzfenster_setzen(tfensterquelle<tumsatz_fenster> umsatz) { umsatz_ = std::move(umsatz); }
-    // What that window takes: the equation the factor overview's tables belong to, its compounds
-    // with this window's units, the given amount when the given compound is a starting material,
-    // and the gas conditions; nullopt when the equation does not fit the tables.
-    std::optional<tumsatzvorgabe> umsatzvorgabe() const;
 
     // Replaces the progress display of long copies and printouts.
     void fortschritt_setzen(tfortschrittsart art) { fortschritt_ = std::move(art); }
@@ -150,6 +143,10 @@ private:
     void alles_kopieren();
     // "Drucken": what the window shows, an amount or unit being entered included.
     void mengen_drucken();
+    // What the window "Umsatz und Ausbeute" takes: the equation the factor overview's tables belong
+    // to, its compounds with this window's units, the given amount when the given compound is a
+    // starting material, and the gas conditions; nullopt when the equation does not fit the tables.
+    std::optional<tumsatzvorgabe> umsatzvorgabe() const;
     void umsatz_oeffnen();
 
     tsitzung& sitzung_;

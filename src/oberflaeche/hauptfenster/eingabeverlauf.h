@@ -26,12 +26,11 @@ public:
     // The number of the current entry (0 to 1000) and the texts recorded so far.
     int anzahl() const { return anzahl_; }
     const QString& eintrag(int nummer) const { return eintraege_[static_cast<std::size_t>(nummer)]; }
-    // Whether a take-back still waits for the change it causes.
-    bool zuruecknahme_offen() const { return zuruecknahme_offen_; }
 
 private:
     std::array<QString, groesse + 1> eintraege_;
     int anzahl_ = 0;
+    // A take-back still waits for the change it causes.
     bool zuruecknahme_offen_ = false;
 };
 

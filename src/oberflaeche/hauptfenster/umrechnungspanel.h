@@ -60,9 +60,6 @@ public:
     void alle_ergebnisse_verbergen();
     // Empty amount and results, units on "g", normal conditions.
     void leeren();
-    // Whether "alle Ergebnisse" can open: found and sought compound chosen from the lists that
-    // the factor overview's tables were filled from.
-    bool mengenuebersicht_moeglich() const;
     // The choice of the gas conditions (the window colours it).
     tradiogruppe* gasauswahl() const { return gasbedingungen_->auswahl(); }
 
@@ -78,6 +75,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // Whether "alle Ergebnisse" can open: found and sought compound chosen from the lists that
+    // the factor overview's tables were filled from.
+    bool mengenuebersicht_moeglich() const;
     // The gas conditions group shows while one of the amount units is a gas.
     void gasgruppe_zeigen();
     void einheit_gewaehlt(QComboBox* wahl, tmengeneinheit& einheit);

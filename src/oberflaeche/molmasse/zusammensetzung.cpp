@@ -318,11 +318,7 @@ void tzusammensetzung_fenster::drucken() {
 }
 
 void tzusammensetzung_fenster::bild_kopieren() {
-    zwischenablage_bild_setzen(diagrammbild());
-}
-
-QImage tzusammensetzung_fenster::diagrammbild() const {
-    return anteil_diagramm_->bild();
+    zwischenablage_bild_setzen(anteil_diagramm_->bild());
 }
 
 void tzusammensetzung_fenster::alles_kopieren() {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -64,8 +63,6 @@ public:
     QString verbindung() const;
     QString molmasse() const;
     QList<QStringList> tabellenzeilen() const;
-    // The mass-share chart as the window shows it.
-    QImage diagrammbild() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

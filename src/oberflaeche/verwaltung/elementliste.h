@@ -44,13 +44,13 @@ public:
     // Cells in the grid's own numbering: row 0 the headers, column 0 the atomic numbers, rows
     // 1 to 118 the elements.
     QString zelle(int zeile, int spalte) const;
-    // Sets a cell from the program; runs no change handling.
-    void zelle_setzen(int zeile, int spalte, const QString& text);
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
+    // Sets a cell from the program; runs no change handling.
+    void zelle_setzen(int zeile, int spalte, const QString& text);
     void aufbauen();
     // Rows 1 to 118 from the element table.
     void tabelle_fuellen();

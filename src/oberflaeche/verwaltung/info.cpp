@@ -103,10 +103,11 @@ tinfo_fenster::tinfo_fenster(QWidget* eltern, const tinfo_verweise& verweise)
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
 
-    web1_ = verweise.web1.isEmpty() ? hilfeseite(thilfeanzeige::startdatei) : verweise.web1;
-    web2_ = verweise.web2.isEmpty() ? hilfeseite("lizenz.html") : verweise.web2;
+    // The link of each label as it opens (mail as a mailto: URL); an empty URL for a hidden label.
+    const QUrl web1 = verweise.web1.isEmpty() ? hilfeseite(thilfeanzeige::startdatei) : verweise.web1;
+    const QUrl web2 = verweise.web2.isEmpty() ? hilfeseite("lizenz.html") : verweise.web2;
     const QString mail = verweise.mail.trimmed();
-    if (!mail.isEmpty()) mail_ = QUrl(QStringLiteral("mailto:") + mail);
+    const QUrl mail_ziel = mail.isEmpty() ? QUrl() : QUrl(QStringLiteral("mailto:") + mail);
 
     auto* programm_bild = new QLabel(this);
     programm_bild->setObjectName(QStringLiteral("Image1"));
@@ -149,15 +150,15 @@ tinfo_fenster::tinfo_fenster(QWidget* eltern, const tinfo_verweise& verweise)
     verweise_beschriftung->setObjectName(QStringLiteral("Label4"));
 
     auto* web1_anzeige = new tverweislabel(QStringLiteral("Label5"), this);
-    web1_anzeige->setText(beschriftung(web1_, QStringLiteral("Molvena-Hilfe")));
-    web1_anzeige->ziel_setzen(web1_);
+    web1_anzeige->setText(beschriftung(web1, QStringLiteral("Molvena-Hilfe")));
+    web1_anzeige->ziel_setzen(web1);
     auto* web2_anzeige = new tverweislabel(QStringLiteral("Label6"), this);
-    web2_anzeige->setText(beschriftung(web2_, QStringLiteral("Lizenz und Hinweise")));
-    web2_anzeige->ziel_setzen(web2_);
+    web2_anzeige->setText(beschriftung(web2, QStringLiteral("Lizenz und Hinweise")));
+    web2_anzeige->ziel_setzen(web2);
     auto* mail_anzeige = new tverweislabel(QStringLiteral("Label7"), this);
     mail_anzeige->setText(mail);
-    mail_anzeige->ziel_setzen(mail_);
-    mail_anzeige->setVisible(!mail_.isEmpty());
+    mail_anzeige->ziel_setzen(mail_ziel);
+    mail_anzeige->setVisible(!mail_ziel.isEmpty());
 
     auto* links = new QVBoxLayout;
     links->addWidget(programm_bild, 0, Qt::AlignHCenter);

@@ -29,16 +29,8 @@ public:
     explicit tinfo_fenster(QWidget* eltern = nullptr,
                            const tinfo_verweise& verweise = info_verweise_des_builds());
 
-    // The link of each label as it opens (mail as a mailto: URL); an empty URL for a hidden label.
-    QUrl ziel_web1() const { return web1_; }
-    QUrl ziel_web2() const { return web2_; }
-    QUrl ziel_mail() const { return mail_; }
-
 protected:
     void showEvent(QShowEvent* ereignis) override;
-
-private:
-    QUrl web1_, web2_, mail_;
 };
 
 } // namespace molvena

@@ -53,14 +53,14 @@ std::vector<int> kandidaten(const telementtabelle& t, const char* symbol) {
     return oxidationszahlen_lesen(t.eintrag(t.element_suchen(symbol)).oxidationszahlen);
 }
 
-QStringList zeile(const toxitabellenmodell& m, int r) {
+QStringList zeile(const QAbstractItemModel& m, int r) {
     QStringList texte;
     for (int s = 0; s < m.columnCount(); ++s)
         texte << m.index(r, s).data().toString();
     return texte;
 }
 
-QStringList kopfzeile(const toxitabellenmodell& m) {
+QStringList kopfzeile(const QAbstractItemModel& m) {
     QStringList texte;
     for (int s = 0; s < m.columnCount(); ++s)
         texte << m.headerData(s, Qt::Horizontal).toString();
@@ -68,7 +68,7 @@ QStringList kopfzeile(const toxitabellenmodell& m) {
 }
 
 // A data row of a combination table without its "Produkt" cells.
-QStringList ohne_produkt(const toxitabellenmodell& m, int r, int ab = 0) {
+QStringList ohne_produkt(const QAbstractItemModel& m, int r, int ab = 0) {
     QStringList texte;
     for (int s = ab; s < m.columnCount(); ++s)
         if (m.headerData(s, Qt::Horizontal).toString() != QLatin1String("Produkt"))
@@ -76,13 +76,15 @@ QStringList ohne_produkt(const toxitabellenmodell& m, int r, int ab = 0) {
     return texte;
 }
 
-tstatus status(const toxitabellenmodell& m, int r) {
+tstatus status(const QAbstractItemModel& m, int r) {
     return static_cast<tstatus>(m.index(r, 0).data(toxitabellenmodell::statusrolle).toInt());
 }
 
-// What the test's progress display saw, and when it cancels.
+// What the test's progress display saw, and when it cancels. A long copy runs while its display
+// is open.
 struct tfortschritt_protokoll {
     int erzeugt = 0;
+    int offen = 0;
     QString text;
     std::vector<int> werte;
     int abbrechen_nach = -1; // cancel after this many updates; -1: never
@@ -90,7 +92,8 @@ struct tfortschritt_protokoll {
 
 class tfortschritt_doppel : public tfortschrittsanzeige {
 public:
-    explicit tfortschritt_doppel(tfortschritt_protokoll& p) : p_(p) {}
+    explicit tfortschritt_doppel(tfortschritt_protokoll& p) : p_(p) { ++p_.offen; }
+    ~tfortschritt_doppel() override { --p_.offen; }
     void setzen(int promille) override { p_.werte.push_back(promille); }
     bool abgebrochen() const override {
         return p_.abbrechen_nach >= 0 && static_cast<int>(p_.werte.size()) >= p_.abbrechen_nach;
@@ -150,6 +153,15 @@ class test_formelcheck : public QObject {
     QLabel* regelverstoss_beschriftung() const { return steuerelement<QLabel>("Label6"); }
     QLabel* abweichung_bild() const { return steuerelement<QLabel>("Image2"); }
     QLabel* abweichung_beschriftung() const { return steuerelement<QLabel>("Label7"); }
+    // The tables of the last test as their views show them: found elements, all combinations,
+    // matching combinations.
+    const QAbstractItemModel& elementmodell() const { return *elemente_tabelle()->model(); }
+    const QAbstractItemModel& kombinationsmodell() const { return *alle_tabelle()->model(); }
+    const QAbstractItemModel& passendmodell() const { return *passende_tabelle()->model(); }
+    // Whether a combination table is unfolded.
+    bool alle_gezeigt() const { return alle_tabelle()->isVisible(); }
+    bool passende_gezeigt() const { return passende_tabelle()->isVisible(); }
+    bool kopie_laeuft() const { return fortschritt_.offen > 0; }
     // A key of the charge keypad by its caption.
     QPushButton* taste(const char* zeichen) const {
         static const std::pair<const char*, const char*> tasten[] = {
@@ -367,7 +379,6 @@ private slots:
 
     // Fe with 2 and 3: one group, two combinations, the status pictures follow the charge field.
     void eine_gruppe_und_kopie() {
-        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("Fe"), QStringLiteral("3"));
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("1"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QStringLiteral("2"));
@@ -380,13 +391,13 @@ private slots:
         QVERIFY(!elemente_tabelle()->isVisible() && !alle_tabelle()->isVisible() &&
                 !passende_tabelle()->isVisible());
 
-        QCOMPARE(zeile(f.elementmodell(), 0), (QStringList{"Fe", "1", "2,3"}));
-        QCOMPARE(kopfzeile(f.elementmodell()), (QStringList{"Element", "Σ", "Oxidationszahlen"}));
-        QCOMPARE(status(f.kombinationsmodell(), 0), tstatus::summe_weicht_ab);
-        QCOMPARE(status(f.kombinationsmodell(), 1), tstatus::passt);
+        QCOMPARE(zeile(elementmodell(), 0), (QStringList{"Fe", "1", "2,3"}));
+        QCOMPARE(kopfzeile(elementmodell()), (QStringList{"Element", "Σ", "Oxidationszahlen"}));
+        QCOMPARE(status(kombinationsmodell(), 0), tstatus::summe_weicht_ab);
+        QCOMPARE(status(kombinationsmodell(), 1), tstatus::passt);
         text_setzen(ladung_feld(), QStringLiteral("2"));
-        QCOMPARE(status(f.kombinationsmodell(), 0), tstatus::passt);
-        QCOMPARE(status(f.kombinationsmodell(), 1), tstatus::summe_weicht_ab);
+        QCOMPARE(status(kombinationsmodell(), 0), tstatus::passt);
+        QCOMPARE(status(kombinationsmodell(), 1), tstatus::summe_weicht_ab);
         text_setzen(ladung_feld(), QStringLiteral("3"));
 
         klick(alle_kopieren_knopf());
@@ -408,7 +419,6 @@ private slots:
     }
 
     void spaltenbreiten() {
-        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
         QHeaderView* elemente = elemente_tabelle()->kopfzeile();
         QCOMPARE(elemente->sectionSize(0), 59);
@@ -420,9 +430,8 @@ private slots:
                 b << t->kopfzeile()->sectionSize(s);
             return b;
         };
-        QCOMPARE(kopfzeile(f.kombinationsmodell()),
-                 (QStringList{"", "", "OXZ", "Σ", "Produkt", "", "OXZ", "Σ", "Produkt", "Ergebnis",
-                              "Regelverstoß"}));
+        QCOMPARE(kopfzeile(kombinationsmodell()), (QStringList{"", "", "OXZ", "Σ", "Produkt", "", "OXZ", "Σ",
+                                                               "Produkt", "Ergebnis", "Regelverstoß"}));
         QCOMPARE(breiten(alle_tabelle()), (QList<int>{30, 30, 30, 30, 0, 30, 30, 30, 0, 60, 80}));
         QCOMPARE(breiten(passende_tabelle()), (QList<int>{30, 30, 30, 0, 30, 30, 30, 0, 60}));
     }
@@ -473,7 +482,7 @@ private slots:
         klick(zweiter);
         QCOMPARE(f.height(), hoehe);
         QCOMPARE(f.pos().y(), std::max(oben, f.screen()->availableGeometry().top()));
-        QVERIFY(f.passende_gezeigt() && f.alle_gezeigt());
+        QVERIFY(passende_gezeigt() && alle_gezeigt());
         QCOMPARE(passende_beschriftung()->y(), 340);
         QCOMPARE(passende_tabelle()->y(), 360);
         QCOMPARE(alle_beschriftung()->y(), 360 + tformelcheck_fenster::passende_tabellenhoehe + 4);
@@ -497,7 +506,7 @@ private slots:
         klick(test_knopf());
         QCOMPARE(f.size(), QSize(1019, 350));
         QCOMPARE(f.pos().y(), 365);
-        QVERIFY(!f.passende_gezeigt() && !f.alle_gezeigt());
+        QVERIFY(!passende_gezeigt() && !alle_gezeigt());
         QVERIFY(!elemente_tabelle()->isVisible() && !alle_tabelle()->isVisible() &&
                 !passt_beschriftung()->isVisible());
     }
@@ -529,7 +538,7 @@ private slots:
                 alkalimetall_haken()->isChecked());
         QCOMPARE(f.size(), QSize(1019, 350));
         QCOMPARE(f.pos().y(), 365);
-        QVERIFY(!f.passende_gezeigt() && !f.alle_gezeigt());
+        QVERIFY(!passende_gezeigt() && !alle_gezeigt());
         for (QWidget* w : std::initializer_list<QWidget*>{
                  elemente_tabelle(), elemente_beschriftung(), alle_tabelle(), passende_tabelle(),
                  passende_beschriftung(), alle_beschriftung(), passt_bild(), passt_beschriftung(),
@@ -539,7 +548,7 @@ private slots:
         for (QLabel* l : {elementzahl_anzeige(), kombinationszahl_anzeige(), passendzahl_anzeige()})
             QCOMPARE(l->text(), QStringLiteral("0"));
         QCOMPARE(urteil_anzeige()->text(), QStringLiteral("?"));
-        for (const toxitabellenmodell* m : {&f.kombinationsmodell(), &f.passendmodell()}) {
+        for (const QAbstractItemModel* m : {&kombinationsmodell(), &passendmodell()}) {
             QCOMPARE(m->rowCount(), 1);
             QCOMPARE(m->columnCount(), 1);
         }
@@ -548,7 +557,6 @@ private slots:
     // H2O and KMnO4 with the shipped element table: the counts follow from its lists, the
     // matches from chemistry.
     void wasser_mit_allen_regeln() {
-        tformelcheck_fenster& f = fenster();
         sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         const auto h = kandidaten(sitzung_->elementtabelle(), "H");
         const auto o = kandidaten(sitzung_->elementtabelle(), "O");
@@ -557,9 +565,9 @@ private slots:
         QCOMPARE(kombinationszahl_anzeige()->text(), QString::number(h.size() * o.size()));
         QCOMPARE(passendzahl_anzeige()->text(), QStringLiteral("1"));
         QCOMPARE(urteil_anzeige()->text(), QStringLiteral("ja"));
-        QCOMPARE(ohne_produkt(f.passendmodell(), 0), (QStringList{"H", "1", "2", "O", "-2", "1", "0"}));
+        QCOMPARE(ohne_produkt(passendmodell(), 0), (QStringList{"H", "1", "2", "O", "-2", "1", "0"}));
 
-        const toxitabellenmodell& alle = f.kombinationsmodell();
+        const QAbstractItemModel& alle = kombinationsmodell();
         QCOMPARE(alle.rowCount(), static_cast<int>(h.size() * o.size()));
         int passend = 0;
         for (int r = 0; r < alle.rowCount(); ++r) {
@@ -579,7 +587,6 @@ private slots:
     }
 
     void kaliumpermanganat() {
-        tformelcheck_fenster& f = fenster();
         sitzung_->elementtabelle() = testhilfe::mitgelieferte_tabelle();
         testen(QStringLiteral("KMnO4"), QStringLiteral("0"));
         const std::size_t r = kandidaten(sitzung_->elementtabelle(), "K").size() *
@@ -593,8 +600,8 @@ private slots:
             {"K", "1", "1", "Mn", "7", "1", "O", "-2", "4", "0"},
             {"K", "1", "1", "Mn", "3", "1", "O", "-1", "4", "0"},
         };
-        const std::set<QStringList> gefunden = {ohne_produkt(f.passendmodell(), 0),
-                                                ohne_produkt(f.passendmodell(), 1)};
+        const std::set<QStringList> gefunden = {ohne_produkt(passendmodell(), 0),
+                                                ohne_produkt(passendmodell(), 1)};
         QCOMPARE(gefunden, erwartet);
     }
 
@@ -607,7 +614,6 @@ private slots:
     }
     void milliarden_kombinationen() {
         QFETCH(int, gruppen);
-        tformelcheck_fenster& f = fenster();
         const std::vector<int> c = kandidaten(sitzung_->elementtabelle(), "C");
         QCOMPARE(c.size(), std::size_t{8});
         const std::uint64_t r = std::uint64_t{1} << (3 * gruppen);
@@ -617,7 +623,7 @@ private slots:
         QVERIFY(passendzahl_anzeige()->text().toULongLong() > 0);
         QCOMPARE(urteil_anzeige()->text(), QStringLiteral("ja"));
         const std::uint64_t sichtbar = std::min<std::uint64_t>(r, ansicht_zeilen_max);
-        QCOMPARE(static_cast<std::uint64_t>(f.kombinationsmodell().rowCount()), sichtbar);
+        QCOMPARE(static_cast<std::uint64_t>(kombinationsmodell().rowCount()), sichtbar);
         QCOMPARE(alle_beschriftung()->text().contains(QStringLiteral("2.147.483.647")),
                  r > ansicht_zeilen_max);
 
@@ -635,7 +641,7 @@ private slots:
         std::vector<int> oxz(static_cast<std::size_t>(gruppen));
         for (int g = gruppen; g-- > 0; rest /= 8)
             oxz[static_cast<std::size_t>(g)] = c[rest % 8];
-        const QStringList z = ohne_produkt(f.kombinationsmodell(), static_cast<int>(sichtbar - 1), 1);
+        const QStringList z = ohne_produkt(kombinationsmodell(), static_cast<int>(sichtbar - 1), 1);
         long long summe = 0;
         for (int g = 0; g < gruppen; ++g) {
             QCOMPARE(z[3 * g], QStringLiteral("C"));
@@ -661,7 +667,6 @@ private slots:
     // Five groups of sixteen candidates: 1048576 rows. The copy asks first; No copies nothing,
     // a cancel copies nothing, Yes copies every row while the event loop runs.
     void lange_kopie() {
-        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("XeXeXeXeXe"), QStringLiteral("0"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QStringLiteral("1048576"));
 
@@ -672,27 +677,27 @@ private slots:
         QVERIFY2(frage.startsWith(QStringLiteral("1.048.576 Zeilen (etwa ")), qPrintable(frage));
         QVERIFY2(frage.endsWith(QStringLiteral(" MB) kopieren?")), qPrintable(frage));
         QCOMPARE(dienste_->meldungen.gezeigt.front().knoepfe, tknoepfe::ja_nein);
-        QVERIFY(!f.kopie_laeuft());
+        QVERIFY(!kopie_laeuft());
         QCOMPARE(fortschritt_.erzeugt, 0);
         QVERIFY(!dienste_->zwischenablage.inhalt.has_value());
 
         dienste_->meldungen.antworten = {tantwort::ja};
         fortschritt_.abbrechen_nach = 2;
         klick(alle_kopieren_knopf());
-        QVERIFY(f.kopie_laeuft());
+        QVERIFY(kopie_laeuft());
         QCOMPARE(fortschritt_.erzeugt, 1);
         QVERIFY(!fortschritt_.text.isEmpty());
-        QTRY_VERIFY(!f.kopie_laeuft());
+        QTRY_VERIFY(!kopie_laeuft());
         QVERIFY(!dienste_->zwischenablage.inhalt.has_value());
 
         dienste_->meldungen.antworten = {tantwort::ja};
         fortschritt_ = {};
         klick(alle_kopieren_knopf());
-        QVERIFY(f.kopie_laeuft());
+        QVERIFY(kopie_laeuft());
         // The window answers while the copy runs.
         QTest::qWait(10);
-        QVERIFY(f.kopie_laeuft());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.kopie_laeuft(), 60000);
+        QVERIFY(kopie_laeuft());
+        QTRY_VERIFY_WITH_TIMEOUT(!kopie_laeuft(), 60000);
         QVERIFY(fortschritt_.werte.size() >= 2);
         QVERIFY(std::is_sorted(fortschritt_.werte.begin(), fortschritt_.werte.end()));
         const QString text = dienste_->zwischenablage.text();
@@ -732,7 +737,6 @@ private slots:
     }
 
     void formelfehler_und_hinweise() {
-        tformelcheck_fenster& f = fenster();
         testen(QStringLiteral("FeQ"), QStringLiteral("0"));
         QCOMPARE(meldungen(), QStringList{QStringLiteral("Q bezeichnet kein gültiges Element!")});
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("0"));
@@ -745,7 +749,7 @@ private slots:
         QCOMPARE(elementzahl_anzeige()->text(), QStringLiteral("2"));
         QCOMPARE(kombinationszahl_anzeige()->text(), QStringLiteral("0"));
         QCOMPARE(urteil_anzeige()->text(), QStringLiteral("nein"));
-        QCOMPARE(f.kombinationsmodell().rowCount(), 0);
+        QCOMPARE(kombinationsmodell().rowCount(), 0);
 
         // A list longer than 16 is cut, with a note.
         dienste_->meldungen.gezeigt.clear();
@@ -819,7 +823,7 @@ private slots:
         enter_nach_klick(alle_zeigen_knopf());
         enter_nach_klick(elemente_zeigen_knopf());
         enter_nach_klick(passende_kopieren_knopf());
-        QVERIFY(f.passende_gezeigt() && f.alle_gezeigt());
+        QVERIFY(passende_gezeigt() && alle_gezeigt());
         QCOMPARE(f.height(), tformelcheck_fenster::beide_hoehe_passende_zuerst);
         QVERIFY(elemente_tabelle()->isVisible());
 
@@ -827,7 +831,7 @@ private slots:
         ladung_feld()->setFocus();
         QTest::keyClick(ladung_feld(), Qt::Key_Enter);
         QCOMPARE(f.height(), tformelcheck_fenster::kompakthoehe);
-        QVERIFY(!f.passende_gezeigt());
+        QVERIFY(!passende_gezeigt());
         QVERIFY(!f.isHidden());
     }
 
@@ -865,7 +869,7 @@ private slots:
         tformelcheck_fenster& f = fenster();
         sauerstoff_haken()->setChecked(false);
         testen(QStringLiteral("CCC"), QStringLiteral("0"));
-        QVERIFY(f.passendmodell().rowCount() >= 9);
+        QVERIFY(passendmodell().rowCount() >= 9);
         klick(passende_zeigen_knopf());
         tzeilenansicht* t = passende_tabelle();
         QCOMPARE(t->ganze_zeilen(), 8);
@@ -892,7 +896,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(f.windowHandle(), Qt::Key_Space);
         QCOMPARE(f.height(), tformelcheck_fenster::kompakthoehe);
-        QVERIFY(!f.alle_gezeigt());
+        QVERIFY(!alle_gezeigt());
 
         testen(QStringLiteral("FeO"), QStringLiteral("0"));
         klick(alle_zeigen_knopf());

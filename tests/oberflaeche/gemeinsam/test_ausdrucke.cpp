@@ -106,7 +106,8 @@ private slots:
         // "7" typed into the H2O row's amount, the editor still open.
         auto* mengen_tabelle = test::finden<tkopftabelle>(m, QStringLiteral("StringGrid1"));
         mengen_tabelle->setFocus();
-        mengen_tabelle->zelle_waehlen(3, tmengenuebersicht_fenster::spalte_menge);
+        mengen_tabelle->setCurrentIndex(
+            mengen_tabelle->zellindex(3, tmengenuebersicht_fenster::spalte_menge));
         QTest::keyClicks(mengen_tabelle, QStringLiteral("7"));
         auto* drucken_knopf = test::finden<QToolButton>(m, QStringLiteral("ToolButton2"));
         auto* druckereinstellung_knopf = test::finden<QToolButton>(m, QStringLiteral("ToolButton3"));

@@ -106,6 +106,12 @@ class test_faktorenuebersicht : public QObject {
         test::finden<QPushButton>(*h_, QStringLiteral("BitBtn1"))->click();
     }
 
+    // Both tables as the window shows them: every row from the header row, each from column 0.
+    QList<QStringList> verbindungszeilen() const {
+        return tsteuerelemente(*f_).verbindungen_tabelle->zeilentexte();
+    }
+    QList<QStringList> faktorzeilen() const { return tsteuerelemente(*f_).faktoren_tabelle->zeilentexte(); }
+
     // n compounds V1 ... Vn of molar mass 10 * i and coefficient 1, straight into the tables.
     void viele_verbindungen(int n) {
         const test::tgleichungsvorlage v = test::viele_verbindungen(n, 10.0);
@@ -172,24 +178,24 @@ private slots:
         dienste_->meldungen.antworten = {tantwort::ja};
         gleichung(QStringLiteral("H2 + O2 → H2O"));
         QCOMPARE(f_->ueberschrift(), QStringLiteral("Reaktionsgleichung: 2*H2 + O2 → 2*H2O"));
-        QCOMPARE(f_->verbindungszeilen(), (QList<QStringList>{{"Verbindung", "Molmasse", "Anzahl"},
-                                                              {"H2", "    2,0160", "         2"},
-                                                              {"O2", "   31,9980", "         1"},
-                                                              {"H2O", "   18,0150", "         2"}}));
-        QCOMPARE(f_->faktorzeilen(), (QList<QStringList>{{"gefunden ↓ gesucht → ", "H2", "O2", "H2O"},
-                                                         {"H2", "    1,0000", "    7,9360", "    8,9360"},
-                                                         {"O2", "    0,1260", "    1,0000", "    1,1260"},
-                                                         {"H2O", "    0,1119", "    0,8881", "    1,0000"}}));
+        QCOMPARE(verbindungszeilen(), (QList<QStringList>{{"Verbindung", "Molmasse", "Anzahl"},
+                                                          {"H2", "    2,0160", "         2"},
+                                                          {"O2", "   31,9980", "         1"},
+                                                          {"H2O", "   18,0150", "         2"}}));
+        QCOMPARE(faktorzeilen(), (QList<QStringList>{{"gefunden ↓ gesucht → ", "H2", "O2", "H2O"},
+                                                     {"H2", "    1,0000", "    7,9360", "    8,9360"},
+                                                     {"O2", "    0,1260", "    1,0000", "    1,1260"},
+                                                     {"H2O", "    0,1119", "    0,8881", "    1,0000"}}));
 
         // Another display separator: the tables keep theirs until the next filling.
         sitzung_->einstellungen().trenner_anzeige = 1;
         f_->show();
-        QCOMPARE(f_->verbindungszeilen()[1], (QStringList{"H2", "    2,0160", "         2"}));
-        QCOMPARE(f_->faktorzeilen()[1], (QStringList{"H2", "    1,0000", "    7,9360", "    8,9360"}));
+        QCOMPARE(verbindungszeilen()[1], (QStringList{"H2", "    2,0160", "         2"}));
+        QCOMPARE(faktorzeilen()[1], (QStringList{"H2", "    1,0000", "    7,9360", "    8,9360"}));
         f_->hide();
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
-        QCOMPARE(f_->verbindungszeilen()[1], (QStringList{"H2", "    2.0160", "         2"}));
-        QCOMPARE(f_->faktorzeilen()[1], (QStringList{"H2", "    1.0000", "    7.9360", "    8.9360"}));
+        QCOMPARE(verbindungszeilen()[1], (QStringList{"H2", "    2.0160", "         2"}));
+        QCOMPARE(faktorzeilen()[1], (QStringList{"H2", "    1.0000", "    7.9360", "    8.9360"}));
     }
 
     // A sought compound of molar mass 0 has the factor 0 in every row; a found one of molar
@@ -198,23 +204,23 @@ private slots:
         const test::tgleichungsvorlage v =
             test::gleichungsvorlage({"A", "B", "C"}, {2.0, 0.0, 4.0}, {"1", "2", "1"});
         sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "A + 2 B → C");
-        QCOMPARE(f_->faktorzeilen(), (QList<QStringList>{{"gefunden ↓ gesucht → ", "A", "B", "C"},
-                                                         {"A", "    1,0000", "    0,0000", "    2,0000"},
-                                                         {"B", "", "    0,0000", ""},
-                                                         {"C", "    0,5000", "    0,0000", "    1,0000"}}));
+        QCOMPARE(faktorzeilen(), (QList<QStringList>{{"gefunden ↓ gesucht → ", "A", "B", "C"},
+                                                     {"A", "    1,0000", "    0,0000", "    2,0000"},
+                                                     {"B", "", "    0,0000", ""},
+                                                     {"C", "    0,5000", "    0,0000", "    1,0000"}}));
     }
 
     // A refused equation leaves both tables and the caption of the evaluation before.
     void abgelehnte_gleichung() {
         gleichung(QStringLiteral("2 H2 + O2 → 2 H2O"));
         const QString vorher_ueberschrift = f_->ueberschrift();
-        const auto vorher_verbindungen = f_->verbindungszeilen();
-        const auto vorher_faktoren = f_->faktorzeilen();
+        const auto vorher_verbindungen = verbindungszeilen();
+        const auto vorher_faktoren = faktorzeilen();
         gleichung(QStringLiteral("CH4 + O2 -> CO2 + H2O"));
         QVERIFY(!dienste_->meldungen.gezeigt.isEmpty());
         QCOMPARE(f_->ueberschrift(), vorher_ueberschrift);
-        QCOMPARE(f_->verbindungszeilen(), vorher_verbindungen);
-        QCOMPARE(f_->faktorzeilen(), vorher_faktoren);
+        QCOMPARE(verbindungszeilen(), vorher_verbindungen);
+        QCOMPARE(faktorzeilen(), vorher_faktoren);
     }
 
     // Small tables are as large as their cells (whole rows, no empty strip) and centred; large ones
@@ -252,7 +258,7 @@ private slots:
         QVERIFY(faktoren->horizontalScrollBar()->maximum() > 0);
         QCOMPARE(faktoren->zelltext(30, 30), QStringLiteral("    1,0000"));
         faktoren->scrollTo(faktoren->zellindex(30, 30));
-        QVERIFY(faktoren->viewport()->rect().contains(faktoren->zellrechteck(30, 30)));
+        QVERIFY(faktoren->viewport()->rect().contains(faktoren->visualRect(faktoren->zellindex(30, 30))));
     }
 
     // Ten compounds: the compounds table shows whole rows only, its last row whole once scrolled
@@ -268,7 +274,8 @@ private slots:
         QVERIFY(ganze_zeilen(verbindungen));
         QVERIFY(ganze_zeilen(s.faktoren_tabelle));
         verbindungen->scrollTo(verbindungen->zellindex(10, 1));
-        QVERIFY(verbindungen->viewport()->rect().contains(verbindungen->zellrechteck(10, 1)));
+        QVERIFY(verbindungen->viewport()->rect().contains(
+            verbindungen->visualRect(verbindungen->zellindex(10, 1))));
         const int vorher = verbindungen->height();
         QVERIFY(verbindungen->verticalScrollBar()->maximum() > 0);
 

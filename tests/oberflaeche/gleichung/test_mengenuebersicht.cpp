@@ -55,6 +55,15 @@ QStringList spalte(const tkopftabelle* g, int c) {
     return texte;
 }
 
+// Makes a grid cell the current one, as a click or the arrow keys do; a cell's place in the
+// grid's viewport.
+void zelle_waehlen(tkopftabelle* g, int r, int c) {
+    g->setCurrentIndex(g->zellindex(r, c));
+}
+QRect zellrechteck(const tkopftabelle* g, int r, int c) {
+    return g->visualRect(g->zellindex(r, c));
+}
+
 // The quantities overview's own controls by role, found by their objectNames (the gas conditions
 // are found by name where they are used).
 struct tsteuerelemente {
@@ -192,7 +201,7 @@ class test_mengenuebersicht : public QObject {
     void einheit_waehlen(int r, const QString& einheit) {
         QComboBox* einheit_wahl = steuerelemente().einheit_wahl;
         gitter()->setFocus();
-        gitter()->zelle_waehlen(r, spalte_einheit);
+        zelle_waehlen(gitter(), r, spalte_einheit);
         QVERIFY(einheit_wahl->isVisible());
         einheit_wahl->hidePopup();
         einheit_wahl->setCurrentIndex(einheit_wahl->findText(einheit));
@@ -211,7 +220,7 @@ class test_mengenuebersicht : public QObject {
     // The user types an amount into row r, with Enter or without.
     void menge_tippen(int r, const QString& text, bool enter) {
         gitter()->setFocus();
-        gitter()->zelle_waehlen(r, spalte_menge);
+        zelle_waehlen(gitter(), r, spalte_menge);
         // The first key opens the editor, which takes the others.
         QTest::keyClicks(gitter(), text.left(1));
         QLineEdit* editor = editorfeld();
@@ -310,13 +319,16 @@ private slots:
         const tsteuerelemente s = steuerelemente();
         QCOMPARE(s.gleichung_anzeige->text(), QStringLiteral("2*H2 + O2 → 2*H2O"));
         QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
-        QCOMPARE(m_->gegebene_zeile(), 1);
         QCOMPARE(spalte(gitter(), spalte_formel), (QStringList{"H2", "O2", "H2O"}));
         QCOMPARE(spalte(gitter(), spalte_molmasse), (QStringList{"    2,0159", "   31,9988", "   18,0153"}));
         QCOMPARE(spalte(gitter(), spalte_molmasse_einheit), (QStringList{"  g/mol", "  g/mol", "  g/mol"}));
         QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    1,0000", "    7,9366", "    8,9366"}));
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"  44,80000", "1", "1"}));
         QCOMPARE(spalte(gitter(), spalte_einheit), (QStringList{"L Gas", "kg", "g"}));
+        // The given row is H2's: a calculation starts from it.
+        m_->mengentabelle_berechnen();
+        QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
+        QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    1,0000", "    7,9366", "    8,9366"}));
         QCOMPARE(test::finden<teingabefeld>(*m_, QStringLiteral("Edit4"))->text(), QStringLiteral("25,00"));
         QCOMPARE(test::finden<QComboBox>(*m_, QStringLiteral("ComboBox7"))->currentText(),
                  QStringLiteral("° C"));
@@ -405,13 +417,13 @@ private slots:
     }
 
     // Enter on the O2 row makes it the given row; nothing is recalculated until "Neu berechnen",
-    // which takes the factors from O2. An amount typed without Enter is overwritten.
+    // which starts from O2 and takes the factors from it. An amount typed without Enter is
+    // overwritten.
     void gegebene_zeile() {
         vorbereiten();
         oeffnen();
         const tsteuerelemente s = steuerelemente();
         menge_tippen(2, QStringLiteral("32"), true);
-        QCOMPARE(m_->gegebene_zeile(), 2);
         QCOMPARE(gitter()->zelltext(2, spalte_menge), QStringLiteral("32"));
         QCOMPARE(gitter()->zelltext(3, spalte_menge), QStringLiteral("  36,03058"));
         QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("H2"));
@@ -424,12 +436,14 @@ private slots:
         QCOMPARE(spalte(gitter(), spalte_faktor), (QStringList{"    0,1260", "    1,0000", "    1,1260"}));
         QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   4,03200", "  32,00000", "  36,03200"}));
 
-        // Enter on an empty amount changes nothing.
+        // Enter on an empty amount changes nothing: O2 stays the given row.
         menge_tippen(1, QStringLiteral("5"), false);
         QTest::keyClick(editorfeld(), Qt::Key_Backspace);
         QTest::keyClick(editorfeld(), Qt::Key_Return);
         QCOMPARE(gitter()->zelltext(1, spalte_menge), QString());
-        QCOMPARE(m_->gegebene_zeile(), 2);
+        s.neu_berechnen_knopf->click();
+        QCOMPARE(s.verbindung_anzeige->text(), QStringLiteral("O2"));
+        QCOMPARE(spalte(gitter(), spalte_menge), (QStringList{"   4,03200", "  32,00000", "  36,03200"}));
     }
 
     // The amount column takes the number keys only, the display separator for both "." and ",";
@@ -458,9 +472,9 @@ private slots:
         const auto takt = [&s] { QVERIFY(QMetaObject::invokeMethod(s.gasgruppe_takt, "timeout")); };
         QVERIFY(test::finden<tradiogruppe>(*m_, QStringLiteral("RadioGroup2"))->isHidden());
         gitter()->setFocus();
-        gitter()->zelle_waehlen(2, spalte_einheit);
+        zelle_waehlen(gitter(), 2, spalte_einheit);
         QVERIFY(einheit_wahl->isVisible());
-        QCOMPARE(einheit_wahl->geometry(), gitter()->zellrechteck(2, spalte_einheit));
+        QCOMPARE(einheit_wahl->geometry(), zellrechteck(gitter(), 2, spalte_einheit));
         QCOMPARE(einheit_wahl->currentText(), QStringLiteral("g"));
         QVERIFY(einheit_wahl->view()->isVisible());
         einheit_wahl->hidePopup();
@@ -580,7 +594,7 @@ private slots:
         gitter()->clearSelection();
         gitter()->setCurrentIndex({});
         const QImage bild = gitter()->viewport()->grab().toImage();
-        const auto zelle = [this](int c) { return gitter()->zellrechteck(2, c).adjusted(1, 1, -2, -2); };
+        const auto zelle = [this](int c) { return zellrechteck(gitter(), 2, c).adjusted(1, 1, -2, -2); };
         QCOMPARE(tinte(bild, zelle(spalte_menge)), tinte(bild, zelle(spalte_faktor)));
         QCOMPARE(tinte(bild, zelle(spalte_menge)), tinte(bild, zelle(spalte_molmasse)));
         QCOMPARE(tinte(bild, zelle(spalte_einheit)).second,
@@ -621,7 +635,7 @@ private slots:
         oeffnen();
         QComboBox* einheit_wahl = steuerelemente().einheit_wahl;
         gitter()->setFocus();
-        gitter()->zelle_waehlen(2, spalte_einheit);
+        zelle_waehlen(gitter(), 2, spalte_einheit);
         QVERIFY(einheit_wahl->isVisible());
         einheit_wahl->hidePopup();
         einheit_wahl->setCurrentIndex(einheit_wahl->findText(QStringLiteral("kg")));
@@ -638,9 +652,9 @@ private slots:
 
         // The selector open over the H2O row: the printout and the recalculation take its unit.
         const auto offen_waehlen = [&](int r, const QString& einheit) {
-            gitter()->zelle_waehlen(1, spalte_menge);
+            zelle_waehlen(gitter(), 1, spalte_menge);
             gitter()->setFocus();
-            gitter()->zelle_waehlen(r, spalte_einheit);
+            zelle_waehlen(gitter(), r, spalte_einheit);
             QVERIFY(einheit_wahl->isVisible());
             einheit_wahl->hidePopup();
             einheit_wahl->setCurrentIndex(einheit_wahl->findText(einheit));
@@ -696,7 +710,7 @@ private slots:
         einheit_waehlen(2, QStringLiteral("L Gas"));
         takt();
         gezeigt(true);
-        gitter()->zelle_waehlen(1, spalte_menge);
+        zelle_waehlen(gitter(), 1, spalte_menge);
         einheit_waehlen(2, QStringLiteral("g"));
         takt();
         gezeigt(false);

@@ -98,8 +98,9 @@ private slots:
         QCOMPARE(sitzung_->umrechnungswerte.einheit_gesucht, tmengeneinheit::milligramm);
     }
 
-    // "alle Ergebnisse" opens the quantities overview only while both compounds are chosen from
-    // lists whose formulas are those of the factor overview's tables, however it is clicked.
+    // "alle Ergebnisse" shows after a conversion in the equation mode and opens the quantities
+    // overview only while both compounds are chosen from lists whose formulas are those of the
+    // factor overview's tables, however it is clicked.
     void alle_ergebnisse_data() {
         QTest::addColumn<std::vector<std::string>>("gefunden");
         QTest::addColumn<int>("gefunden_gewaehlt");
@@ -126,9 +127,14 @@ private slots:
         sitzung_->faktorenuebersicht_setzen(tabellen);
         sitzung_->faktor.gefunden = liste(gefunden, gefunden_gewaehlt);
         sitzung_->faktor.gesucht = liste(gesucht, gesucht.size() > 1 ? 1 : 0);
+        sitzung_->faktor.faktor = 1.0;
+        sitzung_->modus = trechenmodus::gleichung;
         int geoeffnet = 0;
         panel_->folgen_setzen({.tastatur = {}, .alle_ergebnisse = [&geoeffnet] { ++geoeffnet; }});
-        QCOMPARE(panel_->mengenuebersicht_moeglich(), moeglich);
+        fenster_->show();
+        panel_->show();
+        text_setzen(element<teingabefeld>("Edit3"), QStringLiteral("10"));
+        QCOMPARE(element<QPushButton>("Button143")->isVisible(), moeglich);
         element<QPushButton>("Button143")->click();
         QCOMPARE(geoeffnet, moeglich ? 1 : 0);
     }

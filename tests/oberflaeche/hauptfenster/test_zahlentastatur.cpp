@@ -83,15 +83,14 @@ private slots:
         taste("BitBtn15");
         QCOMPARE(h_->menge_feld->text(), QString());
         QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);
-        taste("BitBtn15"); // entry 0 is empty too: nothing changes, the flag stays set
+        taste("BitBtn15"); // entry 0 is empty too: nothing changes, the take-back still waits
         QCOMPARE(h_->menge_feld->text(), QString());
         QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 0);
-        QVERIFY(verlauf(tempfaenger::menge).zuruecknahme_offen());
 
+        // The change the take-back waited for is not recorded; the one after it is.
         taste("BitBtn7");
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("7"));
         QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 0);
-        QVERIFY(!verlauf(tempfaenger::menge).zuruecknahme_offen());
         taste("BitBtn8");
         QCOMPARE(h_->menge_feld->text(), QStringLiteral("78"));
         QCOMPARE(verlauf(tempfaenger::menge).anzahl(), 1);

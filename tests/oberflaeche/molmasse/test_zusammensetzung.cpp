@@ -484,7 +484,7 @@ private slots:
         bild_kopieren_knopf()->click();
         const QImage bild = dienste_->zwischenablage.bild;
         QCOMPARE(bild.size(), diagramm()->size());
-        QCOMPARE(bild, d_->diagrammbild());
+        QCOMPARE(bild, diagramm()->grab().toImage().convertToFormat(bild.format()));
         for (std::size_t i = 0; i < 4; ++i)
             QVERIFY2(enthaelt(bild, segmentfarbe(i)), qPrintable(QString::number(i)));
         QVERIFY(!enthaelt(bild, segmentfarbe(4)));

@@ -55,12 +55,30 @@ class test_umsatz : public QObject {
         m_->mengentabelle_berechnen();
     }
 
-    void oeffnen(const char* gleichung, const char* menge) {
-        mengenuebersicht_fuellen(gleichung, menge);
-        if (!w_) w_ = std::make_unique<tumsatz_fenster>(*sitzung_, *bezug_);
-        w_->fuellen(m_->umsatzvorgabe().value());
+    // A click on the overview's tool button; the window it opens modally is closed at once.
+    // Returns whether the window opened.
+    bool umsatzknopf_klicken() {
+        bool geoeffnet = false;
+        QTimer schliessen;
+        schliessen.setSingleShot(true);
+        connect(&schliessen, &QTimer::timeout, this, [this, &geoeffnet] {
+            geoeffnet = w_ && w_->isVisible();
+            if (w_) w_->close();
+        });
+        schliessen.start(0);
+        test::finden<QToolButton>(*m_, QStringLiteral("umsatz_knopf"))->click();
+        return geoeffnet;
+    }
+    // The window opened from the overview's tool button with what the overview hands over, then
+    // shown again without its modal loop for the test to go on.
+    void umsatzfenster_zeigen() {
+        QVERIFY(umsatzknopf_klicken());
         w_->show();
         QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
+    }
+    void oeffnen(const char* gleichung, const char* menge) {
+        mengenuebersicht_fuellen(gleichung, menge);
+        umsatzfenster_zeigen();
     }
 
     template <typename T = QWidget> T* element(const QString& name) const {
@@ -161,12 +179,12 @@ private slots:
     }
 
     void ohne_passende_gleichung_eine_meldung() {
-        // Tables whose caption and input line are no equation: the window does not open.
+        // Tables whose caption and input line are no equation: nothing to hand over, the window
+        // does not open.
         const test::tgleichungsvorlage v = test::viele_verbindungen(2, 10.0);
         sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "viele");
         mengenuebersicht_fuellen("viele", QStringLiteral("V1"), "5");
-        QVERIFY(!m_->umsatzvorgabe());
-        test::finden<QToolButton>(*m_, QStringLiteral("umsatz_knopf"))->click();
+        QVERIFY(!umsatzknopf_klicken());
         QVERIFY(!w_);
         QCOMPARE(
             dienste_->meldungen.texte(),
@@ -175,13 +193,13 @@ private slots:
     }
 
     void unausgeglichene_gleichung_eine_meldung() {
-        // "H2 + O2 → H2O" with its typed coefficients kept: the tables hold 1 : 1 : 1.
+        // "H2 + O2 → H2O" with its typed coefficients kept: the tables hold 1 : 1 : 1. The overview
+        // hands the equation over, the reaction is refused.
         const test::tgleichungsvorlage v =
             test::gleichungsvorlage({"H2", "O2", "H2O"}, {2.016, 31.998, 18.015}, {"1", "1", "1"});
         sitzung_->faktorenuebersicht_fuellen(v.verbindungen, v.koeffizienten, "H2 + O2 → H2O");
         mengenuebersicht_fuellen("H2 + O2 → H2O", QStringLiteral("H2"), "4");
-        QVERIFY(m_->umsatzvorgabe());
-        test::finden<QToolButton>(*m_, QStringLiteral("umsatz_knopf"))->click();
+        QVERIFY(!umsatzknopf_klicken());
         QVERIFY(!w_);
         QCOMPARE(dienste_->meldungen.texte(), QStringList{qtext(meldung_umsatz_nicht_ausgeglichen)});
     }
@@ -197,22 +215,29 @@ private slots:
         QCOMPARE(meldung(), QString());
     }
 
+    // What the overview hands over: the balanced equation its tables belong to, one row per
+    // compound with its coefficient, amount fields for the starting materials only, and the given
+    // amount in the given compound's row.
     void vorgabe_aus_der_mengenuebersicht() {
-        mengenuebersicht_fuellen("2 H2 + O2 → 2 H2O", "4,032");
-        tumsatzvorgabe v = m_->umsatzvorgabe().value();
-        // The balanced equation the tables belong to.
-        QCOMPARE(v.gleichung, QStringLiteral("2*H2 + O2 → 2*H2O"));
-        QCOMPARE(v.stoffe.size(), std::size_t(3));
-        QCOMPARE(v.stoffe[0].koeffizient, 2);
-        QVERIFY(!v.stoffe[0].produkt() && !v.stoffe[1].produkt() && v.stoffe[2].produkt());
-        QCOMPARE(v.stoffe[0].menge, (tzahleingabe{"4,03200", 4.032}));
+        oeffnen("2 H2 + O2 → 2 H2O", "4,032");
+        QCOMPARE(element<tpanel>(QStringLiteral("gleichung_anzeige"))->text(),
+                 QStringLiteral("2*H2 + O2 → 2*H2O"));
+        QCOMPARE(anzeige("formel_anzeige", 2), QStringLiteral("H2O"));
+        QVERIFY(!w_->findChild<QLabel*>(QStringLiteral("formel_anzeige_3")));
+        QCOMPARE(anzeige("koeffizient_anzeige", 0), QStringLiteral("2"));
+        QVERIFY(mengenfeld(1));
+        QVERIFY(!w_->findChild<teingabefeld*>(QStringLiteral("menge_feld_2")));
+        QCOMPARE(mengenfeld(0)->text(), QStringLiteral("4,03200"));
+        // The number behind the text: 4.032 g of H2 are 2 mol.
+        QCOMPARE(anzeige("mol_anzeige", 0), QStringLiteral("2,00000"));
         // The given compound on the right: no amount is taken over.
         m_->fuellen({QStringLiteral("2 H2 + O2 → 2 H2O"), QStringLiteral("H2O"), 2, 1, 4.032,
                      tmengeneinheit::gramm, tmengeneinheit::gramm, tgasangaben{}});
         m_->mengentabelle_berechnen();
-        v = m_->umsatzvorgabe().value();
-        for (const tumsatzstoff& s : v.stoffe)
-            QCOMPARE(s.menge, tzahleingabe{});
+        umsatzfenster_zeigen();
+        for (int i : {0, 1})
+            QCOMPARE(mengenfeld(i)->text(), QString());
+        QCOMPARE(anzeige("mol_anzeige", 0), QString());
     }
 
     // Amounts typed into the window; every figure follows at once, and agrees with the calculator.

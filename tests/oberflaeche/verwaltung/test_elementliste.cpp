@@ -198,7 +198,7 @@ private slots:
 
         // "Elemente" opens the window modally, filled afresh.
         l.hide();
-        l.zelle_setzen(26, 2, QStringLiteral("Xy"));
+        elemente_tabelle()->item(25, 1)->setText(QStringLiteral("Xy"));
         bool offen = false;
         QTimer::singleShot(0, &l, [&] {
             offen = l.isVisible() && l.isModal();

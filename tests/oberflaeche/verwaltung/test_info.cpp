@@ -59,8 +59,9 @@ private slots:
         QCOMPARE(QFileInfo(lizenz.toLocalFile()).fileName(), QStringLiteral("lizenz.html"));
         QVERIFY2(QFileInfo::exists(start.toLocalFile()), qPrintable(start.toLocalFile()));
         QVERIFY2(QFileInfo::exists(lizenz.toLocalFile()), qPrintable(lizenz.toLocalFile()));
+        // No mail target: the label, hidden, names none in its tooltip.
         QVERIFY(!mail_anzeige(info)->isVisible());
-        QVERIFY(info.ziel_mail().isEmpty());
+        QVERIFY(mail_anzeige(info)->toolTip().isEmpty());
     }
 
     // Configured targets open as given; the mail label shows the address and opens mailto:.
