@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bedienen.h"
 #include "finden.h"
 #include "kern/fehler.h"
 #include "kern/gleichung.h"
@@ -18,23 +19,10 @@
 #include "testdoppel.h"
 
 using namespace molvena;
+using test::tippen;
+using test::waehlen;
 
-namespace {
-
-// The user picks item i of a drop-down list.
-void waehlen(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-// The user replaces the text of an editable drop-down or field by typing.
-void tippen(QLineEdit* feld, const QString& text) {
-    feld->setFocus();
-    feld->selectAll();
-    QTest::keyClicks(feld, text);
-}
-
-} // namespace
+namespace {} // namespace
 
 class test_faktorpanel : public QObject {
     Q_OBJECT

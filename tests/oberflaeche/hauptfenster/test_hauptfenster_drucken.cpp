@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "bedienen.h"
 #include "finden.h"
 #include "hauptfenster_elemente.h"
 #include "kern/einstellungen.h"
@@ -23,16 +24,9 @@
 #include "testdoppel.h"
 
 using namespace molvena;
+using test::waehlen;
 
-namespace {
-
-// The user picks item i of a drop-down list.
-void waehlen(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-} // namespace
+namespace {} // namespace
 
 class test_hauptfenster_drucken : public QObject {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "bedienen.h"
 #include "finden.h"
 #include "hauptfenster_elemente.h"
 #include "kern/einstellungen.h"
@@ -31,6 +32,8 @@
 #include "testdoppel.h"
 
 using namespace molvena;
+using test::tippen;
+using test::waehlen;
 
 namespace {
 
@@ -64,22 +67,6 @@ int temperatureinheit(const tsitzung& sitzung) {
 }
 int druckeinheit(const tsitzung& sitzung) {
     return einheit_index(sitzung.umrechnungswerte.gas.druckeinheit);
-}
-
-// The user picks item i of a drop-down list.
-void waehlen(QComboBox* c, int i) {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
-// The user replaces the text of an editable drop-down or field by typing.
-void tippen(QLineEdit* feld, const QString& text) {
-    feld->setFocus();
-    feld->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(feld, Qt::Key_Delete);
-    else
-        QTest::keyClicks(feld, text);
 }
 
 std::string zeile(const std::vector<std::string>& z) {
